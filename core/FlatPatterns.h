@@ -1,0 +1,24 @@
+#pragma once
+// Developed (flat-pattern) lengths of bent sheet parts. Each runs the bend step first,
+// then reads its own dimensions in order (each held as a double), then evaluates its
+// formula in extended precision. The result stays extended until it is rendered.
+#include "BendAllowance.h"
+#include "NumberReader.h"
+
+namespace gibomer {
+
+long double OneBendLength(const BendFields& bend, const NumberReader& l, const NumberReader& l1);
+long double ChannelLength(const BendFields& bend, const NumberReader& l1, const NumberReader& h);
+long double OffsetLength(const BendFields& bend, const NumberReader& l, const NumberReader& l1,
+                         const NumberReader& h);
+long double ThreeBendLength(const BendFields& bend, const NumberReader& l, const NumberReader& l1,
+                            const NumberReader& h, const NumberReader& h1);
+long double HatLength(const BendFields& bend, const NumberReader& l, const NumberReader& l1,
+                      const NumberReader& h);
+long double Box1Length(const BendFields& bend, const NumberReader& l, const NumberReader& l1);
+long double Box2Length(const BendFields& bend, const NumberReader& l, const NumberReader& l1,
+                       const NumberReader& l2);
+// The ring's length needs no bend, but the button runs the bend step all the same.
+long double RingLength(const BendFields& bend, const NumberReader& d, const NumberReader& second);
+
+} // namespace gibomer

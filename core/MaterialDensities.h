@@ -1,0 +1,45 @@
+#pragma once
+// The fifteen materials of the weight page, in their order on screen, and the density
+// each writes into the density field.
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace gibomer {
+
+struct MaterialDensity {
+    std::string_view option;  // the radio button that stands for the material
+    std::string_view caption; // the material's name beside it
+    long double density;      // g/cm³, the extended value nearest to the decimal
+};
+
+// Note the options' numbering skips 15: the fifteenth material is RadioButton16.
+inline constexpr std::array<MaterialDensity, 15> MaterialDensities{{
+    {"RadioButton1", "Сталь", 7.85L},
+    {"RadioButton2", "АМг6", 2.67L},
+    {"RadioButton3", "АМц", 2.73L},
+    {"RadioButton4", "Д16", 2.8L},
+    {"RadioButton5", "БрКМц", 8.4L},
+    {"RadioButton6", "Медь", 9.0L},
+    {"RadioButton7", "Л63", 8.3L},
+    {"RadioButton8", "ЛС 59-1", 8.5L},
+    {"RadioButton9", "Титан", 4.6L},
+    {"RadioButton10", "Капралон", 1.15L},
+    {"RadioButton11", "Фторопласт", 1.8L},
+    {"RadioButton12", "СТЭФ", 1.75L},
+    {"RadioButton13", "КАСТ", 1.8L},
+    {"RadioButton14", "СТЭТ", 1.9L},
+    {"RadioButton16", "Резина", 2.0L},
+}};
+
+// The density field's text when the window opens: steel's density, written with a comma
+// whatever the user's decimal separator is.
+inline constexpr std::string_view DefaultDensityText = "7,85";
+
+// The row of the given option, or nullptr for a name that is no material option.
+const MaterialDensity* FindMaterial(std::string_view option);
+
+// The text that selecting the material writes into the density field.
+std::string DensityText(const MaterialDensity& material, char32_t separator);
+
+} // namespace gibomer

@@ -1,0 +1,29 @@
+# Sourced by the set-up scripts: require_packages PKG... installs the Debian packages
+# that are missing (as root), or names the one command to run and stops.
+require_packages() {
+  local missing=()
+  local pkg
+  for pkg in "$@"; do
+    if ! dpkg-query -W -f='${Status}\n' "$pkg" 2>/dev/null | grep -q '^install ok installed$'; then
+      missing+=("$pkg")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  else
+    echo "Missing Debian packages. Run:" >&2
+    echo "  sudo apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+}
+
+# What building the program needs.
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev)
+# What the program needs when it runs: the Windows-style fonts it is drawn with.
+RUNTIME_PACKAGES=(fonts-wine fonts-comic-neue)
+# What the tests need on top.
+TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev)
