@@ -34,7 +34,13 @@ struct BendFields {
     MessageDisplay show;
 };
 
-// Reads R, then S (each held as a double), then runs the bend step; returns the arc.
-double BendStep(const BendFields& bend);
+struct BendOutcome {
+    double r;
+    double s;
+    double arc;
+};
+
+// Reads R, then S (each held as a double), then runs the bend step.
+BendOutcome BendStep(const BendFields& bend);
 
 } // namespace gibomer
