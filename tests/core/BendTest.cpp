@@ -1,0 +1,262 @@
+// The bend step: the coefficient table's bounds and gaps, the warnings and their order,
+// the errors, and the eight developed lengths built on it.
+#include "BendAllowance.h"
+#include "CalcErrors.h"
+#include "Extended.h"
+#include "FlatPatterns.h"
+#include "NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace gibomer {
+namespace {
+
+constexpr char32_t Comma = U',';
+
+// Records everything that is read or shown, in order, so a test sees the whole sequence.
+struct Recorder {
+    std::vector<std::string> events;
+
+    MessageDisplay Display()
+    {
+        return [this](std::string_view text) { events.push_back("notice:" + std::string(text)); };
+    }
+    NumberReader Field(std::string name, std::string text)
+    {
+        return [this, name = std::move(name), text = std::move(text)] {
+            events.push_back("read:" + name);
+            return TextToNumber(text, Comma);
+        };
+    }
+    BendFields Bend(std::string r, std::string s)
+    {
+        return {Field("R", std::move(r)), Field("S", std::move(s)), Display()};
+    }
+};
+
+const std::string Ratio = "notice:" + std::string(RatioWarning);
+const std::string Negative = "notice:" + std::string(NegativeArcWarning);
+
+TEST(BendMessages, ExactTexts)
+{
+    EXPECT_EQ(RatioWarning, "И чё - такое бывает???      :)");
+    EXPECT_EQ(NegativeArcWarning, "Отрицательный результат! ");
+}
+
+struct ArcCase {
+    const char* r;
+    const char* s;
+    double k;
+    const char* arc;
+    std::vector<std::string> notices;
+};
+
+class BendArcs : public testing::TestWithParam<ArcCase> {};
+
+TEST_P(BendArcs, PickTheCoefficientAndWarn)
+{
+    const double r = StoreDouble(TextToNumber(GetParam().r, Comma));
+    const double s = StoreDouble(TextToNumber(GetParam().s, Comma));
+    EXPECT_EQ(NeutralLayerFactor(StoreDouble(static_cast<long double>(r) / s)), GetParam().k);
+    Recorder rec;
+    const double arc = BendStep(r, s, rec.Display());
+    EXPECT_EQ(NumberToText(arc, Comma), GetParam().arc);
+    EXPECT_EQ(rec.events, GetParam().notices);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BendArcs, testing::Values(
+    ArcCase{"2", "2", 0.421, "4,46194", {}},                 // ratio 1, row 9
+    ArcCase{"1", "2", 0.379, "2,76006", {Ratio}},            // exactly 0.5 warns
+    ArcCase{"1", "4", 0.34, "3,7052", {Ratio}},              // 0.25, row 2's upper bound
+    ArcCase{"7", "4", 0.455, "13,8474", {}},                 // 1.75: rows 11 and 12, the later wins
+    ArcCase{"5", "2", 0.455, "9,2787", {}},                  // 2.5, row 12's upper bound
+    ArcCase{"19", "2", 0.495, "31,3843", {}},                // 9.5, row 19's upper bound
+    ArcCase{"20", "2", 0.5, "32,97", {}},                    // 10, row 20 has no upper bound
+    ArcCase{"0", "2", 0.323, "1,01422", {Ratio}},            // 0, row 1's lower bound
+    ArcCase{"0,15", "1", 0.323, "0,74261", {Ratio}},         // a hair below 0.15: row 1
+    ArcCase{"0,251", "1", 0.356, "0,95299", {Ratio}},        // a hair above 0.251: row 3
+    ArcCase{"0,35", "1", 0.356, "1,10842", {Ratio}},         // a hair below 0.35: row 3
+    ArcCase{"0,5", "1", 0.379, "1,38003", {Ratio}},          // (1 × 0.379 + 0.5) × 1.57
+    ArcCase{"-2", "-2", 0.421, "-4,46194", {Negative}},      // ratio 1, negative arc
+    ArcCase{"-1", "2", 0.323, "-0,55578", {Ratio, Negative}})); // negative ratio: row 1, (0.646 − 1) × 1.57
+
+// Ratios in a gap between rows take the row below the gap; the double ratio of R = 1.1,
+// S = 1 lies a hair above 1.1, so it takes row 9's coefficient as a user who typed 1.1
+// expects.
+struct GapCase {
+    const char* r;
+    const char* s;
+    double k;
+};
+
+class BendGaps : public testing::TestWithParam<GapCase> {};
+
+TEST_P(BendGaps, TakeTheRowBelow)
+{
+    const double r = StoreDouble(TextToNumber(GetParam().r, Comma));
+    const double s = StoreDouble(TextToNumber(GetParam().s, Comma));
+    EXPECT_EQ(NeutralLayerFactor(StoreDouble(static_cast<long double>(r) / s)), GetParam().k)
+        << GetParam().r << "/" << GetParam().s;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rule, BendGaps, testing::Values(
+    GapCase{"1,1", "1", 0.421},      // a hair above 1.1
+    GapCase{"2,2", "2", 0.421},
+    GapCase{"1,105", "1", 0.421},    // mid-gap between rows 9 and 10
+    GapCase{"1,11", "1", 0.426},     // row 10's lower bound
+    GapCase{"9,51", "1", 0.495},     // a hair below 9.51: still in the gap
+    GapCase{"9,505", "1", 0.495},
+    GapCase{"9,52", "1", 0.5},
+    GapCase{"0,1505", "1", 0.323},   // between rows 1 and 2
+    GapCase{"0,151", "1", 0.34},
+    GapCase{"-1", "1", 0.323},       // negative ratios take row 1
+    GapCase{"1", "-1000", 0.323}));
+
+TEST(BendStep, ErrorsComeBeforeAnyWarning)
+{
+    struct ErrorCase {
+        const char* r;
+        const char* s;
+        const char* message;
+        std::vector<std::string> events;
+    };
+    const ErrorCase cases[] = {
+        {"1", "0", "Floating point division by zero", {"read:R", "read:S"}},
+        {"-1", "0", "Floating point division by zero", {"read:R", "read:S"}},
+        {"0", "0", "Invalid floating point operation", {"read:R", "read:S"}},
+        {"x", "y", "'x' is not a valid floating point value", {"read:R"}},
+        {"", "2", "'' is not a valid floating point value", {"read:R"}},
+        {"2", "", "'' is not a valid floating point value", {"read:R", "read:S"}},
+        {"1E400", "1", "Floating point overflow", {"read:R"}},        // R past a double
+        {"1E300", "1E-300", "Floating point overflow", {"read:R", "read:S"}}, // the ratio
+    };
+    for (const ErrorCase& c : cases) {
+        Recorder rec;
+        try {
+            BendStep(rec.Bend(c.r, c.s));
+            ADD_FAILURE() << c.r << " " << c.s;
+        } catch (const CalcError& e) {
+            EXPECT_EQ(e.message(), c.message) << c.r << " " << c.s;
+        }
+        EXPECT_EQ(rec.events, c.events) << c.r << " " << c.s;
+    }
+}
+
+TEST(BendStep, ArcPastTheDoubleRangeOverflows)
+{
+    Recorder rec;
+    // The ratio is fine (1), but (S × K + R) × 1.57 passes the largest double.
+    EXPECT_THROW(BendStep(1.5e308, 1.5e308, rec.Display()), OverflowError);
+}
+
+// The eight developments with R = 2, S = 2 (arc 4.46194, no warning).
+enum class Part { OneBend, Channel, Offset, ThreeBend, Hat, Box1, Box2, Ring };
+
+long double Develop(Part part, Recorder& rec, const BendFields& bend, const std::vector<std::string>& t)
+{
+    auto f = [&](const char* name, std::size_t i) { return rec.Field(name, t.at(i)); };
+    switch (part) {
+    case Part::OneBend: return OneBendLength(bend, f("L", 0), f("L1", 1));
+    case Part::Channel: return ChannelLength(bend, f("L1", 0), f("H", 1));
+    case Part::Offset: return OffsetLength(bend, f("L", 0), f("L1", 1), f("H", 2));
+    case Part::ThreeBend: return ThreeBendLength(bend, f("L", 0), f("L1", 1), f("H", 2), f("H1", 3));
+    case Part::Hat: return HatLength(bend, f("L", 0), f("L1", 1), f("H", 2));
+    case Part::Box1: return Box1Length(bend, f("L", 0), f("L1", 1));
+    case Part::Box2: return Box2Length(bend, f("L", 0), f("L1", 1), f("L2", 2));
+    case Part::Ring: return RingLength(bend, f("D", 0), f("second", 1));
+    }
+    return 0;
+}
+
+struct DevelopmentCase {
+    const char* name;
+    Part part;
+    const char* r;
+    const char* s;
+    std::vector<std::string> texts;
+    const char* length;
+    std::vector<std::string> notices;
+};
+
+class Developments : public testing::TestWithParam<DevelopmentCase> {};
+
+TEST_P(Developments, RenderExactlyAfterTheBendStep)
+{
+    Recorder rec;
+    const long double length =
+        Develop(GetParam().part, rec, rec.Bend(GetParam().r, GetParam().s), GetParam().texts);
+    EXPECT_EQ(NumberToText(length, Comma), GetParam().length);
+    std::vector<std::string> notices;
+    for (const std::string& e : rec.events)
+        if (e.rfind("notice:", 0) == 0)
+            notices.push_back(e);
+    EXPECT_EQ(notices, GetParam().notices);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, Developments, testing::Values(
+    DevelopmentCase{"OneBend", Part::OneBend, "2", "2", {"50", "30"}, "76,46194", {}},
+    DevelopmentCase{"Channel", Part::Channel, "2", "2", {"40", "20"}, "76,92388", {}},
+    DevelopmentCase{"Offset", Part::Offset, "2", "2", {"100", "40", "30"}, "124,92388", {}},
+    DevelopmentCase{"OffsetIgnoresL1", Part::Offset, "2", "2", {"100", "70", "30"}, "124,92388", {}},
+    DevelopmentCase{"ThreeBend", Part::ThreeBend, "2", "2", {"100", "40", "30", "20"}, "147,38582", {}},
+    DevelopmentCase{"ThreeBendIgnoresL1", Part::ThreeBend, "2", "2", {"100", "-9E9", "30", "20"},
+                    "147,38582", {}},
+    DevelopmentCase{"Hat", Part::Hat, "2", "2", {"100", "40", "30"}, "149,84776", {}},
+    DevelopmentCase{"Box1", Part::Box1, "2", "2", {"100", "60"}, "305,38582", {}},
+    DevelopmentCase{"Box2", Part::Box2, "2", "2", {"100", "60", "20"}, "285,84776", {}},
+    DevelopmentCase{"Ring", Part::Ring, "2", "2", {"100", "2"}, "320,28", {}},
+    DevelopmentCase{"RingIgnoresTheBend", Part::Ring, "-7", "3", {"100", "2"}, "320,28",
+                    {Ratio, Negative}},
+    DevelopmentCase{"OneBendZeroLegs", Part::OneBend, "2", "2", {"0", "0"}, "-3,53806", {}},
+    DevelopmentCase{"OneBendAfterRatioWarning", Part::OneBend, "1", "2", {"50", "30"}, "76,76006",
+                    {Ratio}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Developments, ReadTheBendFirstThenTheirFieldsInOrder)
+{
+    Recorder rec;
+    ThreeBendLength(rec.Bend("1", "2"), rec.Field("L", "1"), rec.Field("L1", "2"),
+                    rec.Field("H", "3"), rec.Field("H1", "4"));
+    const std::vector<std::string> expected{"read:R", "read:S", Ratio, "read:L", "read:L1",
+                                            "read:H", "read:H1"};
+    EXPECT_EQ(rec.events, expected);
+}
+
+TEST(Developments, TheBendStepsErrorComesBeforeAnyFieldIsRead)
+{
+    Recorder rec;
+    EXPECT_THROW(RingLength(rec.Bend("", "2"), rec.Field("D", "100"), rec.Field("second", "")),
+                 ConversionError);
+    EXPECT_EQ(rec.events, std::vector<std::string>{"read:R"});
+
+    Recorder zero;
+    EXPECT_THROW(OneBendLength(zero.Bend("2", "0"), zero.Field("L", "x"), zero.Field("L1", "x")),
+                 DivisionByZeroError);
+    EXPECT_EQ(zero.events, (std::vector<std::string>{"read:R", "read:S"}));
+}
+
+TEST(Developments, UnreadableFieldAfterAWarning)
+{
+    Recorder rec;
+    try {
+        OneBendLength(rec.Bend("1", "2"), rec.Field("L", "5x"), rec.Field("L1", "30"));
+        ADD_FAILURE() << "no error";
+    } catch (const ConversionError& e) {
+        EXPECT_EQ(e.message(), "'5x' is not a valid floating point value");
+    }
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"read:R", "read:S", Ratio, "read:L"}));
+}
+
+TEST(Developments, DimensionPastTheDoubleRangeOverflows)
+{
+    Recorder rec;
+    EXPECT_THROW(Box1Length(rec.Bend("2", "2"), rec.Field("L", "1E309"), rec.Field("L1", "x")),
+                 OverflowError);
+    EXPECT_EQ(rec.events.back(), "read:L");
+}
+
+} // namespace
+} // namespace gibomer
