@@ -111,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(Rule, BendGaps, testing::Values(
     GapCase{"9,505", "1", 0.495},
     GapCase{"9,52", "1", 0.5},
     GapCase{"0,1505", "1", 0.323},   // between rows 1 and 2
-    GapCase{"0,151", "1", 0.34},
+    GapCase{"0,151", "1", 0.323},    // the double of 0.151 lies a hair below it: still the gap
+    GapCase{"0,1511", "1", 0.34},
     GapCase{"-1", "1", 0.323},       // negative ratios take row 1
     GapCase{"1", "-1000", 0.323}));
 
