@@ -1,0 +1,134 @@
+#pragma once
+// The thirteen calculations of the two calculating pages, each as its button does it:
+// the field texts go in through readers, the core operation runs, and the result is
+// rendered as the text the result caption would show. Shared by the fuzz targets and the
+// hostile-input tests, so that both drive the core exactly the same way.
+#include "BendAllowance.h"
+#include "FlatPatterns.h"
+#include "NumberReader.h"
+#include "NumberText.h"
+#include "StockWeights.h"
+
+#include <array>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gibomer::hostile {
+
+enum class Calculation {
+    Sheet,     // weight page: "Лист"
+    Bar,       // "Пруток"
+    HexBar,    // "Шестигранник"
+    Pipe,      // "Труба"
+    Arc,       // development page: "Расчет дуги" on its own
+    OneBend,   // "1 Гиб"
+    Channel,   // "2 Гиба", the first
+    Offset,    // "2 Гиба", the second
+    ThreeBend, // "3 Гиба"
+    Hat,       // "4 Гиба"
+    Box1,      // "Короб 1"
+    Box2,      // "Короб 2"
+    Ring,      // "Кольцо"
+};
+
+struct CalculationInfo {
+    Calculation calculation;
+    std::string_view name;
+    // The fields in the order the calculation reads them; the developments start with R
+    // and S of the bend step.
+    std::vector<std::string_view> fields;
+    bool bendStep; // runs the bend step (R and S first, warnings possible)
+};
+
+inline const std::array<CalculationInfo, 13>& Calculations()
+{
+    static const std::array<CalculationInfo, 13> table{{
+        {Calculation::Sheet, "Sheet", {"T", "W", "L", "density", "N"}, false},
+        {Calculation::Bar, "Bar", {"L", "D", "density", "N"}, false},
+        {Calculation::HexBar, "HexBar", {"S", "L", "density", "N"}, false},
+        {Calculation::Pipe, "Pipe", {"L", "D", "d", "density", "N"}, false},
+        {Calculation::Arc, "Arc", {"R", "S"}, true},
+        {Calculation::OneBend, "OneBend", {"R", "S", "L", "L1"}, true},
+        {Calculation::Channel, "Channel", {"R", "S", "L1", "H"}, true},
+        {Calculation::Offset, "Offset", {"R", "S", "L", "L1", "H"}, true},
+        {Calculation::ThreeBend, "ThreeBend", {"R", "S", "L", "L1", "H", "H1"}, true},
+        {Calculation::Hat, "Hat", {"R", "S", "L", "L1", "H"}, true},
+        {Calculation::Box1, "Box1", {"R", "S", "L", "L1"}, true},
+        {Calculation::Box2, "Box2", {"R", "S", "L", "L1", "L2"}, true},
+        {Calculation::Ring, "Ring", {"R", "S", "D", "second"}, true},
+    }};
+    return table;
+}
+
+inline const CalculationInfo& Info(Calculation calculation)
+{
+    return Calculations()[static_cast<std::size_t>(calculation)];
+}
+
+// Runs the calculation on one reader per field (in reading order) and returns the result
+// text. Any error of the core travels out unchanged, as it does out of a button handler.
+inline std::string RunCalculation(Calculation calculation, const std::vector<NumberReader>& in,
+                                  const MessageDisplay& show, char32_t separator)
+{
+    if (in.size() != Info(calculation).fields.size())
+        throw std::logic_error("wrong number of fields for the calculation");
+    long double result = 0;
+    switch (calculation) {
+    case Calculation::Sheet:
+        result = SheetWeight(in[0], in[1], in[2], in[3], in[4]);
+        break;
+    case Calculation::Bar:
+        result = BarWeight(in[0], in[1], in[2], in[3]);
+        break;
+    case Calculation::HexBar:
+        result = HexBarWeight(in[0], in[1], in[2], in[3]);
+        break;
+    case Calculation::Pipe:
+        result = PipeWeight(in[0], in[1], in[2], in[3], in[4]);
+        break;
+    case Calculation::Arc:
+        result = BendStep(BendFields{in[0], in[1], show}).arc;
+        break;
+    case Calculation::OneBend:
+        result = OneBendLength(BendFields{in[0], in[1], show}, in[2], in[3]);
+        break;
+    case Calculation::Channel:
+        result = ChannelLength(BendFields{in[0], in[1], show}, in[2], in[3]);
+        break;
+    case Calculation::Offset:
+        result = OffsetLength(BendFields{in[0], in[1], show}, in[2], in[3], in[4]);
+        break;
+    case Calculation::ThreeBend:
+        result = ThreeBendLength(BendFields{in[0], in[1], show}, in[2], in[3], in[4], in[5]);
+        break;
+    case Calculation::Hat:
+        result = HatLength(BendFields{in[0], in[1], show}, in[2], in[3], in[4]);
+        break;
+    case Calculation::Box1:
+        result = Box1Length(BendFields{in[0], in[1], show}, in[2], in[3]);
+        break;
+    case Calculation::Box2:
+        result = Box2Length(BendFields{in[0], in[1], show}, in[2], in[3], in[4]);
+        break;
+    case Calculation::Ring:
+        result = RingLength(BendFields{in[0], in[1], show}, in[2], in[3]);
+        break;
+    }
+    return NumberToText(result, separator);
+}
+
+// The same with the field texts read through TextReader, as the buttons read them.
+inline std::string RunCalculation(Calculation calculation, const std::vector<std::string>& texts,
+                                  const MessageDisplay& show, char32_t separator)
+{
+    std::vector<NumberReader> readers;
+    readers.reserve(texts.size());
+    for (const std::string& text : texts)
+        readers.push_back(TextReader(text, separator));
+    return RunCalculation(calculation, readers, show, separator);
+}
+
+} // namespace gibomer::hostile
