@@ -1,0 +1,653 @@
+#!/usr/bin/env python3
+"""Writes the nine part drawings of the development page as SVG files.
+
+    python3 assets/drawings/make_drawings.py        # rewrites drawing1.svg ... drawing9.svg here
+
+A developer's tool, not part of the build: the SVG files it writes are the
+committed assets. Only the Python standard library is used.
+
+Every drawing is a shop sketch in one style: the part's sheet as a blue double
+line (its two faces, the bends as concentric arcs around the inner bend
+radius), black dimension and extension lines with filled arrowheads, black
+letters, all on a light grey ground. The page shows each drawing scaled down
+(see SHOWN_SCALE), so lines, arrows and letters are sized for that scale: a
+letter comes out at about the size of the page's own "L", "H" captions.
+
+Only what Qt Svg (SVG Tiny 1.2) draws cleanly is used: path, line, circle,
+rect, polygon and text; arrowheads are polygons, centre lines are dashed.
+"""
+
+import math
+import os
+
+BACKGROUND = "rgb(197,194,197)"
+OUTLINE = "#0000ff"
+INK = "#000000"
+FONT = "DejaVu Sans, Arial, sans-serif"
+
+# Drawing number -> (width, height) of the drawing, and the scale at which the
+# development page shows it (its picture box divided by the drawing; drawings
+# 4 and 5 are shown at their own size, or a little smaller when the page fits
+# them into its visible area).
+SIZE = {
+    1: (858, 574), 2: (1023, 316), 3: (942, 288), 4: (730, 203), 5: (661, 219),
+    6: (839, 569), 7: (837, 632), 8: (687, 419), 9: (860, 554),
+}
+SHOWN_SCALE = {1: 0.42, 2: 0.55, 3: 0.64, 4: 0.8, 5: 0.85,
+               6: 0.46, 7: 0.43, 8: 0.61, 9: 0.48}
+
+
+def fmt(v):
+    """A coordinate as short text: at most two decimals, no trailing zeros."""
+    s = f"{v:.2f}".rstrip("0").rstrip(".")
+    return "0" if s in ("-0", "") else s
+
+
+def unit(dx, dy):
+    n = math.hypot(dx, dy)
+    return dx / n, dy / n
+
+
+class Drawing:
+    def __init__(self, number):
+        self.number = number
+        self.width, self.height = SIZE[number]
+        k = SHOWN_SCALE[number]
+        # Sizes in drawing units chosen for what the page shows on screen.
+        self.font = round(21 / k)            # letter height (em) ~21 px shown
+        self.outline_w = round(2.1 / k, 1)    # sheet faces ~2 px shown
+        self.thin_w = round(1.0 / k, 1)      # dimension/extension lines ~1 px
+        self.arrow_len = round(10 / k, 1)    # arrowheads ~10 x 4.5 px
+        self.arrow_half = round(2.3 / k, 1)
+        self.overshoot = round(5 / k)        # extension line past the dim line
+        self.items = []
+
+    # ---- primitives -------------------------------------------------------
+    def add(self, text):
+        self.items.append(text)
+
+    def line(self, x1, y1, x2, y2, width=None, dash=None, colour=INK):
+        w = self.thin_w if width is None else width
+        extra = f' stroke-dasharray="{dash}"' if dash else ""
+        self.add(f'<line x1="{fmt(x1)}" y1="{fmt(y1)}" x2="{fmt(x2)}" y2="{fmt(y2)}" '
+                 f'stroke="{colour}" stroke-width="{fmt(w)}"{extra}/>')
+
+    def centre_line(self, x1, y1, x2, y2):
+        """Dash-dotted axis line, as drawn through the centre of a curl or a ring."""
+        long_dash = round(18 / SHOWN_SCALE[self.number])
+        gap = round(3 / SHOWN_SCALE[self.number])
+        dot = round(2 / SHOWN_SCALE[self.number])
+        self.line(x1, y1, x2, y2, dash=f"{long_dash},{gap},{dot},{gap}")
+
+    def arrow(self, tx, ty, dx, dy):
+        """A filled arrowhead whose tip is (tx, ty), pointing along (dx, dy)."""
+        ux, uy = unit(dx, dy)
+        bx, by = tx - ux * self.arrow_len, ty - uy * self.arrow_len
+        nx, ny = -uy * self.arrow_half, ux * self.arrow_half
+        pts = [(tx, ty), (bx + nx, by + ny), (bx - nx, by - ny)]
+        self.add('<polygon points="' + " ".join(f"{fmt(x)},{fmt(y)}" for x, y in pts)
+                 + f'" fill="{INK}" stroke="none"/>')
+
+    def letter(self, x, y, text, anchor="middle", ident=None, size=None):
+        """A dimension letter or a note; (x, y) is the baseline point."""
+        ident = ident or "dim-" + text
+        size = size or self.font
+        self.add(f'<text id="{ident}" x="{fmt(x)}" y="{fmt(y)}" font-family="{FONT}" '
+                 f'font-size="{size}" fill="{INK}" '
+                 f'text-anchor="{anchor}">{text}</text>')
+
+    def sheet(self, path_d):
+        self.add(f'<path d="{path_d}" fill="none" stroke="{OUTLINE}" '
+                 f'stroke-width="{fmt(self.outline_w)}" stroke-linejoin="miter"/>')
+
+    def circle(self, cx, cy, r, colour=OUTLINE, width=None, dash=None):
+        w = self.outline_w if width is None else width
+        extra = f' stroke-dasharray="{dash}"' if dash else ""
+        self.add(f'<circle cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}" fill="none" '
+                 f'stroke="{colour}" stroke-width="{fmt(w)}"{extra}/>')
+
+    # ---- dimensions -------------------------------------------------------
+    def dim(self, x1, y1, x2, y2):
+        """A dimension line between two points with arrowheads pointing outwards
+        to both ends (the usual case, when there is room between them)."""
+        self.line(x1, y1, x2, y2)
+        self.arrow(x1, y1, x1 - x2, y1 - y2)
+        self.arrow(x2, y2, x2 - x1, y2 - y1)
+
+    def dim_outside(self, x1, y1, x2, y2, tail):
+        """A dimension too small for arrows between its ends (a thickness): the
+        arrows come from outside, pointing at each other, with tails of the
+        given length; the dimension line runs through."""
+        ux, uy = unit(x2 - x1, y2 - y1)
+        self.line(x1 - ux * tail, y1 - uy * tail, x2 + ux * tail, y2 + uy * tail)
+        self.arrow(x1, y1, ux, uy)
+        self.arrow(x2, y2, -ux, -uy)
+
+    def extension(self, x1, y1, x2, y2):
+        """Extension line from a point of the part (x1, y1) to just past the
+        dimension line at (x2, y2). A dimension taken to a bent (rounded)
+        corner is taken to the sharp corner the two outer faces would make:
+        its extension line starts where the face runs into the bend and goes
+        on along the face, through that corner."""
+        ux, uy = unit(x2 - x1, y2 - y1)
+        self.line(x1, y1, x2 + ux * self.overshoot, y2 + uy * self.overshoot)
+
+    def radius(self, cx, cy, r, angle_deg, leader):
+        """Radius of a bend: the line starts at the arc's centre, its arrowhead
+        touches the arc (the inner face) at the given angle (degrees, counted
+        counter-clockwise from the right as seen on the drawing). The line goes
+        on from the centre, away from the arc, by `leader` units. Returns the
+        leader's free end."""
+        a = math.radians(angle_deg)
+        ux, uy = math.cos(a), -math.sin(a)
+        tx, ty = cx + ux * r, cy + uy * r
+        ex, ey = cx - ux * leader, cy - uy * leader
+        self.line(ex, ey, tx, ty)
+        self.arrow(tx, ty, ux, uy)
+        return ex, ey
+
+    # ---- output -----------------------------------------------------------
+    def svg(self):
+        w, h = self.width, self.height
+        head = (f'<?xml version="1.0" encoding="UTF-8"?>\n'
+                f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
+                f'width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
+                f'<rect x="0" y="0" width="{w}" height="{h}" fill="{BACKGROUND}" stroke="none"/>\n')
+        return head + "\n".join(self.items) + "\n</svg>\n"
+
+
+# ---- the sheet: a strip of constant thickness bent at its corners -------------
+
+def strip(points, t, r):
+    """Outline of a bent strip as one closed SVG path (both faces and the two
+    end faces). `points` is the strip's mid-line as a polyline; every corner
+    becomes a bend whose inner face has radius r, the outer face r + t, both
+    around one centre."""
+    rc = r + t / 2.0
+    n = len(points)
+    dirs = [unit(points[i + 1][0] - points[i][0], points[i + 1][1] - points[i][1])
+            for i in range(n - 1)]
+
+    def normal(d):
+        return -d[1], d[0]
+
+    def face(off):
+        """Segments of the face lying `off` units along each segment's normal:
+        a list of ('L', x, y) and ('A', radius, sweep, x, y)."""
+        n0 = normal(dirs[0])
+        out = [("M", points[0][0] + n0[0] * off, points[0][1] + n0[1] * off)]
+        for k in range(1, n - 1):
+            d1, d2 = dirs[k - 1], dirs[k]
+            cross = d1[0] * d2[1] - d1[1] * d2[0]
+            turn = math.acos(max(-1.0, min(1.0, d1[0] * d2[0] + d1[1] * d2[1])))
+            tlen = rc * math.tan(turn / 2)
+            px, py = points[k]
+            n1, n2 = normal(d1), normal(d2)
+            ax, ay = px - d1[0] * tlen + n1[0] * off, py - d1[1] * tlen + n1[1] * off
+            bx, by = px + d2[0] * tlen + n2[0] * off, py + d2[1] * tlen + n2[1] * off
+            side = 1 if cross > 0 else -1
+            radius = rc - side * off
+            out.append(("L", ax, ay))
+            out.append(("A", radius, 1 if cross > 0 else 0, bx, by))
+        nl = normal(dirs[-1])
+        out.append(("L", points[-1][0] + nl[0] * off, points[-1][1] + nl[1] * off))
+        return out
+
+    def reverse(segs):
+        pts = [(s[-2], s[-1]) for s in segs]
+        out = [("M",) + pts[-1]]
+        for i in range(len(segs) - 1, 0, -1):
+            s = segs[i]
+            x, y = pts[i - 1]
+            if s[0] == "A":
+                out.append(("A", s[1], 1 - s[2], x, y))
+            else:
+                out.append(("L", x, y))
+        return out
+
+    def emit(segs, first):
+        parts = []
+        for s in segs:
+            if s[0] == "M":
+                parts.append(("M " if first else "L ") + f"{fmt(s[1])} {fmt(s[2])}")
+            elif s[0] == "L":
+                parts.append(f"L {fmt(s[1])} {fmt(s[2])}")
+            else:
+                parts.append(f"A {fmt(s[1])} {fmt(s[1])} 0 0 {s[2]} {fmt(s[3])} {fmt(s[4])}")
+        return parts
+
+    a = face(+t / 2.0)
+    b = reverse(face(-t / 2.0))
+    return " ".join(emit(a, True) + emit(b, False) + ["Z"])
+
+
+def arc_point(cx, cy, r, deg):
+    a = math.radians(deg)
+    return cx + r * math.cos(a), cy - r * math.sin(a)
+
+
+# ---- the nine drawings --------------------------------------------------------
+
+def drawing1():
+    """One bend: horizontal leg along the bottom, vertical leg rising at its right end."""
+    d = Drawing(1)
+    t, r = 24, 44
+    x0 = 175          # free end of the horizontal leg
+    xo = 600          # outer face of the vertical leg
+    yb = 405          # outer (lower) face of the horizontal leg
+    ytop = 85         # free end of the vertical leg
+    d.sheet(strip([(x0, yb - t / 2), (xo - t / 2, yb - t / 2), (xo - t / 2, ytop)], t, r))
+
+    # L: free end of the horizontal leg to the outer face of the vertical leg.
+    yl = 485
+    d.extension(x0, yb + 6, x0, yl)
+    d.extension(xo, yb - t - r, xo, yl)
+    d.dim(x0, yl, xo, yl)
+    d.letter((x0 + xo) / 2, yl - 14, "L")
+
+    # L1: outer (lower) face of the horizontal leg to the free end of the vertical leg.
+    xl1 = 690
+    d.extension(xo - t - r, yb, xl1, yb)
+    d.extension(xo + 6, ytop, xl1, ytop)
+    d.dim(xl1, ytop, xl1, yb)
+    d.letter(xl1 + 18, (ytop + yb) / 2 + d.font * 0.36, "L1", anchor="start")
+
+    # R: from the bend's centre to its inner face.
+    cx, cy = xo - t - r, yb - t - r
+    ex, ey = d.radius(cx, cy, r, -45, 95)
+    d.line(ex, ey, ex - 70, ey)
+    d.letter(ex - 35, ey - 12, "R")
+
+    # S: the sheet's thickness at the free end of the horizontal leg.
+    xs = 125
+    d.extension(x0 - 6, yb - t, xs, yb - t)
+    d.extension(x0 - 6, yb, xs, yb)
+    d.dim_outside(xs, yb - t, xs, yb, 55)
+    d.letter(xs - 16, yb - t - 30, "S", anchor="end")
+    return d
+
+
+def drawing2():
+    """U channel open downwards: a web on top, a leg hanging from each end."""
+    d = Drawing(2)
+    t, r = 20, 32
+    xl, xr = 215, 735      # outer faces of the legs
+    yt = 62                # outer (upper) face of the web
+    yb = 242               # free ends of the legs
+    d.sheet(strip([(xl + t / 2, yb), (xl + t / 2, yt + t / 2),
+                   (xr - t / 2, yt + t / 2), (xr - t / 2, yb)], t, r))
+
+    # L1: inner width between the legs' inner faces, drawn between the legs.
+    yl1 = 205
+    d.dim(xl + t, yl1, xr - t, yl1)
+    d.letter((xl + xr) / 2 + 40, yl1 - 14, "L1")
+
+    # H: free ends of the legs to the web's outer face, to the right of the part.
+    xh = 815
+    d.extension(xr - t - r, yt, xh, yt)
+    d.extension(xr + 6, yb, xh, yb)
+    d.dim(xh, yt, xh, yb)
+    d.letter(xh + 16, (yt + yb) / 2 + d.font * 0.36, "H", anchor="start")
+
+    # R: inside of the left bend.
+    cx, cy = xl + t + r, yt + t + r
+    ex, ey = d.radius(cx, cy, r, 135, 62)
+    d.line(ex, ey, ex + 60, ey)
+    d.letter(ex + 30, ey - 10, "R")
+    return d
+
+
+def drawing3():
+    """Z offset: upper flange from the left, vertical web, lower flange to the right."""
+    d = Drawing(3)
+    t, r = 18, 28
+    x0 = 120           # free end of the upper flange
+    xw = 420           # right face of the web
+    x1 = 720           # free end of the lower flange
+    yt = 94            # upper face of the upper flange
+    yb = 208           # lower face of the lower flange
+    d.sheet(strip([(x0, yt + t / 2), (xw - t / 2, yt + t / 2),
+                   (xw - t / 2, yb - t / 2), (x1, yb - t / 2)], t, r))
+
+    # L1: free end of the upper flange to the web's right face, above the part.
+    yl1 = 68
+    d.extension(x0, yt - 5, x0, yl1)
+    d.extension(xw, yt + t + r, xw, yl1)
+    d.dim(x0, yl1, xw, yl1)
+    d.letter((x0 + xw) / 2, yl1 - 10, "L1")
+
+    # L: overall length, the two free ends, below the part.
+    yl = 250
+    d.extension(x0, yt + t + 5, x0, yl)
+    d.extension(x1, yb + 5, x1, yl)
+    d.dim(x0, yl, x1, yl)
+    d.letter(x0 + 130, yl - 12, "L")
+
+    # H: overall height, to the right of the part.
+    xh = 820
+    d.extension(xw - t - r, yt, xh, yt)
+    d.extension(x1 + 5, yb, xh, yb)
+    d.dim(xh, yt, xh, yb)
+    d.letter(xh + 14, (yt + yb) / 2 + d.font * 0.36, "H", anchor="start")
+
+    # R: inside of the upper bend.
+    cx, cy = xw - t - r, yt + t + r
+    ex, ey = d.radius(cx, cy, r, 45, 55)
+    d.line(ex, ey, ex - 55, ey)
+    d.letter(ex - 28, ey - 10, "R")
+
+    # S: thickness at the free end of the lower flange.
+    xs = 760
+    d.extension(x1 + 5, yb - t, xs, yb - t)
+    d.dim_outside(xs, yb - t, xs, yb, 40)
+    d.letter(xs - 12, yb - t - 22, "S", anchor="end")
+    return d
+
+
+def drawing4():
+    """Three bends: short left leg hanging down, top web, right web going down,
+    lower flange running to the right."""
+    d = Drawing(4)
+    t, r = 14, 22
+    xl = 140           # outer (left) face of the left leg
+    xr = 420           # outer (right) face of the right web
+    x1 = 555           # free end of the lower flange
+    yt = 36            # upper face of the top web
+    yleg = 112         # free end of the left leg
+    yb = 146           # lower face of the lower flange
+    d.sheet(strip([(xl + t / 2, yleg), (xl + t / 2, yt + t / 2), (xr - t / 2, yt + t / 2),
+                   (xr - t / 2, yb - t / 2), (x1, yb - t / 2)], t, r))
+
+    # H1: free end of the left leg to the top web's upper face, left of the part.
+    xh1 = 105
+    d.extension(xl + t + r, yt, xh1, yt)
+    d.extension(xl - 5, yleg, xh1, yleg)
+    d.dim(xh1, yt, xh1, yleg)
+    d.letter(xh1 - 9, (yt + yleg) / 2 + d.font * 0.36, "H1", anchor="end")
+
+    # L1: inner width of the top, between the left leg and the right web.
+    yl1 = 100
+    d.dim(xl + t, yl1, xr - t, yl1)
+    d.letter((xl + xr) / 2 + 60, yl1 - 9, "L1")
+
+    # L: overall length, left leg's outer face to the flange's free end.
+    yl = 178
+    d.extension(xl, yleg + 5, xl, yl)
+    d.extension(x1, yb + 5, x1, yl)
+    d.dim(xl, yl, x1, yl)
+    d.letter(xl + 110, yl - 9, "L")
+
+    # H: overall height, right of the part.
+    xh = 628
+    d.extension(xr - t - r, yt, xh, yt)
+    d.extension(x1 + 5, yb, xh, yb)
+    d.dim(xh, yt, xh, yb)
+    d.letter(xh + 10, (yt + yb) / 2 + d.font * 0.36, "H", anchor="start")
+
+    # R: inside of the upper left bend; the leader turns into a short shelf.
+    cx, cy = xl + t + r, yt + t + r
+    ex, ey = d.radius(cx, cy, r, 135, 12)
+    d.line(ex, ey, ex + 34, ey)
+    d.letter(ex + 40, ey + d.font * 0.36, "R", anchor="start")
+
+    # S: thickness at the free end of the lower flange.
+    xs = 585
+    d.extension(x1 + 5, yb - t, xs, yb - t)
+    d.dim_outside(xs, yb - t, xs, yb, 30)
+    d.letter(xs - 9, yb - t - 12, "S", anchor="end")
+    return d
+
+
+def drawing5():
+    """Hat: two flanges at the bottom running outwards, a raised crown between two webs."""
+    d = Drawing(5)
+    t, r = 13, 20
+    x0, x1 = 100, 565      # free ends of the flanges
+    xwl, xwr = 205, 460    # outer faces of the webs
+    yt = 32                # upper face of the crown
+    yb = 150               # lower face of the flanges
+    d.sheet(strip([(x0, yb - t / 2), (xwl + t / 2, yb - t / 2), (xwl + t / 2, yt + t / 2),
+                   (xwr - t / 2, yt + t / 2), (xwr - t / 2, yb - t / 2), (x1, yb - t / 2)], t, r))
+
+    # L: overall length between the flanges' free ends, below the part.
+    yl = 185
+    d.extension(x0, yb + 5, x0, yl)
+    d.extension(x1, yb + 5, x1, yl)
+    d.dim(x0, yl, x1, yl)
+    d.letter(x0 + 60, yl - 9, "L")
+
+    # L1: inner width of the crown between the webs' inner faces.
+    yl1 = 110
+    d.dim(xwl + t, yl1, xwr - t, yl1)
+    d.letter((xwl + xwr) / 2 + 55, yl1 - 9, "L1")
+
+    # H: lower face of the flanges to the upper face of the crown, left of the part.
+    xh = 62
+    d.extension(xwl + t + r, yt, xh, yt)
+    d.extension(x0 - 5, yb, xh, yb)
+    d.dim(xh, yt, xh, yb)
+    d.letter(xh + 14, (yt + yb) / 2 + 2, "H", anchor="start")
+
+    # R: inside of the crown's upper left bend.
+    cx, cy = xwl + t + r, yt + t + r
+    ex, ey = d.radius(cx, cy, r, 135, 24)
+    d.line(ex, ey, ex + 36, ey)
+    d.letter(ex + 46, ey + 9, "R", anchor="start")
+
+    # S: thickness at the free end of the right flange.
+    xs = 593
+    d.extension(x1 + 5, yb - t, xs, yb - t)
+    d.extension(x1 + 5, yb, xs, yb)
+    d.dim_outside(xs, yb - t, xs, yb, 32)
+    d.letter(xs - 10, yb - t - 14, "S", anchor="end")
+    return d
+
+
+def drawing6():
+    """Closed box from one strip: three bent corners, a square lower left
+    corner where the strip's two ends meet (butt joint)."""
+    d = Drawing(6)
+    t, r = 22, 40
+    xl, xr = 205, 585      # outer faces, left and right
+    yt, yb = 80, 405       # outer faces, top and bottom
+    # The strip starts at the lower left corner as the bottom side (its end face
+    # flush with the left side's outer face), runs round and comes down the left
+    # side to stand on the bottom side's inner face.
+    d.sheet(strip([(xl, yb - t / 2), (xr - t / 2, yb - t / 2), (xr - t / 2, yt + t / 2),
+                   (xl + t / 2, yt + t / 2), (xl + t / 2, yb - t)], t, r))
+
+    # L: outer width, below.
+    yl = 478
+    d.extension(xl, yb + 6, xl, yl)
+    d.extension(xr, yb - t - r, xr, yl)
+    d.dim(xl, yl, xr, yl)
+    d.letter((xl + xr) / 2, yl - 14, "L")
+
+    # L1: outer height, to the right.
+    xl1 = 668
+    d.extension(xr - t - r, yt, xl1, yt)
+    d.extension(xr - t - r, yb, xl1, yb)
+    d.dim(xl1, yt, xl1, yb)
+    d.letter(xl1 + 18, (yt + yb) / 2 + d.font * 0.36, "L1", anchor="start")
+
+    # R: inside of the lower right corner.
+    cx, cy = xr - t - r, yb - t - r
+    ex, ey = d.radius(cx, cy, r, -45, 95)
+    d.line(ex, ey, ex - 70, ey)
+    d.letter(ex - 35, ey - 12, "R")
+
+    # S: thickness of the left side.
+    ys = 215
+    d.dim_outside(xl, ys, xl + t, ys, 50)
+    d.letter(xl - 60, ys + d.font * 0.36, "S", anchor="end")
+    return d
+
+
+def drawing7():
+    """Box from one strip with four bent corners; the bottom side is open in the
+    middle, where the strip's two ends face each other across a slot."""
+    d = Drawing(7)
+    t, r = 22, 40
+    xl, xr = 175, 615      # outer faces, left and right
+    yt, yb = 80, 445       # outer faces, top and bottom
+    sl, sr = 340, 450      # the strip's end faces on either side of the slot
+    d.sheet(strip([(sl, yb - t / 2), (xl + t / 2, yb - t / 2), (xl + t / 2, yt + t / 2),
+                   (xr - t / 2, yt + t / 2), (xr - t / 2, yb - t / 2), (sr, yb - t / 2)], t, r))
+
+    # L2: the slot between the ends, across the slot at mid-thickness.
+    ym = yb - t / 2
+    d.dim(sl, ym, sr, ym)
+    d.letter((sl + sr) / 2, yb - t - 16, "L2")
+
+    # L: outer width, below.
+    yl = 525
+    d.extension(xl, yb - t - r, xl, yl)
+    d.extension(xr, yb - t - r, xr, yl)
+    d.dim(xl, yl, xr, yl)
+    d.letter((xl + xr) / 2, yl - 14, "L")
+
+    # L1: outer height, to the right.
+    xl1 = 690
+    d.extension(xr - t - r, yt, xl1, yt)
+    d.extension(xr - t - r, yb, xl1, yb)
+    d.dim(xl1, yt, xl1, yb)
+    d.letter(xl1 + 18, (yt + yb) / 2 + d.font * 0.36, "L1", anchor="start")
+
+    # R: inside of the lower left corner.
+    cx, cy = xl + t + r, yb - t - r
+    ex, ey = d.radius(cx, cy, r, -135, 95)
+    d.line(ex, ey, ex + 70, ey)
+    d.letter(ex + 35, ey - 12, "R")
+
+    # S: thickness of the left side.
+    ys = 240
+    d.dim_outside(xl, ys, xl + t, ys, 50)
+    d.letter(xl - 60, ys + d.font * 0.36, "S", anchor="end")
+    return d
+
+
+def drawing8():
+    """Curl: a strip whose right end is rolled into nearly a full turn."""
+    d = Drawing(8)
+    t, r = 18, 78
+    roll = 310                     # degrees through which the end is rolled
+    x0 = 150                       # free (left) end of the strip
+    cx = 450                       # centre of the curl
+    yb = 300                       # lower face of the strip
+    cy = yb - t - r                # inner face of the curl: the strip's upper face
+    ro = r + t
+    # Strip: lower face from the free end to the curl's bottom, then round the
+    # curl (counter-clockwise as seen) through `roll` degrees; the end face is
+    # radial; the inner face comes back the same way.
+    end_deg = -90 + roll
+    ox, oy = arc_point(cx, cy, ro, end_deg)
+    ix, iy = arc_point(cx, cy, r, end_deg)
+    large = 1 if roll > 180 else 0
+    path = (f"M {fmt(x0)} {fmt(yb)} L {fmt(cx)} {fmt(yb)} "
+            f"A {fmt(ro)} {fmt(ro)} 0 {large} 0 {fmt(ox)} {fmt(oy)} "
+            f"L {fmt(ix)} {fmt(iy)} "
+            f"A {fmt(r)} {fmt(r)} 0 {large} 1 {fmt(cx)} {fmt(yb - t)} "
+            f"L {fmt(x0)} {fmt(yb - t)} Z")
+    d.sheet(path)
+
+    # Centre lines of the curl; the vertical one goes down to the L dimension.
+    yl = 372
+    d.centre_line(cx - ro - 30, cy, cx + ro + 30, cy)
+    d.centre_line(cx, cy - ro - 30, cx, yl + d.overshoot)
+
+    # L: free end of the strip to the curl's centre.
+    d.extension(x0, yb + 5, x0, yl)
+    d.dim(x0, yl, cx, yl)
+    d.letter((x0 + cx) / 2 - 20, yl - 12, "L")
+
+    # R: the curl's radius from its centre.
+    a = math.radians(60)
+    tx, ty = cx + r * math.cos(a), cy - r * math.sin(a)
+    d.line(cx, cy, tx, ty)
+    d.arrow(tx, ty, math.cos(a), -math.sin(a))
+    d.letter(cx - 10, cy - 20, "R", anchor="end")
+
+    # φ: the angle of the roll, an arc with arrows round the outside of the curl,
+    # from the bottom (where the rolling starts) to the radial end face.
+    rp = ro + 28
+    sx, sy = arc_point(cx, cy, rp, -90)
+    exx, exy = arc_point(cx, cy, rp, end_deg)
+    d.add(f'<path d="M {fmt(sx)} {fmt(sy)} A {fmt(rp)} {fmt(rp)} 0 {large} 0 {fmt(exx)} {fmt(exy)}" '
+          f'fill="none" stroke="{INK}" stroke-width="{fmt(d.thin_w)}"/>')
+    # arrowheads tangent to the arc at both ends
+    d.arrow(sx, sy, -1, 0)
+    ea = math.radians(end_deg)
+    d.arrow(exx, exy, -math.sin(ea), -math.cos(ea))
+    # the angle's second side: from the centre through the curl's end face
+    gx, gy = arc_point(cx, cy, rp + d.overshoot, end_deg)
+    d.line(cx, cy, gx, gy)
+    px, py = arc_point(cx, cy, rp + 22, 35)
+    d.letter(px, py, "φ", anchor="start")
+
+    # S: thickness at the free end.
+    xs = 105
+    d.extension(x0 - 5, yb - t, xs, yb - t)
+    d.extension(x0 - 5, yb, xs, yb)
+    d.dim_outside(xs, yb - t, xs, yb, 40)
+    d.letter(xs - 10, yb - t - 24, "S", anchor="end")
+    return d
+
+
+def drawing9():
+    """Ring rolled from a strip, with its radial weld seam at the lower right."""
+    d = Drawing(9)
+    cx, cy = 285, 268
+    ri, ro = 172, 202
+    d.circle(cx, cy, ri)
+    d.circle(cx, cy, ro)
+    # the strip's mid-line, between the faces
+    k = SHOWN_SCALE[9]
+    d.circle(cx, cy, (ri + ro) / 2, colour=INK, width=d.thin_w,
+             dash=f"{round(18 / k)},{round(3 / k)},{round(2 / k)},{round(3 / k)}")
+    d.centre_line(cx - ro - 35, cy, cx + ro + 35, cy)
+    d.centre_line(cx, cy - ro - 35, cx, cy + ro + 35)
+
+    # The weld seam: a radial joint across the wall, filled with weld metal.
+    seam, half = -45, 2.0
+    pts = [arc_point(cx, cy, ri, seam - half), arc_point(cx, cy, ro, seam - half),
+           arc_point(cx, cy, ro, seam + half), arc_point(cx, cy, ri, seam + half)]
+    d.add('<polygon points="' + " ".join(f"{fmt(x)},{fmt(y)}" for x, y in pts)
+          + f'" fill="{INK}" stroke="none"/>')
+    # leader from the seam's outer face to the note on its shelf
+    mx, my = arc_point(cx, cy, ro, seam)
+    lx, ly = mx + 60, my + 60
+    d.line(mx, my, lx, ly)
+    d.arrow(mx, my, mx - lx, my - ly)
+    note_size = round(d.font * 0.8)
+    d.line(lx, ly, lx + 285, ly)
+    d.letter(lx + 8, ly - 10, "Сварочный шов", anchor="start", ident="note-weld", size=note_size)
+
+    # D: inner diameter, arrows on the inner face.
+    ang = 30
+    p1 = arc_point(cx, cy, ri, ang)
+    p2 = arc_point(cx, cy, ri, ang + 180)
+    d.dim(p2[0], p2[1], p1[0], p1[1])
+    tx, ty = arc_point(cx, cy, 105, ang + 180)
+    d.letter(tx, ty - 14, "D")
+
+    # S: wall thickness, between the faces on the right.
+    ang = 18
+    p1 = arc_point(cx, cy, ri, ang)
+    p2 = arc_point(cx, cy, ro, ang)
+    d.dim_outside(p1[0], p1[1], p2[0], p2[1], 46)
+    sx, sy = arc_point(cx, cy, ro + 60, ang)
+    d.letter(sx + 4, sy - 6, "S", anchor="start")
+    return d
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    for make in (drawing1, drawing2, drawing3, drawing4, drawing5,
+                 drawing6, drawing7, drawing8, drawing9):
+        d = make()
+        with open(os.path.join(here, f"drawing{d.number}.svg"), "w", encoding="utf-8") as f:
+            f.write(d.svg())
+
+
+if __name__ == "__main__":
+    main()
