@@ -24,6 +24,6 @@ require_packages() {
 # What building the program needs.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev)
 # What the program needs when it runs: the Windows-style fonts it is drawn with.
-RUNTIME_PACKAGES=(fonts-wine fonts-comic-neue)
+RUNTIME_PACKAGES=(fonts-wine fonts-comic-neue fonts-dejavu-core)
 # What the tests need on top.
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev)
