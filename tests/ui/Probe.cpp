@@ -1,0 +1,221 @@
+// gibomer-probe: runs the real main window offscreen and drives it from JSON Lines on
+// standard input, one case per line:
+//
+//   {"sep": ",", "steps": [{"set": {"Edit1": "2", "Edit2": "1000"}}, {"click": "Button1"}]}
+//
+// Each case starts from a new window in its initial state with the given decimal separator
+// ("," when none is given). "set" replaces the texts of the named edit fields; "click" clicks
+// the named button or radio button with the mouse, first clicking the tab of every page
+// around it that is not shown; a page's own name ("TabSheet1", ...) clicks its tab. Notice
+// and error boxes are recorded, not shown. For each case one JSON line is printed:
+//
+//   {"events": [{"notice": "..."}, {"error": "..."}], "texts": {"Label6": "...", ...}}
+//
+// or {"error": "..."} when the case cannot be carried out (bad JSON, an unknown control).
+#include "DecimalSeparator.h"
+#include "Extended.h"
+#include "Look.h"
+#include "Messages.h"
+#include "Teh.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// The captions and fields whose texts every case reports. A page that adds result captions
+// adds their names here.
+const QStringList ReportedTexts{
+    QStringLiteral("Label6"), QStringLiteral("Label11"), QStringLiteral("Label17"),
+    QStringLiteral("Label27"), QStringLiteral("Edit11"),
+};
+
+class CaseError : public std::runtime_error {
+public:
+    explicit CaseError(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+// Records the boxes in the order they would have been shown.
+class RecordedBoxes : public gibomer::MessageBoxes {
+public:
+    void Notice(const QString& text) override { events.append(QJsonObject{{QStringLiteral("notice"), text}}); }
+    void Error(const QString& text) override { events.append(QJsonObject{{QStringLiteral("error"), text}}); }
+    QJsonArray events;
+};
+
+QWidget* Find(TForm1& form, const QString& name)
+{
+    auto* widget = form.findChild<QWidget*>(name);
+    if (!widget)
+        throw CaseError(QStringLiteral("unknown control: ") + name);
+    return widget;
+}
+
+// The tab widget whose page the widget is, if it is one.
+QTabWidget* PageOwner(const QWidget* widget)
+{
+    const auto* stack = qobject_cast<const QStackedWidget*>(widget->parentWidget());
+    return stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+}
+
+void ClickTab(QTabWidget* tabs, QWidget* page)
+{
+    QTabBar* bar = tabs->tabBar();
+    const int index = tabs->indexOf(page);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+    QApplication::processEvents();
+}
+
+// Brings the widget's pages to the front, outermost first, as a user would: by their tabs.
+void ShowPagesAround(QWidget* widget)
+{
+    QList<QWidget*> pages;
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (PageOwner(w))
+            pages.prepend(w);
+    }
+    for (QWidget* page : pages) {
+        QTabWidget* tabs = PageOwner(page);
+        if (tabs->currentWidget() != page)
+            ClickTab(tabs, page);
+    }
+}
+
+// Where a user clicks a button: a radio button on its round indicator, any other button in
+// its middle.
+QPoint ClickPoint(QAbstractButton* button)
+{
+    if (auto* radio = qobject_cast<QRadioButton*>(button)) {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        return radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio).center();
+    }
+    return button->rect().center();
+}
+
+void Click(TForm1& form, const QString& name)
+{
+    QWidget* widget = Find(form, name);
+    if (PageOwner(widget)) {
+        ShowPagesAround(widget);
+        return;
+    }
+    auto* button = qobject_cast<QAbstractButton*>(widget);
+    if (!button)
+        throw CaseError(QStringLiteral("not a button or page: ") + name);
+    ShowPagesAround(button);
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, ClickPoint(button));
+    QApplication::processEvents();
+}
+
+void Set(TForm1& form, const QJsonObject& fields)
+{
+    for (auto field = fields.begin(); field != fields.end(); ++field) {
+        auto* edit = qobject_cast<QLineEdit*>(Find(form, field.key()));
+        if (!edit)
+            throw CaseError(QStringLiteral("not an edit field: ") + field.key());
+        if (!field.value().isString())
+            throw CaseError(QStringLiteral("the text for ") + field.key() + QStringLiteral(" is not a string"));
+        edit->setText(field.value().toString());
+    }
+}
+
+char32_t Separator(const QJsonObject& testCase)
+{
+    const QJsonValue value = testCase.value(QStringLiteral("sep"));
+    if (value.isUndefined())
+        return U',';
+    const QList<uint> characters = value.toString().toUcs4();
+    if (!value.isString() || characters.size() != 1)
+        throw CaseError(QStringLiteral("\"sep\" must be one character"));
+    return characters.front();
+}
+
+QJsonObject Texts(TForm1& form)
+{
+    QJsonObject texts;
+    for (const QString& name : ReportedTexts) {
+        QWidget* widget = Find(form, name);
+        if (const auto* label = qobject_cast<QLabel*>(widget))
+            texts.insert(name, label->text());
+        else if (const auto* edit = qobject_cast<QLineEdit*>(widget))
+            texts.insert(name, edit->text());
+    }
+    return texts;
+}
+
+QJsonObject RunCase(const QByteArray& line, RecordedBoxes& boxes)
+{
+    QJsonParseError parseError{};
+    const QJsonDocument document = QJsonDocument::fromJson(line, &parseError);
+    if (!document.isObject())
+        throw CaseError(QStringLiteral("bad case: ") + parseError.errorString());
+    const QJsonObject testCase = document.object();
+
+    boxes.events = QJsonArray();
+    auto form = std::make_unique<TForm1>(gibomer::DecimalSeparator(Separator(testCase)));
+    form->show();
+    QApplication::processEvents();
+
+    const QJsonValue steps = testCase.value(QStringLiteral("steps"));
+    if (!steps.isUndefined() && !steps.isArray())
+        throw CaseError(QStringLiteral("\"steps\" must be a list"));
+    for (const QJsonValue& stepValue : steps.toArray()) {
+        const QJsonObject step = stepValue.toObject();
+        if (step.contains(QStringLiteral("set")))
+            Set(*form, step.value(QStringLiteral("set")).toObject());
+        else if (step.contains(QStringLiteral("click")))
+            Click(*form, step.value(QStringLiteral("click")).toString());
+        else
+            throw CaseError(QStringLiteral("unknown step: ") +
+                            QString::fromUtf8(QJsonDocument(step).toJson(QJsonDocument::Compact)));
+    }
+    return QJsonObject{{QStringLiteral("events"), boxes.events}, {QStringLiteral("texts"), Texts(*form)}};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    gibomer::EstablishArithmeticMode();
+    QApplication::setApplicationDisplayName(gibomer::ApplicationTitle);
+    gibomer::SetUpLook();
+
+    RecordedBoxes boxes;
+    gibomer::SetMessageBoxes(&boxes);
+
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos)
+            continue;
+        QJsonObject result;
+        try {
+            result = RunCase(QByteArray::fromStdString(line), boxes);
+        } catch (const std::exception& error) {
+            result = QJsonObject{{QStringLiteral("error"), QString::fromUtf8(error.what())}};
+        }
+        std::cout << QJsonDocument(result).toJson(QJsonDocument::Compact).toStdString() << '\n' << std::flush;
+    }
+    gibomer::SetMessageBoxes(nullptr);
+    return 0;
+}

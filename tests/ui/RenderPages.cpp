@@ -1,0 +1,81 @@
+// gibomer-render OUTDIR: draws the main window offscreen, once per page, into PNG files
+// (Form1-TabSheet1.png, ...), and the weight page once more with results in every caption,
+// one of them too long for its panel (Form1-TabSheet1-results.png).
+#include "DecimalSeparator.h"
+#include "Extended.h"
+#include "Look.h"
+#include "Messages.h"
+#include "Teh.h"
+#include "WeightPage.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTabBar>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+bool Save(TForm1& form, const QString& directory, const QString& name)
+{
+    QApplication::processEvents();
+    const QString path = QDir(directory).filePath(name + QStringLiteral(".png"));
+    if (!form.grab().save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: gibomer-render OUTDIR\n");
+        return 2;
+    }
+    const QString directory = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(directory);
+
+    gibomer::EstablishArithmeticMode();
+    QApplication::setApplicationDisplayName(gibomer::ApplicationTitle);
+    gibomer::SetUpLook();
+
+    TForm1 form(gibomer::DecimalSeparator(U','));
+    form.show();
+    bool ok = true;
+    for (int index = 0; index < form.PageControl1->count(); ++index) {
+        form.PageControl1->setCurrentIndex(index);
+        ok &= Save(form, directory, QStringLiteral("Form1-") + form.PageControl1->widget(index)->objectName());
+    }
+
+    // The weight page in use: results in all four captions (the pipe's too long to fit at
+    // full size), another material checked, the pointer over the second tab.
+    form.PageControl1->setCurrentIndex(0);
+    gibomer::WeightPage& page = *form.TabSheet1;
+    page.RadioButton6->setChecked(true);
+    page.Edit1->setText(QStringLiteral("2"));
+    page.Edit2->setText(QStringLiteral("1000"));
+    page.Edit3->setText(QStringLiteral("2000"));
+    page.Button1->click();
+    page.Edit5->setText(QStringLiteral("1000"));
+    page.Edit4->setText(QStringLiteral("20"));
+    page.Button3->click();
+    page.Edit6->setText(QStringLiteral("10"));
+    page.Edit7->setText(QStringLiteral("1000"));
+    page.Button4->click();
+    page.Edit14->setText(QStringLiteral("1234567890123456"));
+    page.Edit12->setText(QStringLiteral("-1000000"));
+    page.Edit13->setText(QStringLiteral("1"));
+    page.Button5->click();
+    page.Edit8->setFocus();
+    ok &= Save(form, directory, QStringLiteral("Form1-TabSheet1-results"));
+    return ok ? 0 : 1;
+}

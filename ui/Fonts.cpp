@@ -1,0 +1,193 @@
+#include "Fonts.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QtEndian>
+
+#include <array>
+#include <optional>
+
+namespace gibomer {
+
+namespace {
+
+// Just enough of the TrueType container to patch two of its tables in memory.
+
+quint16 Read16(const QByteArray& data, qsizetype at)
+{
+    return qFromBigEndian<quint16>(data.constData() + at);
+}
+
+quint32 Read32(const QByteArray& data, qsizetype at)
+{
+    return qFromBigEndian<quint32>(data.constData() + at);
+}
+
+void Write16(QByteArray& data, qsizetype at, quint16 value)
+{
+    qToBigEndian(value, data.data() + at);
+}
+
+void Write32(QByteArray& data, qsizetype at, quint32 value)
+{
+    qToBigEndian(value, data.data() + at);
+}
+
+// The position of a table's entry in the table directory, if the font has the table.
+std::optional<qsizetype> DirectoryEntry(const QByteArray& font, const char (&tag)[5])
+{
+    if (font.size() < 12)
+        return std::nullopt;
+    const quint16 tables = Read16(font, 4);
+    for (quint16 i = 0; i < tables; ++i) {
+        const qsizetype entry = 12 + 16 * qsizetype(i);
+        if (entry + 16 > font.size())
+            return std::nullopt;
+        if (font.mid(entry, 4) == QByteArrayView(tag, 4))
+            return entry;
+    }
+    return std::nullopt;
+}
+
+// Wine's bitmap "MS Sans Serif" labels each strike with its cell height (ascent plus
+// descent, internal leading included); Windows names the same face by its character
+// height. The 8-point face, for instance, is a 13-px cell with 11-px characters. This
+// keeps only the strike of the given cell height and relabels it with the character
+// height, so that a QFont of that pixel size selects it. Empty when there is no such strike.
+QByteArray SingleStrike(QByteArray font, int cellHeight, int characterHeight)
+{
+    const auto eblc = DirectoryEntry(font, "EBLC");
+    if (!eblc)
+        return {};
+    const qsizetype table = Read32(font, *eblc + 8);
+    if (table + 8 > font.size())
+        return {};
+    const quint32 strikes = Read32(font, table + 4);
+    constexpr qsizetype StrikeSize = 48; // one bitmapSizeTable
+    for (quint32 i = 0; i < strikes; ++i) {
+        const qsizetype strike = table + 8 + StrikeSize * qsizetype(i);
+        if (strike + StrikeSize > font.size())
+            return {};
+        if (static_cast<uchar>(font[strike + 45]) != cellHeight) // ppemY
+            continue;
+        // The strike's index offsets count from the table's start, so the entry can move.
+        const QByteArray entry = font.mid(strike, StrikeSize);
+        font.replace(table + 8, StrikeSize, entry);
+        font[table + 8 + 44] = static_cast<char>(characterHeight); // ppemX
+        font[table + 8 + 45] = static_cast<char>(characterHeight); // ppemY
+        Write32(font, table + 4, 1);
+        return font;
+    }
+    return {};
+}
+
+// The font with its name table replaced by one that names the given family and style,
+// appended at the end of the file (font readers do not check the table checksums).
+QByteArray Renamed(QByteArray font, const QString& family, const QString& style)
+{
+    if (font.isEmpty())
+        return {};
+    const auto name = DirectoryEntry(font, "name");
+    if (!name)
+        return {};
+    const QString full = style == QLatin1String("Regular") ? family : family + u' ' + style;
+    QString postScript = full;
+    postScript.remove(u' ');
+    const std::array<std::pair<quint16, QString>, 4> records{{
+        {1, family}, {2, style}, {4, full}, {6, postScript},
+    }};
+
+    QByteArray strings;
+    QByteArray table(6 + 12 * qsizetype(records.size()), '\0');
+    Write16(table, 0, 0);
+    Write16(table, 2, quint16(records.size()));
+    Write16(table, 4, quint16(table.size()));
+    qsizetype at = 6;
+    for (const auto& [id, text] : records) {
+        QByteArray utf16(text.size() * 2, '\0');
+        for (qsizetype c = 0; c < text.size(); ++c)
+            Write16(utf16, 2 * c, text[c].unicode());
+        Write16(table, at + 0, 3);      // Windows platform
+        Write16(table, at + 2, 1);      // Unicode BMP
+        Write16(table, at + 4, 0x0409); // English (United States)
+        Write16(table, at + 6, id);
+        Write16(table, at + 8, quint16(utf16.size()));
+        Write16(table, at + 10, quint16(strings.size()));
+        strings += utf16;
+        at += 12;
+    }
+    table += strings;
+
+    while (font.size() % 4 != 0)
+        font += '\0';
+    Write32(font, *name + 8, quint32(font.size()));
+    Write32(font, *name + 12, quint32(table.size()));
+    font += table;
+    return font;
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+bool Register(const QByteArray& font)
+{
+    return !font.isEmpty() && QFontDatabase::addApplicationFontFromData(font) >= 0;
+}
+
+} // namespace
+
+bool LoadShopFonts(const QString& directory)
+{
+    bool complete = true;
+
+    // The bitmap faces of "MS Sans Serif": 8, 10 and 12 points at 96 dpi.
+    const QByteArray bitmaps = ReadFile(directory + QStringLiteral("/ms_sans_serif.ttf"));
+    struct Strike {
+        int cell;
+        int character;
+    };
+    // Named "Regular" like the outlines below, so that the font database files the strikes
+    // and the outlines as one style and takes the strike wherever there is one.
+    for (const Strike strike : {Strike{13, 11}, Strike{16, 13}, Strike{20, 16}}) {
+        complete &= Register(Renamed(SingleStrike(bitmaps, strike.cell, strike.character), SansSerifFamily,
+                                     QStringLiteral("Regular")));
+    }
+
+    // Every other height, and bold, from Tahoma's outlines under the same family name:
+    // the bitmap face has no bold of its own, and the font database takes an exact bitmap
+    // size before a scalable face of the same style.
+    const QByteArray tahoma = ReadFile(directory + QStringLiteral("/tahoma.ttf"));
+    const QByteArray tahomaBold = ReadFile(directory + QStringLiteral("/tahomabd.ttf"));
+    complete &= Register(Renamed(tahoma, SansSerifFamily, QStringLiteral("Regular")));
+    complete &= Register(Renamed(tahomaBold, SansSerifFamily, QStringLiteral("Bold")));
+
+    // "Tahoma" itself: only its bold is used (the density field).
+    complete &= Register(tahomaBold);
+
+    // No Comic Sans on Linux; Comic Neue is drawn after it. It has no Cyrillic, so the
+    // Russian titles take the system's fallback for those letters.
+    QFont::insertSubstitution(ComicFamily, QStringLiteral("Comic Neue"));
+    return complete;
+}
+
+QFont WindowFont()
+{
+    return UiFont(SansSerifFamily, 11);
+}
+
+QFont UiFont(const QString& family, int pixelSize, FontStyles style)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setBold(style.testFlag(FontStyle::Bold));
+    font.setItalic(style.testFlag(FontStyle::Italic));
+    font.setUnderline(style.testFlag(FontStyle::Underline));
+    return font;
+}
+
+} // namespace gibomer

@@ -1,0 +1,47 @@
+#pragma once
+// The three typefaces the windows are drawn with carry Windows names: "MS Sans Serif"
+// (the window font, a bitmap face), "Tahoma" (the density field) and "Comic Sans MS"
+// (the panel titles). LoadShopFonts() makes each name resolve to an installed font:
+//
+// - "MS Sans Serif": the bitmap strikes of Wine's ms_sans_serif.ttf, one registered per
+//   character height (11, 13 and 16 px), and Wine's Tahoma outlines under the same family
+//   name for every other height and for bold, so that any pixel size asked for is drawn
+//   at exactly that character height.
+// - "Tahoma": Wine's tahomabd.ttf (the program only uses Tahoma bold).
+// - "Comic Sans MS": a substitution by "Comic Neue".
+//
+// Font heights are character heights (the em, without internal leading): a QFont's pixel
+// size. Call LoadShopFonts() once after the QApplication exists, before any window.
+#include <QFlags>
+#include <QFont>
+#include <QString>
+
+namespace gibomer {
+
+inline const QString SansSerifFamily = QStringLiteral("MS Sans Serif");
+inline const QString TahomaFamily = QStringLiteral("Tahoma");
+inline const QString ComicFamily = QStringLiteral("Comic Sans MS");
+
+// Where the fonts are looked for; tests may point it elsewhere before loading.
+inline const QString WineFontDirectory = QStringLiteral("/usr/share/wine/fonts");
+
+// Registers the fonts above; returns false when one of the files was missing (the
+// windows then draw with whatever font the system substitutes).
+bool LoadShopFonts(const QString& directory = WineFontDirectory);
+
+enum class FontStyle {
+    Regular = 0,
+    Bold = 1,
+    Italic = 2,
+    Underline = 4,
+};
+Q_DECLARE_FLAGS(FontStyles, FontStyle)
+Q_DECLARE_OPERATORS_FOR_FLAGS(FontStyles)
+
+// The window font, "MS Sans Serif" 11 px: every control that names no font of its own.
+QFont WindowFont();
+
+// A font of the given family, character height in pixels and style.
+QFont UiFont(const QString& family, int pixelSize, FontStyles style = FontStyle::Regular);
+
+} // namespace gibomer

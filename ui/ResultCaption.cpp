@@ -1,0 +1,83 @@
+#include "ResultCaption.h"
+
+#include "Controls.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+
+#include <limits>
+
+namespace gibomer {
+
+ResultCaption::ResultCaption(QWidget* parent, const char* name, const QString& text, int left, int top,
+                             const QFont& font, const QColor& colour)
+    : QLabel(parent), fullFont_(font)
+{
+    setObjectName(QString::fromLatin1(name));
+    setTextFormat(Qt::PlainText);
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+    SetTextColour(this, colour);
+    // Opaque, as captions have always been here: a long result hides the unit caption it
+    // is drawn over instead of mixing with it.
+    setAutoFillBackground(true);
+    move(left, top);
+    if (parent)
+        parent->installEventFilter(this);
+    setText(text);
+}
+
+void ResultCaption::setText(const QString& text)
+{
+    QLabel::setText(text);
+    Fit();
+}
+
+int ResultCaption::Room() const
+{
+    const QWidget* parent = parentWidget();
+    if (!parent)
+        return std::numeric_limits<int>::max();
+    return parent->contentsRect().right() + 1 - x();
+}
+
+void ResultCaption::Fit()
+{
+    if (fitting_)
+        return;
+    fitting_ = true;
+    const int room = Room();
+    // The text stands on the baseline of the regular face of the full size, as the field
+    // captions beside it do, whatever face and size it is drawn in.
+    QFont regular = fullFont_;
+    regular.setBold(false);
+    regular.setItalic(false);
+    const int baseline = QFontMetrics(regular).ascent();
+    QFont font = fullFont_;
+    for (int size = fullFont_.pixelSize(); ; --size) {
+        font.setPixelSize(size);
+        setContentsMargins(0, qMax(0, baseline - QFontMetrics(font).ascent()), 0, 0);
+        setFont(font);
+        if (size <= 1 || sizeHint().width() <= room)
+            break;
+    }
+    resize(sizeHint());
+    fitting_ = false;
+}
+
+bool ResultCaption::event(QEvent* event)
+{
+    const bool handled = QLabel::event(event);
+    if (event->type() == QEvent::Move || event->type() == QEvent::ParentChange)
+        Fit();
+    return handled;
+}
+
+bool ResultCaption::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        Fit();
+    return QLabel::eventFilter(watched, event);
+}
+
+} // namespace gibomer

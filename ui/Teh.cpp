@@ -1,0 +1,89 @@
+#include "Teh.h"
+
+#include "Fonts.h"
+#include "Handlers.h"
+#include "TabPage.h"
+#include "Messages.h"
+#include "TabStyle.h"
+#include "WeightPage.h"
+
+#include <QEvent>
+#include <QShortcut>
+#include <QTabBar>
+
+using namespace gibomer;
+
+TForm1::TForm1(DecimalSeparator separator, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      separator_(separator)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(ApplicationTitle);
+    setFont(WindowFont());
+    setFixedSize(ClientWidth, ClientHeight);
+    move(276, 133);
+
+    Panel9 = MakePanel(this, "Panel9", QRect(0, 0, 601, 485), TPanel::Bevel::Raised, TPanel::Bevel::Lowered);
+
+    Button2 = MakeButton(this, "Button2", QStringLiteral("Закрыть"), QRect(0, 486, 601, 40));
+    Button2->setFont(UiFont(SansSerifFamily, 32, FontStyle::Bold | FontStyle::Underline));
+    SetTextColour(Button2, QColor(255, 0, 0));
+    OnClick(Button2, this, &TForm1::Button2Click);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    auto* tabStyle = new FlatTabStyle();
+    tabStyle->setParent(PageControl1);
+    PageControl1->setStyle(tabStyle);
+    PageControl1->tabBar()->setStyle(tabStyle);
+    PageControl1->tabBar()->setAttribute(Qt::WA_Hover);
+    PageControl1->tabBar()->setExpanding(false);
+    PageControl1->tabBar()->setDrawBase(false);
+    PageControl1->setGeometry(3, 3, 590, 478);
+
+    // One line per page.
+    TabSheet1 = AddPage(new WeightPage(separator_), QStringLiteral("Расчет веса"));
+    TabSheet2 = AddPage(new TabPage("TabSheet2"), QStringLiteral("Расчет развертки"));
+    TabSheet12 = AddPage(new TabPage("TabSheet12"), QStringLiteral("Всякое"));
+    PageControl1->setCurrentWidget(TabSheet1);
+
+    ChainTabOrder();
+
+    // Esc (without Shift, Ctrl or Alt) presses "Закрыть" wherever the focus is: it is the
+    // window's cancel button.
+    auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(cancel, &QShortcut::activated, Button2, &QAbstractButton::click);
+
+    // The first control in the tab order that takes the focus: Panel9 takes none.
+    Button2->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::ChainTabOrder()
+{
+    QWidget* previous = Button2;
+    const auto chain = [&previous](QWidget* next) {
+        setTabOrder(previous, next);
+        previous = next;
+    };
+    chain(PageControl1);
+    for (int index = 0; index < PageControl1->count(); ++index) {
+        if (const auto* page = dynamic_cast<const TabPage*>(PageControl1->widget(index))) {
+            for (QWidget* control : page->TabOrder())
+                chain(control);
+        }
+    }
+}
+
+void TForm1::Button2Click()
+{
+    // Nothing in the program vetoes closing; closing the main window ends the program.
+    close();
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        separator_.ReadSystem();
+    QWidget::changeEvent(event);
+}

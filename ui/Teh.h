@@ -1,0 +1,49 @@
+#pragma once
+// The main window "Гибомер": the page control with its three pages inside a bevelled panel,
+// and the "Закрыть" button under it. Closing it ends the program.
+#include "Controls.h"
+#include "DecimalSeparator.h"
+
+#include <QTabWidget>
+
+namespace gibomer {
+class TabPage;
+class WeightPage;
+} // namespace gibomer
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int ClientWidth = 602;
+    static constexpr int ClientHeight = 527;
+
+    explicit TForm1(gibomer::DecimalSeparator separator, QWidget* parent = nullptr);
+
+    // The separator every conversion of this window uses.
+    gibomer::DecimalSeparator& Separator() { return separator_; }
+
+    gibomer::TPanel* Panel9;
+    gibomer::PushButton* Button2;
+    QTabWidget* PageControl1;
+    gibomer::WeightPage* TabSheet1;
+    gibomer::TabPage* TabSheet2;  // the development page, still empty
+    gibomer::TabPage* TabSheet12; // the miscellany page, still empty
+
+public slots:
+    void Button2Click();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    // Adds a page with its tab caption and returns it.
+    template <typename Page>
+    Page* AddPage(Page* page, const QString& caption)
+    {
+        PageControl1->addTab(page, caption);
+        return page;
+    }
+    void ChainTabOrder();
+
+    gibomer::DecimalSeparator separator_;
+};

@@ -1,0 +1,27 @@
+// Start-up of Гибомер: the toolkit, the arithmetic mode, the application title, the decimal
+// separator, the main window and the terms window, then the event loop until the main
+// window closes. Nothing is read or written anywhere.
+#include "DecimalSeparator.h"
+#include "Extended.h"
+#include "Look.h"
+#include "Messages.h"
+#include "Teh.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    gibomer::EstablishArithmeticMode();
+    QApplication::setApplicationDisplayName(gibomer::ApplicationTitle);
+    gibomer::SetUpLook();
+
+    TForm1 form1(gibomer::DecimalSeparator::FromSystem());
+
+    // The terms window Form2 (TForm2 of Unit2) is created here, hidden, and kept until the
+    // program ends:
+    //     TForm2 form2;
+
+    form1.show();
+    return application.exec();
+}
