@@ -1,5 +1,6 @@
 #include "Teh.h"
 
+#include "DevelopmentPage.h"
 #include "Fonts.h"
 #include "Handlers.h"
 #include "TabPage.h"
@@ -44,7 +45,7 @@ TForm1::TForm1(DecimalSeparator separator, QWidget* parent)
 
     // One line per page.
     TabSheet1 = AddPage(new WeightPage(separator_), QStringLiteral("Расчет веса"));
-    TabSheet2 = AddPage(new TabPage("TabSheet2"), QStringLiteral("Расчет развертки"));
+    TabSheet2 = AddPage(new DevelopmentPage(separator_), QStringLiteral("Расчет развертки"));
     TabSheet12 = AddPage(new TabPage("TabSheet12"), QStringLiteral("Всякое"));
     PageControl1->setCurrentWidget(TabSheet1);
 

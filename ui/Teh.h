@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 namespace gibomer {
+class DevelopmentPage;
 class TabPage;
 class WeightPage;
 } // namespace gibomer
@@ -26,7 +27,7 @@ public:
     gibomer::PushButton* Button2;
     QTabWidget* PageControl1;
     gibomer::WeightPage* TabSheet1;
-    gibomer::TabPage* TabSheet2;  // the development page, still empty
+    gibomer::DevelopmentPage* TabSheet2;
     gibomer::TabPage* TabSheet12; // the miscellany page, still empty
 
 public slots:

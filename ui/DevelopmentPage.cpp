@@ -1,0 +1,315 @@
+#include "DevelopmentPage.h"
+
+#include "BendAllowance.h"
+#include "ButtonTabStyle.h"
+#include "DrawingBox.h"
+#include "FieldReader.h"
+#include "FlatPatterns.h"
+#include "Fonts.h"
+#include "Handlers.h"
+#include "Messages.h"
+#include "NumberText.h"
+
+#include <QTabBar>
+
+namespace gibomer {
+
+namespace {
+
+const QColor Red(255, 0, 0);
+
+// The page's type: the dimension captions, the sub-pages' results and buttons.
+QFont DimensionFont()
+{
+    return UiFont(SansSerifFamily, 19);
+}
+
+QFont PartResultFont()
+{
+    return UiFont(SansSerifFamily, 24, FontStyle::Bold | FontStyle::Underline);
+}
+
+QFont PartButtonFont()
+{
+    return UiFont(SansSerifFamily, 19, FontStyle::Bold | FontStyle::Underline);
+}
+
+QLabel* Dimension(QWidget* parent, const char* name, const QString& text, int left, int top)
+{
+    return MakeCaption(parent, name, text, left, top, DimensionFont());
+}
+
+// A dimension field of a sub-page, 121 px wide, in the window's font.
+LineEdit* PartField(QWidget* page, const char* name, int left, int top, int height = 21,
+                    const QFont& font = WindowFont())
+{
+    return MakeField(page, name, QString(), QRect(left, top, 121, height), font);
+}
+
+PushButton* PartButton(QWidget* page, const char* name, const QString& text, int top)
+{
+    PushButton* button = MakeButton(page, name, text, QRect(348, top, 141, 57));
+    button->setFont(PartButtonFont());
+    return button;
+}
+
+// A sub-page's result: red, grows to the right from its left edge, and shrinks its font
+// rather than run past the page's right edge.
+ResultCaption* PartResult(QWidget* page, const char* name, int top)
+{
+    return new ResultCaption(page, name, QStringLiteral("0"), 500, top, PartResultFont(), Red);
+}
+
+// Chains the focus through the controls in the given order.
+void ChainFocus(const QList<QWidget*>& order)
+{
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+} // namespace
+
+DevelopmentPage::DevelopmentPage(const DecimalSeparator& separator, QWidget* parent)
+    : TabPage("TabSheet2", parent), separator_(separator)
+{
+    // The window's font, here already so that the captions size themselves with it.
+    setFont(WindowFont());
+    // The page area of the main window, which the layout is drawn for; the main window
+    // sets the real size when the page is added.
+    resize(582, 447);
+
+    PageControl2 = new QTabWidget(this);
+    PageControl2->setObjectName(QStringLiteral("PageControl2"));
+    auto* tabStyle = new ButtonTabStyle();
+    tabStyle->setParent(PageControl2);
+    PageControl2->setStyle(tabStyle);
+    QTabBar* tabs = PageControl2->tabBar();
+    tabs->setStyle(tabStyle);
+    tabs->setAttribute(Qt::WA_Hover); // hot-tracking
+    tabs->setExpanding(false);
+    tabs->setDrawBase(false);
+    tabs->setUsesScrollButtons(false);
+    tabs->setElideMode(Qt::ElideNone);
+    PageControl2->setGeometry(rect());
+
+    BuildParts();
+    BuildBendPanel();
+    PageControl2->setCurrentWidget(TabSheet3);
+
+    OnClick(Button6, this, &DevelopmentPage::Button6Click);
+    OnClick(Button7, this, &DevelopmentPage::Button7Click);
+    OnClick(Button8, this, &DevelopmentPage::Button8Click);
+    OnClick(Button9, this, &DevelopmentPage::Button9Click);
+    OnClick(Button10, this, &DevelopmentPage::Button10Click);
+    OnClick(Button11, this, &DevelopmentPage::Button11Click);
+    OnClick(Button12, this, &DevelopmentPage::Button12Click);
+    OnClick(Button13, this, &DevelopmentPage::Button13Click);
+    OnClick(Button14, this, &DevelopmentPage::Button14Click);
+
+    ChainFocus(TabOrder());
+}
+
+QWidget* DevelopmentPage::AddPart(const char* name, const QString& caption)
+{
+    auto* page = new QWidget();
+    page->setObjectName(QString::fromLatin1(name));
+    page->setFont(WindowFont());
+    PageControl2->addTab(page, caption);
+    return page;
+}
+
+void DevelopmentPage::BuildParts()
+{
+    using Placement = DrawingBox::Placement;
+
+    TabSheet3 = AddPart("TabSheet3", QStringLiteral("1 Гиб"));
+    Image1 = new DrawingBox(TabSheet3, "Image1", 1, QRect(-16, -4, 453, 241), Placement::FitCentred);
+    Label28 = Dimension(TabSheet3, "Label28", QStringLiteral("L"), 200, 280);
+    Label29 = Dimension(TabSheet3, "Label29", QStringLiteral("L1"), 200, 304);
+    Edit18 = PartField(TabSheet3, "Edit18", 224, 280, 24, UiFont(SansSerifFamily, 13));
+    Edit19 = PartField(TabSheet3, "Edit19", 224, 304, 24, UiFont(SansSerifFamily, 13));
+    Button7 = PartButton(TabSheet3, "Button7", QStringLiteral("Развертка"), 280);
+    SetTextColour(Button7, Red); // the one red button among the sub-pages'
+    Label34 = PartResult(TabSheet3, "Label34", 300);
+    partOrder_ += {Edit18, Edit19, Button7};
+
+    TabSheet4 = AddPart("TabSheet4", QStringLiteral("2 Гиба"));
+    Image2 = new DrawingBox(TabSheet4, "Image2", 2, QRect(0, 4, 561, 181), Placement::FitCentred);
+    Label41 = Dimension(TabSheet4, "Label41", QStringLiteral("L1"), 200, 280);
+    Label42 = Dimension(TabSheet4, "Label42", QStringLiteral("H"), 200, 308);
+    Edit20 = PartField(TabSheet4, "Edit20", 224, 284);
+    Edit21 = PartField(TabSheet4, "Edit21", 224, 308);
+    Button8 = PartButton(TabSheet4, "Button8", QStringLiteral("Развертка"), 284);
+    Label43 = PartResult(TabSheet4, "Label43", 300);
+    partOrder_ += {Edit20, Edit21, Button8};
+
+    TabSheet5 = AddPart("TabSheet5", QStringLiteral("2 Гиба"));
+    Image3 = new DrawingBox(TabSheet5, "Image3", 3, QRect(0, 8, 601, 193), Placement::FitCentred);
+    Label45 = Dimension(TabSheet5, "Label45", QStringLiteral("L"), 200, 280);
+    Label46 = Dimension(TabSheet5, "Label46", QStringLiteral("L1"), 200, 304);
+    Label47 = Dimension(TabSheet5, "Label47", QStringLiteral("H"), 200, 328);
+    Edit22 = PartField(TabSheet5, "Edit22", 224, 280);
+    Edit23 = PartField(TabSheet5, "Edit23", 224, 304);
+    Edit24 = PartField(TabSheet5, "Edit24", 224, 328);
+    Button9 = PartButton(TabSheet5, "Button9", QStringLiteral("Расчет"), 280);
+    Label48 = PartResult(TabSheet5, "Label48", 301);
+    partOrder_ += {Edit22, Edit23, Edit24, Button9};
+
+    TabSheet6 = AddPart("TabSheet6", QStringLiteral("3 Гиба"));
+    Image4 = new DrawingBox(TabSheet6, "Image4", 4, QRect(-24, 19, 730, 203), Placement::FollowDrawing);
+    Label49 = Dimension(TabSheet6, "Label49", QStringLiteral("L"), 200, 280);
+    Label50 = Dimension(TabSheet6, "Label50", QStringLiteral("L1"), 199, 300);
+    Label51 = Dimension(TabSheet6, "Label51", QStringLiteral("H"), 199, 324);
+    Label52 = Dimension(TabSheet6, "Label52", QStringLiteral("H1"), 198, 348);
+    Edit25 = PartField(TabSheet6, "Edit25", 224, 280);
+    Edit26 = PartField(TabSheet6, "Edit26", 224, 304);
+    Edit27 = PartField(TabSheet6, "Edit27", 224, 328);
+    Edit28 = PartField(TabSheet6, "Edit28", 224, 352);
+    Button10 = PartButton(TabSheet6, "Button10", QStringLiteral("Расчет"), 280);
+    Label30 = PartResult(TabSheet6, "Label30", 300);
+    partOrder_ += {Edit25, Edit26, Edit27, Edit28, Button10};
+
+    TabSheet7 = AddPart("TabSheet7", QStringLiteral("4 Гиба"));
+    Image5 = new DrawingBox(TabSheet7, "Image5", 5, QRect(-40, 4, 661, 219), Placement::FollowDrawing);
+    Label53 = Dimension(TabSheet7, "Label53", QStringLiteral("L"), 200, 280);
+    Label54 = Dimension(TabSheet7, "Label54", QStringLiteral("L1"), 200, 304);
+    Label55 = Dimension(TabSheet7, "Label55", QStringLiteral("H"), 200, 328);
+    Edit29 = PartField(TabSheet7, "Edit29", 224, 280);
+    Edit30 = PartField(TabSheet7, "Edit30", 224, 304);
+    Edit31 = PartField(TabSheet7, "Edit31", 224, 328);
+    Button11 = PartButton(TabSheet7, "Button11", QStringLiteral("Расчет"), 280);
+    Label44 = PartResult(TabSheet7, "Label44", 300);
+    partOrder_ += {Edit29, Edit30, Edit31, Button11};
+
+    TabSheet8 = AddPart("TabSheet8", QStringLiteral("Короб 1"));
+    Image6 = new DrawingBox(TabSheet8, "Image6", 6, QRect(24, -8, 385, 265), Placement::FitCentred);
+    Label57 = Dimension(TabSheet8, "Label57", QStringLiteral("L"), 200, 280);
+    Label58 = Dimension(TabSheet8, "Label58", QStringLiteral("L1"), 200, 304);
+    Edit32 = PartField(TabSheet8, "Edit32", 224, 280);
+    Edit33 = PartField(TabSheet8, "Edit33", 224, 304);
+    Button12 = PartButton(TabSheet8, "Button12", QStringLiteral("Расчет"), 280);
+    Label56 = PartResult(TabSheet8, "Label56", 300);
+    partOrder_ += {Edit32, Edit33, Button12};
+
+    TabSheet9 = AddPart("TabSheet9", QStringLiteral("Короб 2"));
+    Image7 = new DrawingBox(TabSheet9, "Image7", 7, QRect(-28, -8, 369, 273), Placement::FitTopLeft);
+    Label59 = Dimension(TabSheet9, "Label59", QStringLiteral("L"), 200, 280);
+    Label60 = Dimension(TabSheet9, "Label60", QStringLiteral("L1"), 200, 304);
+    Label61 = Dimension(TabSheet9, "Label61", QStringLiteral("L2"), 200, 328);
+    Edit34 = PartField(TabSheet9, "Edit34", 224, 280);
+    Edit35 = PartField(TabSheet9, "Edit35", 224, 304);
+    Edit36 = PartField(TabSheet9, "Edit36", 224, 328);
+    Button13 = PartButton(TabSheet9, "Button13", QStringLiteral("Расчет"), 280);
+    Label39 = PartResult(TabSheet9, "Label39", 300);
+    partOrder_ += {Edit34, Edit35, Edit36, Button13};
+
+    TabSheet10 = AddPart("TabSheet10", QStringLiteral("Петля"));
+    Image8 = new DrawingBox(TabSheet10, "Image8", 8, QRect(8, 8, 417, 257), Placement::FitTopLeft);
+
+    TabSheet11 = AddPart("TabSheet11", QStringLiteral("Кольцо"));
+    Image9 = new DrawingBox(TabSheet11, "Image9", 9, QRect(4, 0, 429, 265), Placement::FitTopLeft);
+    Label63 = Dimension(TabSheet11, "Label63", QStringLiteral("D"), 200, 280);
+    Edit37 = PartField(TabSheet11, "Edit37", 224, 280);
+    Button14 = PartButton(TabSheet11, "Button14", QStringLiteral("Расчет"), 280);
+    // The second field has no caption: what it holds is added to D (on the drawing it is
+    // the ring's thickness S).
+    Edit38 = PartField(TabSheet11, "Edit38", 224, 304);
+    Label62 = PartResult(TabSheet11, "Label62", 300);
+    partOrder_ += {Edit37, Button14, Edit38};
+}
+
+void DevelopmentPage::BuildBendPanel()
+{
+    // Over the sub-pages, at their lower left, whichever part is shown.
+    Panel6 = MakePanel(this, "Panel6", QRect(0, 296, 189, 149), TPanel::Bevel::Lowered, TPanel::Bevel::Raised);
+    Panel6->raise();
+    Label31 = Dimension(Panel6, "Label31", QStringLiteral("R"), 28, 40);
+    Label32 = Dimension(Panel6, "Label32", QStringLiteral("S"), 28, 68);
+    Label33 = Dimension(Panel6, "Label33", QStringLiteral("Дуга"), 12, 96);
+    Label40 = new ResultCaption(Panel6, "Label40", QStringLiteral("0"), 64, 96,
+                                UiFont(SansSerifFamily, 19, FontStyle::Bold), Red);
+    Edit16 = MakeField(Panel6, "Edit16", QString(), QRect(64, 40, 45, 21), WindowFont());
+    Edit17 = MakeField(Panel6, "Edit17", QString(), QRect(64, 72, 45, 21), WindowFont());
+    Button6 = MakeButton(Panel6, "Button6", QStringLiteral("Расчет дуги"), QRect(6, 120, 177, 25));
+}
+
+QList<QWidget*> DevelopmentPage::TabOrder() const
+{
+    return QList<QWidget*>{Edit16, Edit17, Button6, PageControl2} + partOrder_;
+}
+
+void DevelopmentPage::resizeEvent(QResizeEvent* event)
+{
+    // The part control takes the whole page area, so that everything on a sub-page is in
+    // sight; the bend panel keeps its place over it.
+    PageControl2->setGeometry(rect());
+    TabPage::resizeEvent(event);
+}
+
+BendFields DevelopmentPage::Bend() const
+{
+    return BendFields{Reader(Edit16), Reader(Edit17), [](std::string_view text) { ShowNotice(text); }};
+}
+
+NumberReader DevelopmentPage::Reader(const LineEdit* field) const
+{
+    return FieldReader(field, separator_);
+}
+
+QString DevelopmentPage::ResultText(long double length) const
+{
+    return QString::fromStdString(NumberToText(length, separator_.Get()));
+}
+
+// "Расчет дуги": the arc of one bend on its own. The only handler that writes Label40.
+void DevelopmentPage::Button6Click()
+{
+    Label40->setText(ResultText(BendStep(Bend()).arc));
+}
+
+// Each development runs the bend step with R and S of the bend panel (its warnings shown
+// and the calculation going on after them), then reads its own fields in order, and writes
+// only its own result.
+void DevelopmentPage::Button7Click()
+{
+    Label34->setText(ResultText(OneBendLength(Bend(), Reader(Edit18), Reader(Edit19))));
+}
+
+void DevelopmentPage::Button8Click()
+{
+    Label43->setText(ResultText(ChannelLength(Bend(), Reader(Edit20), Reader(Edit21))));
+}
+
+void DevelopmentPage::Button9Click()
+{
+    Label48->setText(ResultText(OffsetLength(Bend(), Reader(Edit22), Reader(Edit23), Reader(Edit24))));
+}
+
+void DevelopmentPage::Button10Click()
+{
+    Label30->setText(
+        ResultText(ThreeBendLength(Bend(), Reader(Edit25), Reader(Edit26), Reader(Edit27), Reader(Edit28))));
+}
+
+void DevelopmentPage::Button11Click()
+{
+    Label44->setText(ResultText(HatLength(Bend(), Reader(Edit29), Reader(Edit30), Reader(Edit31))));
+}
+
+void DevelopmentPage::Button12Click()
+{
+    Label56->setText(ResultText(Box1Length(Bend(), Reader(Edit32), Reader(Edit33))));
+}
+
+void DevelopmentPage::Button13Click()
+{
+    Label39->setText(ResultText(Box2Length(Bend(), Reader(Edit34), Reader(Edit35), Reader(Edit36))));
+}
+
+// The ring needs no bend, but R and S must be readable all the same.
+void DevelopmentPage::Button14Click()
+{
+    Label62->setText(ResultText(RingLength(Bend(), Reader(Edit37), Reader(Edit38))));
+}
+
+} // namespace gibomer

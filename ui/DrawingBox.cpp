@@ -1,0 +1,124 @@
+#include "DrawingBox.h"
+
+#include "Drawings.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cmath>
+
+namespace gibomer {
+
+DrawingBox::DrawingBox(QWidget* parent, const char* name, int drawing, const QRect& box, Placement placement)
+    : QWidget(parent), drawing_(drawing), box_(box), placement_(placement)
+{
+    setObjectName(QString::fromLatin1(name));
+    // A picture takes no input: clicks go to the sub-page under it.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    if (placement_ == Placement::FollowDrawing)
+        box_.setSize(DrawingSize());
+    if (parent)
+        parent->installEventFilter(this);
+    Place();
+}
+
+QSize DrawingBox::DrawingSize() const
+{
+    const DrawingAsset& asset = drawingAsset(drawing_);
+    return QSize(asset.width, asset.height);
+}
+
+QRect DrawingBox::NominalBox() const
+{
+    return box_;
+}
+
+QRect DrawingBox::FitInBox(const QSize& drawing, const QRect& box, bool centred)
+{
+    QSize shown = drawing;
+    if (drawing.width() > box.width() || drawing.height() > box.height()) {
+        // The side that meets its edge first takes the box's length; the other is scaled
+        // with it and rounded down. Integer arithmetic, so that the side that meets its edge
+        // is never a pixel short.
+        const qint64 w = drawing.width();
+        const qint64 h = drawing.height();
+        if (w * box.height() >= h * box.width())
+            shown = QSize(box.width(), int(h * box.width() / w));
+        else
+            shown = QSize(int(w * box.height() / h), box.height());
+    }
+    QPoint at = box.topLeft();
+    if (centred) {
+        // Offsets rounded down, also where they would be negative.
+        const auto half = [](int room) { return int(std::floor(room / 2.0)); };
+        at += QPoint(half(box.width() - shown.width()), half(box.height() - shown.height()));
+    }
+    return QRect(at, shown);
+}
+
+QRect DrawingBox::KeepInside(const QRect& box, const QRect& area)
+{
+    const qint64 roomW = qint64(area.right()) + 1 - box.left();
+    const qint64 roomH = qint64(area.bottom()) + 1 - box.top();
+    if (box.isEmpty() || roomW <= 0 || roomH <= 0)
+        return box;
+    const qint64 w = box.width();
+    const qint64 h = box.height();
+    if (w <= roomW && h <= roomH)
+        return box;
+    // Scale by the smaller of roomW / w and roomH / h.
+    if (roomW * h <= roomH * w)
+        return QRect(box.topLeft(), QSize(int(roomW), int(h * roomW / w)));
+    return QRect(box.topLeft(), QSize(int(w * roomH / h), int(roomH)));
+}
+
+void DrawingBox::Place()
+{
+    QRect box = box_;
+    if (const QWidget* parent = parentWidget())
+        box = KeepInside(box_, parent->rect());
+    const bool centred = placement_ == Placement::FitCentred;
+    const QRect shown = FitInBox(DrawingSize(), box, centred).translated(-box.topLeft());
+    if (shown != shown_)
+        picture_ = QPixmap(); // drawn afresh at the new size when next painted
+    shown_ = shown;
+    setGeometry(box);
+    update();
+}
+
+void DrawingBox::Render(qreal pixelRatio)
+{
+    const QSize pixels(int(std::ceil(shown_.width() * pixelRatio)), int(std::ceil(shown_.height() * pixelRatio)));
+    QPixmap picture(pixels);
+    picture.setDevicePixelRatio(pixelRatio);
+    picture.fill(Qt::transparent);
+    QSvgRenderer renderer(QString::fromLatin1(drawingAsset(drawing_).resource));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(shown_.size())));
+    painter.end();
+    picture_ = picture;
+}
+
+void DrawingBox::paintEvent(QPaintEvent*)
+{
+    if (shown_.isEmpty())
+        return;
+    const qreal pixelRatio = devicePixelRatioF();
+    if (picture_.isNull() || !qFuzzyCompare(picture_.devicePixelRatio(), pixelRatio))
+        Render(pixelRatio);
+    QPainter painter(this);
+    painter.drawPixmap(shown_.topLeft(), picture_);
+}
+
+bool DrawingBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        Place();
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace gibomer
