@@ -45,6 +45,9 @@ namespace {
 const QStringList ReportedTexts{
     QStringLiteral("Label6"), QStringLiteral("Label11"), QStringLiteral("Label17"),
     QStringLiteral("Label27"), QStringLiteral("Edit11"),
+    QStringLiteral("Label40"), QStringLiteral("Label34"), QStringLiteral("Label43"),
+    QStringLiteral("Label48"), QStringLiteral("Label30"), QStringLiteral("Label44"),
+    QStringLiteral("Label56"), QStringLiteral("Label39"), QStringLiteral("Label62"),
 };
 
 class CaseError : public std::runtime_error {
