@@ -68,10 +68,11 @@ inline const CalculationInfo& Info(Calculation calculation)
     return Calculations()[static_cast<std::size_t>(calculation)];
 }
 
-// Runs the calculation on one reader per field (in reading order) and returns the result
-// text. Any error of the core travels out unchanged, as it does out of a button handler.
-inline std::string RunCalculation(Calculation calculation, const std::vector<NumberReader>& in,
-                                  const MessageDisplay& show, char32_t separator)
+// Runs the calculation on one reader per field (in reading order) and returns its value,
+// before it is rendered. Any error of the core travels out unchanged, as it does out of a
+// button handler.
+inline long double CalculateValue(Calculation calculation, const std::vector<NumberReader>& in,
+                                  const MessageDisplay& show)
 {
     if (in.size() != Info(calculation).fields.size())
         throw std::logic_error("wrong number of fields for the calculation");
@@ -117,7 +118,14 @@ inline std::string RunCalculation(Calculation calculation, const std::vector<Num
         result = RingLength(BendFields{in[0], in[1], show}, in[2], in[3]);
         break;
     }
-    return NumberToText(result, separator);
+    return result;
+}
+
+// The same, with the value rendered as the result caption shows it.
+inline std::string RunCalculation(Calculation calculation, const std::vector<NumberReader>& in,
+                                  const MessageDisplay& show, char32_t separator)
+{
+    return NumberToText(CalculateValue(calculation, in, show), separator);
 }
 
 // The same with the field texts read through TextReader, as the buttons read them.

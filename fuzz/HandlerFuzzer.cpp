@@ -13,14 +13,13 @@
 //  - fields are read in reading order, each at most once, and all of them for a result;
 //  - a conversion error comes from the last field read and quotes exactly its text; no
 //    other outcome follows an unreadable field;
-//  - the weights never divide by zero or meet an invalid operation, and overflow only
-//    when the magnitudes read so far can reach the extended range;
-//  - the bend step fails exactly where the rules say: R or S past the double range at
-//    their store, S = 0 before any warning (0/0 invalid, otherwise division by zero), the
-//    ratio or the arc past the double range; its warnings come after S is read and before
-//    any dimension, the ratio warning exactly for a ratio not above 0.5, the arc warning
-//    exactly for an arc not above 0; the arc is (S × K + R) × 1.57 with K from the table;
-//  - a development's dimension overflows only when it is past the double range;
+//  - the outcome, the number of fields read, the warnings in their order, the result's
+//    value to the last bit and its text (or the error's message) are those of the calculation evaluated a second time
+//    here from the written rules: fields read with the model reading where they enter the
+//    formula, every extended step checked, R, S, the ratio, the arc and the dimensions
+//    stored as doubles and checked, K from the table (either neighbouring row's K for a
+//    ratio in a gap, row 1's for a negative one), results rendered by the model;
+//  - the bend warnings come after S is read and before any dimension;
 //  - the result text reads back with TextToNumber to a value that renders the same.
 #include "BendAllowance.h"
 #include "CalcErrors.h"
@@ -34,6 +33,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <limits>
 #include <string>
@@ -47,6 +47,20 @@ using gibomer::fuzz::Fail;
 using gibomer::hostile::Calculation;
 
 enum class Outcome { Result, Conversion, DivisionByZero, InvalidOperation, Overflow };
+
+// The ten bytes of an extended value, most significant first.
+std::string Bits(long double value)
+{
+    unsigned char bytes[10];
+    std::memcpy(bytes, &value, sizeof bytes);
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (int i = 9; i >= 0; --i) {
+        out += Hex[bytes[i] >> 4];
+        out += Hex[bytes[i] & 0xF];
+    }
+    return out;
+}
 
 const char* OutcomeName(Outcome outcome)
 {
@@ -126,6 +140,7 @@ struct Run {
     bool readThrew = false;
     std::vector<Notice> notices;
     Outcome outcome = Outcome::Result;
+    long double value = 0;              // the result's value, before rendering
     std::string result;                 // the result text, or the error's message
 
     std::string Describe() const
@@ -142,6 +157,8 @@ struct Run {
         for (const Notice& n : notices)
             out += " [" + Escaped(n.text) + " after " + std::to_string(n.readsBefore) + " reads]";
         out += "\noutcome: " + std::string(OutcomeName(outcome)) + " " + Escaped(result);
+        if (outcome == Outcome::Result)
+            out += " (" + Bits(value) + ")";
         return out;
     }
 };
@@ -172,7 +189,8 @@ void Execute(Run& run)
         run.notices.push_back({std::string(text), run.reads.size()});
     };
     try {
-        run.result = gibomer::hostile::RunCalculation(run.calculation, readers, show, run.separator);
+        run.value = gibomer::hostile::CalculateValue(run.calculation, readers, show);
+        run.result = gibomer::NumberToText(run.value, run.separator);
         run.outcome = Outcome::Result;
     } catch (const gibomer::ConversionError& e) {
         run.outcome = Outcome::Conversion;
@@ -235,135 +253,261 @@ void CheckResultText(const Run& run)
           "a result text reads back to a value with another text", run);
 }
 
-// The weights: the only possible errors are an unreadable field and an overflow, and an
-// overflow needs magnitudes that can reach the extended range. Every step of the chain is
-// bounded by the product of max(1, |value|) over the values read so far (a diameter or the
-// size across flats counted twice), times constants below 10.
-void CheckWeight(const Run& run)
+// ---------------------------------------------------------------------------------------
+// The calculations as the rules write them, evaluated here a second time: fields read with
+// the model reading at the point where they enter, every extended step checked (an infinity
+// is the overflow error, a NaN the invalid operation), the stores into doubles checked, the
+// warnings collected. A ratio in no row of the table has two possible coefficients; the
+// model then gives one expectation for each.
+
+struct Expectation {
+    Outcome outcome = Outcome::Result;
+    std::size_t reads = 0;
+    std::vector<std::string> notices;
+    long double value = 0; // the result to the last bit
+    std::string text;      // the result text, or the error's message
+};
+
+struct Stop {
+    Outcome outcome;
+};
+
+class Model {
+public:
+    Model(const Run& run, std::size_t choice) : run_(run), choice_(choice) {}
+
+    Expectation Evaluate()
+    {
+        try {
+            expected_.value = Calculate();
+            expected_.outcome = Outcome::Result;
+            expected_.text = gibomer::model::RenderNumber(expected_.value, run_.separatorText);
+        } catch (const Stop& stop) {
+            expected_.outcome = stop.outcome;
+            switch (stop.outcome) {
+            case Outcome::Conversion:
+                expected_.text = "'" + run_.fields[expected_.reads - 1] + "' is not a valid floating point value";
+                break;
+            case Outcome::DivisionByZero: expected_.text = "Floating point division by zero"; break;
+            case Outcome::InvalidOperation: expected_.text = "Invalid floating point operation"; break;
+            case Outcome::Overflow: expected_.text = "Floating point overflow"; break;
+            case Outcome::Result: break;
+            }
+        }
+        return expected_;
+    }
+
+    bool Ambiguous() const { return ambiguous_; }
+
+private:
+    using X = long double;
+
+    // Field i enters the formula here.
+    X Read(std::size_t i)
+    {
+        expected_.reads = i + 1;
+        const gibomer::model::Reading reading = gibomer::model::ReadNumber(run_.fields[i], run_.separatorText);
+        if (!reading.accepted)
+            throw Stop{Outcome::Conversion};
+        return reading.value;
+    }
+
+    static X Checked(X value)
+    {
+        if (std::isnan(value))
+            throw Stop{Outcome::InvalidOperation};
+        if (std::isinf(value))
+            throw Stop{Outcome::Overflow};
+        return value;
+    }
+    static X Mul(X a, X b) { return Checked(a * b); }
+    static X Div(X a, X b)
+    {
+        if (b == 0)
+            throw Stop{a == 0 ? Outcome::InvalidOperation : Outcome::DivisionByZero};
+        return Checked(a / b);
+    }
+    static X Add(X a, X b) { return Checked(a + b); }
+    static X Sub(X a, X b) { return Checked(a - b); }
+    static double Store(X value)
+    {
+        const double stored = static_cast<double>(value); // past the double range: infinity
+        if (std::isinf(stored))
+            throw Stop{Outcome::Overflow};
+        return stored;
+    }
+
+    static X Constant(const char* decimal) { return std::strtold(decimal, nullptr); }
+
+    X Calculate()
+    {
+        const X tenth = Constant("0.1");
+        const X pi = Constant("3.14");
+        const X hex = Constant("3.464");
+        switch (run_.calculation) {
+        case Calculation::Sheet: { // T × 0.1 × W × 0.1 × L × 0.1 × ρ × 0.1 ÷ 100 × N
+            X w = Mul(Read(0), tenth);
+            w = Mul(Mul(w, Read(1)), tenth);
+            w = Mul(Mul(w, Read(2)), tenth);
+            w = Div(Mul(Mul(w, Read(3)), tenth), 100);
+            return Mul(w, Read(4));
+        }
+        case Calculation::Bar: { // L × 0.1 × 3.14 × D × 0.1 ÷ 2 × D × 0.1 ÷ 2 × ρ × 0.1 ÷ 100 × N
+            X w = Mul(Mul(Read(0), tenth), pi);
+            const X d = Read(1);
+            w = Div(Mul(Mul(w, d), tenth), 2);
+            w = Div(Mul(Mul(w, d), tenth), 2);
+            w = Div(Mul(Mul(w, Read(2)), tenth), 100);
+            return Mul(w, Read(3));
+        }
+        case Calculation::HexBar: { // S × 3.464 × 0.1 ÷ 2 × S × 0.1 ÷ 2 × L × 0.1 × ρ × 0.1 ÷ 100 × N
+            const X a = Read(0);
+            X w = Div(Mul(Mul(a, hex), tenth), 2);
+            w = Div(Mul(Mul(w, a), tenth), 2);
+            w = Mul(Mul(w, Read(1)), tenth);
+            w = Div(Mul(Mul(w, Read(2)), tenth), 100);
+            return Mul(w, Read(3));
+        }
+        case Calculation::Pipe: { // L × 0.1 × (D × 3.14 × 0.1 ÷ 2 × D × 0.1 ÷ 2 − d × … d …) × ρ ÷ 1000 × N
+            X w = Mul(Read(0), tenth);
+            const X outerD = Read(1);
+            const X outer = Div(Mul(Mul(Div(Mul(Mul(outerD, pi), tenth), 2), outerD), tenth), 2);
+            const X innerD = Read(2);
+            const X inner = Div(Mul(Mul(Div(Mul(Mul(innerD, pi), tenth), 2), innerD), tenth), 2);
+            w = Mul(w, Sub(outer, inner));
+            w = Div(Mul(w, Read(3)), 1000);
+            return Mul(w, Read(4));
+        }
+        default:
+            return Development();
+        }
+    }
+
+    // R and S as doubles, the ratio, its warning, K, the arc and its warning.
+    double BendStep(X& r, X& s)
+    {
+        r = Store(Read(0));
+        s = Store(Read(1));
+        const double ratio = Store(Div(r, s));
+        if (!(ratio > 0.5))
+            expected_.notices.emplace_back(gibomer::RatioWarning);
+        const std::vector<double> factors = CandidateFactors(ratio);
+        ambiguous_ = factors.size() > 1;
+        const double k = factors[std::min(choice_, factors.size() - 1)];
+        const double arc = Store(Mul(Add(Mul(s, k), r), Constant("1.57")));
+        if (!(arc > 0))
+            expected_.notices.emplace_back(gibomer::NegativeArcWarning);
+        return arc;
+    }
+
+    X Development()
+    {
+        X R = 0, S = 0;
+        const X arc = BendStep(R, S);
+        std::vector<X> d; // the dimensions, each held as a double
+        for (std::size_t i = 2; i < run_.fields.size(); ++i)
+            d.push_back(Store(Read(i)));
+        // Products and quotients are terms where they stand; sums run from the left.
+        switch (run_.calculation) {
+        case Calculation::Arc:
+            return arc;
+        case Calculation::OneBend: { // L - S - R + L1 - R - S + arc
+            const X L = d[0], L1 = d[1];
+            return Add(Sub(Sub(Add(Sub(Sub(L, S), R), L1), R), S), arc);
+        }
+        case Calculation::Channel: { // (L1 - 2 × R) + (H - R - S) × 2 + arc × 2
+            const X L1 = d[0], H = d[1];
+            return Add(Add(Sub(L1, Mul(2, R)), Mul(Sub(Sub(H, R), S), 2)), Mul(arc, 2));
+        }
+        case Calculation::Offset: { // L - L1 - R + L1 - R - S + H - 2 × R - 2 × S + 2 × arc
+            const X L = d[0], L1 = d[1], H = d[2];
+            X x = Sub(Sub(L, L1), R);
+            x = Sub(Sub(Add(x, L1), R), S);
+            x = Sub(Sub(Add(x, H), Mul(2, R)), Mul(2, S));
+            return Add(x, Mul(2, arc));
+        }
+        case Calculation::ThreeBend: { // L - L1 - R - S + H - R - S + H1 - R - S + L1 - 2 × R + 3 × arc
+            const X L = d[0], L1 = d[1], H = d[2], H1 = d[3];
+            X x = Sub(Sub(Sub(L, L1), R), S);
+            x = Sub(Sub(Add(x, H), R), S);
+            x = Sub(Sub(Add(x, H1), R), S);
+            x = Sub(Add(x, L1), Mul(2, R));
+            return Add(x, Mul(3, arc));
+        }
+        case Calculation::Hat: { // ((L - L1) / 2 - (R + S)) × 2 + L1 - 2 × R + (H - 2 × (R + S)) × 2 + 4 × arc
+            const X L = d[0], L1 = d[1], H = d[2];
+            X x = Mul(Sub(Div(Sub(L, L1), 2), Add(R, S)), 2);
+            x = Sub(Add(x, L1), Mul(2, R));
+            x = Add(x, Mul(Sub(H, Mul(2, Add(R, S))), 2));
+            return Add(x, Mul(4, arc));
+        }
+        case Calculation::Box1: { // (L - 2S - R) + (L - 2R - 2S) + (L1 - 2S - R) + (L1 - 2R - 2S) + 3 × arc
+            const X L = d[0], L1 = d[1];
+            const X a = Sub(Sub(L, Mul(2, S)), R);
+            const X b = Sub(Sub(L, Mul(2, R)), Mul(2, S));
+            const X c = Sub(Sub(L1, Mul(2, S)), R);
+            const X e = Sub(Sub(L1, Mul(2, R)), Mul(2, S));
+            return Add(Add(Add(Add(a, b), c), e), Mul(3, arc));
+        }
+        case Calculation::Box2: { // (L - 2S - 2R) + (L1 - 2R - 2S) × 2 + ((L - L2) / 2 - R - S) × 2 + 4 × arc
+            const X L = d[0], L1 = d[1], L2 = d[2];
+            const X a = Sub(Sub(L, Mul(2, S)), Mul(2, R));
+            const X b = Mul(Sub(Sub(L1, Mul(2, R)), Mul(2, S)), 2);
+            const X c = Mul(Sub(Sub(Div(Sub(L, L2), 2), R), S), 2);
+            return Add(Add(Add(a, b), c), Mul(4, arc));
+        }
+        case Calculation::Ring: // (D + second field) × 3.14
+            return Mul(Add(d[0], d[1]), Constant("3.14"));
+        default:
+            Fail("the fuzz target's model has no such calculation", run_.Describe());
+        }
+    }
+
+    const Run& run_;
+    std::size_t choice_;
+    bool ambiguous_ = false;
+    Expectation expected_;
+};
+
+bool Matches(const Run& run, const Expectation& expected)
 {
-    Check(run.notices.empty(), "a weight showed a notice", run);
-    Check(run.outcome != Outcome::DivisionByZero && run.outcome != Outcome::InvalidOperation,
-          "a weight divided by zero or met an invalid operation", run);
-    if (run.outcome != Outcome::Overflow)
-        return;
-    static const std::array<std::vector<int>, 4> powers{{
-        {1, 1, 1, 1, 1}, // sheet: T W L ρ N
-        {1, 2, 1, 1},    // bar: L D² ρ N
-        {2, 1, 1, 1},    // hexagon bar: S² L ρ N
-        {1, 2, 2, 1, 1}, // pipe: L (D² − d²) ρ N
-    }};
-    const auto& power = powers[static_cast<std::size_t>(run.calculation)];
-    long double decades = 1; // the constants and the pipe's difference of two areas
-    for (std::size_t i = 0; i < run.values.size(); ++i)
-        decades += power[i] * std::max(0.0L, std::log10(std::fabs(run.values[i])));
-    Check(decades >= 4931, "a weight overflowed with magnitudes far inside the range", run);
+    const bool sameValue = run.outcome != Outcome::Result
+        || (run.value == expected.value && std::signbit(run.value) == std::signbit(expected.value));
+    return run.outcome == expected.outcome && run.reads.size() == expected.reads
+        && run.result == expected.text && sameValue
+        && std::equal(run.notices.begin(), run.notices.end(), expected.notices.begin(),
+                      expected.notices.end(),
+                      [](const Notice& shown, const std::string& text) { return shown.text == text; });
 }
 
-double AsDouble(long double value)
+std::string Describe(const Expectation& expected)
 {
-    return static_cast<double>(value); // beyond the double range: an infinity (IEEE 754)
+    std::string out = std::string(OutcomeName(expected.outcome)) + " " + Escaped(expected.text)
+        + (expected.outcome == Outcome::Result ? " (" + Bits(expected.value) + ")" : "")
+        + " after " + std::to_string(expected.reads) + " reads, notices:";
+    for (const std::string& notice : expected.notices)
+        out += " [" + Escaped(notice) + "]";
+    return out;
 }
 
-// The bend step and the developments built on it.
-void CheckBend(const Run& run)
+// The run must be what the model expects, for one of the coefficients the ratio may take.
+void CheckAgainstModel(const Run& run)
 {
-    for (const Notice& notice : run.notices) {
-        Check(notice.text == gibomer::RatioWarning || notice.text == gibomer::NegativeArcWarning,
-              "a notice that is neither bend warning", run);
+    for (const Notice& notice : run.notices)
         Check(notice.readsBefore == 2, "a bend warning not between reading S and the dimensions", run);
-    }
-    const std::size_t read = run.values.size(); // fields read successfully
-    const Outcome outcome = run.outcome;
-    const bool endedAtConversion = outcome == Outcome::Conversion;
-
-    // R and S are stored as doubles as they are read.
-    if (read == 0)
+    Model first(run, 0);
+    const Expectation expected = first.Evaluate();
+    if (Matches(run, expected))
         return;
-    const double r = AsDouble(run.values[0]);
-    if (std::isinf(r)) {
-        Check(outcome == Outcome::Overflow && run.reads.size() == 1,
-              "R past the double range did not overflow before S was read", run);
-        return;
-    }
-    if (read == 1) {
-        Check(endedAtConversion, "the bend step ended after a finite R without S being unreadable",
-              run);
-        return;
-    }
-    const double s = AsDouble(run.values[1]);
-    if (std::isinf(s)) {
-        Check(outcome == Outcome::Overflow && run.reads.size() == 2,
-              "S past the double range did not overflow at its store", run);
-        Check(run.notices.empty(), "a warning after S overflowed", run);
-        return;
-    }
-    if (s == 0) {
-        Check(outcome == (r == 0 ? Outcome::InvalidOperation : Outcome::DivisionByZero),
-              "S = 0 did not end in the division error (0/0: the invalid-operation error)", run);
-        Check(run.notices.empty() && run.reads.size() == 2, "S = 0 went on past the ratio", run);
-        return;
-    }
-    Check(outcome != Outcome::DivisionByZero && outcome != Outcome::InvalidOperation,
-          "a division error with a non-zero S", run);
-    const double ratio = AsDouble(static_cast<long double>(r) / s);
-    if (std::isinf(ratio)) {
-        Check(outcome == Outcome::Overflow && run.reads.size() == 2 && run.notices.empty(),
-              "a ratio past the double range did not overflow before any warning", run);
-        return;
-    }
-    const bool ratioWarning = !(ratio > 0.5);
-    const bool firstIsRatioWarning =
-        !run.notices.empty() && run.notices.front().text == gibomer::RatioWarning;
-    Check(ratioWarning == firstIsRatioWarning, "the ratio warning does not match the ratio", run);
-    const std::size_t arcNotices = run.notices.size() - (firstIsRatioWarning ? 1 : 0);
-    Check(arcNotices <= 1, "more warnings than the bend step has", run);
-    for (std::size_t i = firstIsRatioWarning ? 1 : 0; i < run.notices.size(); ++i)
-        Check(run.notices[i].text == gibomer::NegativeArcWarning, "the ratio warning came twice", run);
-
-    // The arc for each coefficient the ratio may take.
-    const long double factor = std::strtold("1.57", nullptr);
-    std::vector<double> arcs;
-    bool anyOverflow = false;
-    bool allOverflow = true;
-    for (const double k : CandidateFactors(ratio)) {
-        const double arc = AsDouble((static_cast<long double>(s) * k + r) * factor);
-        if (std::isinf(arc)) {
-            anyOverflow = true;
-        } else {
-            allOverflow = false;
-            arcs.push_back(arc);
-        }
-    }
-    if (outcome == Outcome::Overflow && run.reads.size() == 2) {
-        Check(anyOverflow, "an overflow in the bend step with the arc in range", run);
-        Check(arcNotices == 0, "the arc warning after the arc overflowed", run);
-        return;
-    }
-    Check(!allOverflow, "an arc past the double range did not overflow", run);
-    const bool arcWarning = arcNotices == 1;
-    const bool consistent = std::any_of(arcs.begin(), arcs.end(),
-                                        [&](double arc) { return !(arc > 0) == arcWarning; });
-    Check(consistent, "the arc warning does not match the arc", run);
-
-    if (run.calculation == Calculation::Arc) {
-        if (outcome == Outcome::Result) {
-            const bool matches = std::any_of(arcs.begin(), arcs.end(), [&](double arc) {
-                return !(arc > 0) == arcWarning && gibomer::NumberToText(arc, run.separator) == run.result;
-            });
-            Check(matches, "the arc is not (S × K + R) × 1.57 for the table's K", run);
-        }
-        return;
-    }
-
-    // The development's own dimensions, each stored as a double as it is read.
-    for (std::size_t i = 2; i < read; ++i) {
-        if (std::isinf(AsDouble(run.values[i]))) {
-            Check(outcome == Outcome::Overflow && run.reads.size() == i + 1,
-                  "a dimension past the double range did not overflow at its store", run);
+    std::string details = run.Describe() + "\nexpected: " + Describe(expected);
+    if (first.Ambiguous()) {
+        Model second(run, 1);
+        const Expectation other = second.Evaluate();
+        if (Matches(run, other))
             return;
-        }
+        details += "\n      or: " + Describe(other);
     }
-    Check(outcome != Outcome::Overflow, "a development overflowed with every value in range", run);
+    Fail("the calculation differs from the rules", details);
 }
 
 } // namespace
@@ -389,9 +533,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Execute(run);
     CheckReads(run);
     CheckResultText(run);
-    if (gibomer::hostile::Info(run.calculation).bendStep)
-        CheckBend(run);
-    else
-        CheckWeight(run);
+    CheckAgainstModel(run);
     return 0;
 }
