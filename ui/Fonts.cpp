@@ -76,6 +76,13 @@ QByteArray SingleStrike(QByteArray font, int cellHeight, int characterHeight)
         font[table + 8 + 44] = static_cast<char>(characterHeight); // ppemX
         font[table + 8 + 45] = static_cast<char>(characterHeight); // ppemY
         Write32(font, table + 4, 1);
+        // A vendor of its own, so that the font database keeps the strikes apart from the
+        // outlines below (one style entry cannot be both bitmap-only and scalable).
+        if (const auto os2 = DirectoryEntry(font, "OS/2")) {
+            const qsizetype vendor = Read32(font, *os2 + 8) + 58;
+            if (vendor + 4 <= font.size())
+                font.replace(vendor, 4, QByteArrayLiteral("Bmp "));
+        }
         return font;
     }
     return {};
@@ -151,16 +158,13 @@ bool LoadShopFonts(const QString& directory)
         int cell;
         int character;
     };
-    // Named "Regular" like the outlines below, so that the font database files the strikes
-    // and the outlines as one style and takes the strike wherever there is one.
     for (const Strike strike : {Strike{13, 11}, Strike{16, 13}, Strike{20, 16}}) {
         complete &= Register(Renamed(SingleStrike(bitmaps, strike.cell, strike.character), SansSerifFamily,
                                      QStringLiteral("Regular")));
     }
 
-    // Every other height, and bold, from Tahoma's outlines under the same family name:
-    // the bitmap face has no bold of its own, and the font database takes an exact bitmap
-    // size before a scalable face of the same style.
+    // Every other height, and bold, from Tahoma's outlines under the same family name (the
+    // bitmap face has no bold of its own). UiFont asks for the strikes where they exist.
     const QByteArray tahoma = ReadFile(directory + QStringLiteral("/tahoma.ttf"));
     const QByteArray tahomaBold = ReadFile(directory + QStringLiteral("/tahomabd.ttf"));
     complete &= Register(Renamed(tahoma, SansSerifFamily, QStringLiteral("Regular")));
@@ -183,10 +187,20 @@ QFont WindowFont()
 QFont UiFont(const QString& family, int pixelSize, FontStyles style)
 {
     QFont font(family);
-    font.setPixelSize(pixelSize);
     font.setBold(style.testFlag(FontStyle::Bold));
     font.setItalic(style.testFlag(FontStyle::Italic));
     font.setUnderline(style.testFlag(FontStyle::Underline));
+    return Resized(font, pixelSize);
+}
+
+QFont Resized(QFont font, int pixelSize)
+{
+    font.setPixelSize(pixelSize);
+    // Regular "MS Sans Serif" at a height that has a strike is drawn from the strike; any
+    // other height or style from the outlines (at exactly the height asked for).
+    const bool strike = font.family() == SansSerifFamily && !font.bold() && !font.italic() &&
+                        (pixelSize == 11 || pixelSize == 13 || pixelSize == 16);
+    font.setStyleStrategy(strike ? QFont::PreferBitmap : QFont::PreferDefault);
     return font;
 }
 

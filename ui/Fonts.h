@@ -44,4 +44,8 @@ QFont WindowFont();
 // A font of the given family, character height in pixels and style.
 QFont UiFont(const QString& family, int pixelSize, FontStyles style = FontStyle::Regular);
 
+// The font at another character height, drawn from the bitmap strike or the outlines as
+// that height needs.
+QFont Resized(QFont font, int pixelSize);
+
 } // namespace gibomer

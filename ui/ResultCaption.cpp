@@ -1,6 +1,7 @@
 #include "ResultCaption.h"
 
 #include "Controls.h"
+#include "Fonts.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -48,15 +49,21 @@ void ResultCaption::Fit()
     fitting_ = true;
     const int room = Room();
     // The text stands on the baseline of the regular face of the full size, as the field
-    // captions beside it do, whatever face and size it is drawn in.
+    // captions beside it do, whatever face and size it is drawn in, and the caption is as
+    // high as a line of that face.
     QFont regular = fullFont_;
     regular.setBold(false);
     regular.setItalic(false);
-    const int baseline = QFontMetrics(regular).ascent();
+    regular = Resized(regular, fullFont_.pixelSize());
+    const QFontMetrics regularMetrics(regular);
+    const int baseline = regularMetrics.ascent();
     QFont font = fullFont_;
     for (int size = fullFont_.pixelSize(); ; --size) {
-        font.setPixelSize(size);
-        setContentsMargins(0, qMax(0, baseline - QFontMetrics(font).ascent()), 0, 0);
+        font = Resized(font, size);
+        const QFontMetrics metrics(font);
+        const int above = qMax(0, baseline - metrics.ascent());
+        const int below = qMax(0, regularMetrics.height() - above - metrics.height());
+        setContentsMargins(0, above, 0, below);
         setFont(font);
         if (size <= 1 || sizeHint().width() <= room)
             break;

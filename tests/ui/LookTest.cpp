@@ -1,0 +1,135 @@
+// The look: the Windows font names resolve to installed fonts at the character heights
+// asked for, the captions come out at the sizes they were drawn for, the tab under the
+// pointer is highlighted; and the regional setting's decimal symbol is read as one character.
+#include "Fonts.h"
+#include "UiTest.h"
+#include "WeightPage.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QTabBar>
+#include <QTest>
+
+using namespace gibomer;
+using namespace gibomer::test;
+
+class LookTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each family and size asked for is matched at exactly that character height; the
+    // bitmap sizes of "MS Sans Serif" have their cell heights (internal leading included).
+    void fontsResolve_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("resolved");
+        QTest::addColumn<int>("lineHeight"); // 0: not checked
+        QTest::newRow("MS Sans Serif 11") << SansSerifFamily << 11 << false << SansSerifFamily << 13;
+        QTest::newRow("MS Sans Serif 13") << SansSerifFamily << 13 << false << SansSerifFamily << 16;
+        QTest::newRow("MS Sans Serif 16") << SansSerifFamily << 16 << false << SansSerifFamily << 20;
+        QTest::newRow("MS Sans Serif 21 outline") << SansSerifFamily << 21 << false << SansSerifFamily << 0;
+        QTest::newRow("MS Sans Serif 16 bold") << SansSerifFamily << 16 << true << SansSerifFamily << 0;
+        QTest::newRow("MS Sans Serif 32 bold") << SansSerifFamily << 32 << true << SansSerifFamily << 0;
+        QTest::newRow("MS Sans Serif 9 bold") << SansSerifFamily << 9 << true << SansSerifFamily << 0;
+        QTest::newRow("Tahoma 32 bold") << TahomaFamily << 32 << true << TahomaFamily << 0;
+        QTest::newRow("Comic Sans MS 16") << ComicFamily << 16 << false << QStringLiteral("Comic Neue") << 0;
+    }
+
+    void fontsResolve()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, size);
+        QFETCH(bool, bold);
+        QFETCH(QString, resolved);
+        QFETCH(int, lineHeight);
+        const QFont font = UiFont(family, size, bold ? FontStyle::Bold : FontStyle::Regular);
+        const QFontInfo info(font);
+        // (The font database names the foundry too where a family has several.)
+        QVERIFY2(info.family() == resolved || info.family().startsWith(resolved + QStringLiteral(" [")),
+                 qPrintable(info.family()));
+        QCOMPARE(info.pixelSize(), size);
+        QCOMPARE(info.bold(), bold);
+        if (lineHeight)
+            QCOMPARE(QFontMetrics(font).height(), lineHeight);
+    }
+
+    // The captions of the weight page measure what they measured when the page was drawn.
+    void captionSizes_data()
+    {
+        QTest::addColumn<QSize>("size");
+        const auto row = [](const char* name, int width, int height) { QTest::newRow(name) << QSize(width, height); };
+        row("Label2", 68, 20);
+        row("Label3", 58, 20);
+        row("Label4", 49, 20);
+        row("Label19", 52, 20);
+        row("Label5", 80, 20);
+        row("Label9", 72, 20);
+        row("Label13", 100, 20);
+        row("Label22", 106, 20);
+        row("Label23", 96, 20);
+        row("Label35", 11, 13);
+        row("Label37", 14, 13);
+        row("Label6", 11, 20);
+    }
+
+    void captionSizes()
+    {
+        QFETCH(QSize, size);
+        auto form = ShowForm();
+        auto* caption = form->findChild<QLabel*>(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(caption);
+        QCOMPARE(caption->size(), size);
+    }
+
+    void panelTitlesAndDensityCaptionFitTheirPanels()
+    {
+        auto form = ShowForm();
+        WeightPage& page = *form->TabSheet1;
+        for (QLabel* title : {page.Label1, page.Label8, page.Label12, page.Label7, page.Label18}) {
+            QVERIFY2(title->geometry().right() <= title->parentWidget()->contentsRect().right(),
+                     qPrintable(title->objectName()));
+            QVERIFY(title->height() >= 18);
+        }
+    }
+
+    void hoveredTabIsHighlighted()
+    {
+        auto form = ShowForm();
+        QTabBar* bar = form->PageControl1->tabBar();
+        const QRect second = bar->tabRect(1);
+        QTest::mouseMove(bar, QPoint(bar->width() - 1, bar->height() - 1));
+        const QImage before = bar->grab(second).toImage();
+        QTest::mouseMove(bar, second.center());
+        QApplication::processEvents();
+        const QImage hovered = bar->grab(second).toImage();
+        QVERIFY(hovered != before);
+        QTest::mouseMove(bar, QPoint(bar->width() - 1, bar->height() - 1));
+        QApplication::processEvents();
+        QCOMPARE(bar->grab(second).toImage(), before);
+    }
+
+    void decimalSymbol_data()
+    {
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<uint>("separator");
+        QTest::newRow("comma") << QStringLiteral(",") << uint(U',');
+        QTest::newRow("point") << QStringLiteral(".") << uint(U'.');
+        QTest::newRow("Arabic decimal separator") << QString::fromUcs4(U"\u066B") << uint(0x066B);
+        QTest::newRow("one character beyond the BMP") << QString::fromUcs4(U"\U0001D7CE") << uint(0x1D7CE);
+        QTest::newRow("missing") << QString() << uint(U'.');
+        QTest::newRow("two characters") << QStringLiteral(",,") << uint(U'.');
+        QTest::newRow("character and combining mark") << QString::fromUcs4(U",\u0301") << uint(U'.');
+    }
+
+    void decimalSymbol()
+    {
+        QFETCH(QString, symbol);
+        QFETCH(uint, separator);
+        QCOMPARE(uint(DecimalSeparator::FromSymbol(symbol)), separator);
+    }
+};
+
+GIBOMER_UI_TEST_MAIN(LookTest)
+#include "LookTest.moc"

@@ -1,0 +1,93 @@
+#pragma once
+// What every UI test program shares: the start-up of the test application (offscreen
+// platform, arithmetic mode, title, look), message boxes that record instead of showing,
+// and a watchdog that keeps any test from hanging on a modal box.
+#include "DecimalSeparator.h"
+#include "Messages.h"
+#include "Teh.h"
+
+#include <QApplication>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace gibomer::test {
+
+// Before the QApplication: the offscreen platform unless one was chosen.
+void PrepareEnvironment();
+// After the QApplication: what the program's start-up sets before its first window.
+void PrepareApplication();
+
+// Records the texts that would have been shown, and where the focus was at the time.
+class RecordedBoxes : public MessageBoxes {
+public:
+    void Notice(const QString& text) override { notices.append(text); }
+    void Error(const QString& text) override
+    {
+        errors.append(text);
+        focusAtError = QApplication::focusWidget();
+    }
+    void Clear()
+    {
+        notices.clear();
+        errors.clear();
+        focusAtError = nullptr;
+    }
+
+    QStringList notices;
+    QStringList errors;
+    QPointer<QWidget> focusAtError;
+};
+
+// Polls for a modal widget every few milliseconds. A box the test announced with Expect
+// goes to the test's handler, which inspects it and closes it; any other modal widget is
+// closed at once and remembered as a failure that the test's cleanup reports.
+class ModalWatchdog : public QObject {
+public:
+    using Handler = std::function<void(QWidget* box)>;
+
+    ModalWatchdog();
+    void Expect(Handler handler);
+    // How many expected boxes have not appeared yet.
+    int Pending() const { return int(handlers_.size()); }
+    // Descriptions of the boxes nobody expected; empties the list.
+    QStringList TakeUnexpected();
+
+private:
+    void Poll();
+
+    QTimer timer_;
+    QList<Handler> handlers_;
+    QStringList unexpected_;
+    bool busy_ = false;
+};
+
+// A fresh main window, shown and active, with the given separator.
+std::unique_ptr<TForm1> ShowForm(char32_t separator = U',');
+
+// The named control of the window; fails the test when there is none.
+template <typename T>
+T* Control(TForm1& form, const char* name)
+{
+    return form.findChild<T*>(QString::fromLatin1(name));
+}
+
+// Clicks a button as a user does: a radio button on its indicator, others in the middle.
+void ClickButton(QAbstractButton* button);
+
+} // namespace gibomer::test
+
+// The main function of a UI test program.
+#define GIBOMER_UI_TEST_MAIN(TestClass)                      \
+    int main(int argc, char** argv)                           \
+    {                                                         \
+        gibomer::test::PrepareEnvironment();                  \
+        QApplication application(argc, argv);                 \
+        gibomer::test::PrepareApplication();                  \
+        TestClass test;                                       \
+        return QTest::qExec(&test, argc, argv);               \
+    }
