@@ -12,6 +12,10 @@ case "$seconds" in
   '' | *[!0-9]*) echo "usage: $0 [seconds per target]" >&2; exit 2 ;;
 esac
 
+. scripts/require-packages.sh
+# clang with its runtime libraries (libFuzzer and the sanitizers), on top of the build tools.
+require_packages cmake ninja-build clang libclang-rt-14-dev
+
 cmake --preset fuzz
 cmake --build --preset fuzz
 
