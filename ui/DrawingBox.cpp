@@ -30,11 +30,6 @@ QSize DrawingBox::DrawingSize() const
     return QSize(asset.width, asset.height);
 }
 
-QRect DrawingBox::NominalBox() const
-{
-    return box_;
-}
-
 QRect DrawingBox::FitInBox(const QSize& drawing, const QRect& box, bool centred)
 {
     QSize shown = drawing;
@@ -58,39 +53,35 @@ QRect DrawingBox::FitInBox(const QSize& drawing, const QRect& box, bool centred)
     return QRect(at, shown);
 }
 
-QRect DrawingBox::KeepInside(const QRect& box, const QRect& area)
+QRect DrawingBox::KeepInside(const QRect& rect, const QRect& area)
 {
-    const qint64 roomW = qint64(area.right()) + 1 - box.left();
-    const qint64 roomH = qint64(area.bottom()) + 1 - box.top();
-    if (box.isEmpty() || roomW <= 0 || roomH <= 0)
-        return box;
-    const qint64 w = box.width();
-    const qint64 h = box.height();
+    const qint64 roomW = qint64(area.right()) + 1 - rect.left();
+    const qint64 roomH = qint64(area.bottom()) + 1 - rect.top();
+    if (rect.isEmpty() || roomW <= 0 || roomH <= 0)
+        return rect;
+    const qint64 w = rect.width();
+    const qint64 h = rect.height();
     if (w <= roomW && h <= roomH)
-        return box;
+        return rect;
     // Scale by the smaller of roomW / w and roomH / h.
     if (roomW * h <= roomH * w)
-        return QRect(box.topLeft(), QSize(int(roomW), int(h * roomW / w)));
-    return QRect(box.topLeft(), QSize(int(w * roomH / h), int(roomH)));
+        return QRect(rect.topLeft(), QSize(int(roomW), int(h * roomW / w)));
+    return QRect(rect.topLeft(), QSize(int(w * roomH / h), int(roomH)));
 }
 
 void DrawingBox::Place()
 {
-    QRect box = box_;
+    QRect shown = FitInBox(DrawingSize(), box_, placement_ == Placement::FitCentred);
     if (const QWidget* parent = parentWidget())
-        box = KeepInside(box_, parent->rect());
-    const bool centred = placement_ == Placement::FitCentred;
-    const QRect shown = FitInBox(DrawingSize(), box, centred).translated(-box.topLeft());
-    if (shown != shown_)
+        shown = KeepInside(shown, parent->rect());
+    if (shown.size() != size())
         picture_ = QPixmap(); // drawn afresh at the new size when next painted
-    shown_ = shown;
-    setGeometry(box);
-    update();
+    setGeometry(shown);
 }
 
 void DrawingBox::Render(qreal pixelRatio)
 {
-    const QSize pixels(int(std::ceil(shown_.width() * pixelRatio)), int(std::ceil(shown_.height() * pixelRatio)));
+    const QSize pixels(int(std::ceil(width() * pixelRatio)), int(std::ceil(height() * pixelRatio)));
     QPixmap picture(pixels);
     picture.setDevicePixelRatio(pixelRatio);
     picture.fill(Qt::transparent);
@@ -98,20 +89,20 @@ void DrawingBox::Render(qreal pixelRatio)
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(shown_.size())));
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size())));
     painter.end();
     picture_ = picture;
 }
 
 void DrawingBox::paintEvent(QPaintEvent*)
 {
-    if (shown_.isEmpty())
+    if (size().isEmpty())
         return;
     const qreal pixelRatio = devicePixelRatioF();
     if (picture_.isNull() || !qFuzzyCompare(picture_.devicePixelRatio(), pixelRatio))
         Render(pixelRatio);
     QPainter painter(this);
-    painter.drawPixmap(shown_.topLeft(), picture_);
+    painter.drawPixmap(0, 0, picture_);
 }
 
 bool DrawingBox::eventFilter(QObject* watched, QEvent* event)

@@ -12,9 +12,10 @@
 // - box follows drawing: the box takes the drawing's own size.
 //
 // A box may stand partly outside its sub-page at the left or top: that margin of the
-// drawing is simply not seen. A box that would reach past the sub-page's right or bottom
-// edge is scaled down about its top-left corner, keeping its proportions, until it ends at
-// that edge, so that the whole dimensioned part with every letter stays in sight.
+// drawing is simply not seen. A drawing that would reach past the sub-page's right or
+// bottom edge is scaled down further about its top-left corner, keeping its proportions,
+// until it ends at that edge, so that the whole dimensioned part with every letter stays in
+// sight. The widget itself covers just the drawing as shown.
 #include <QPixmap>
 #include <QRect>
 #include <QWidget>
@@ -37,18 +38,20 @@ public:
     Placement PlacementRule() const { return placement_; }
     // The drawing's own size.
     QSize DrawingSize() const;
-    // The box as laid out, before any scaling to the parent's edges.
-    QRect NominalBox() const;
+    // The box as laid out, in the parent's coordinates.
+    QRect NominalBox() const { return box_; }
     // Where the drawing stands, in the parent's coordinates.
-    QRect ShownRect() const { return shown_.translated(pos()); }
-    // Whether the drawing has been drawn yet.
+    QRect ShownRect() const { return geometry(); }
+    // Whether the drawing has been drawn yet, and the picture drawn (in device pixels).
     bool Rendered() const { return !picture_.isNull(); }
+    const QPixmap& Picture() const { return picture_; }
 
     // The rules above for a drawing of the given size in a box.
     static QRect FitInBox(const QSize& drawing, const QRect& box, bool centred);
-    // The box scaled down about its top-left corner, keeping its proportions, so that it
-    // ends at the right and bottom edges of `area` at the latest.
-    static QRect KeepInside(const QRect& box, const QRect& area);
+    // The rectangle scaled down about its top-left corner, keeping its proportions (the
+    // other side rounded down), so that it ends at the right and bottom edges of `area` at
+    // the latest.
+    static QRect KeepInside(const QRect& rect, const QRect& area);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -61,7 +64,6 @@ private:
     int drawing_;
     QRect box_;
     Placement placement_;
-    QRect shown_; // relative to the box
     QPixmap picture_;
 };
 

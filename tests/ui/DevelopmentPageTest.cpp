@@ -1,0 +1,828 @@
+// The development page: its controls in their initial state, places and type, the part tabs,
+// the drawings (size, proportions, every letter in sight, drawn only once their sub-page is
+// opened), the bend panel and the eight developments with their warnings and errors, and
+// the keyboard.
+#include "Drawings.h"
+#include "DevelopmentPage.h"
+#include "DrawingBox.h"
+#include "UiTest.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QSvgRenderer>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+#include <QXmlStreamReader>
+
+using namespace gibomer;
+using namespace gibomer::test;
+
+using Fields = QList<QPair<QString, QString>>;
+Q_DECLARE_METATYPE(Fields)
+
+namespace {
+
+const QString RatioWarning = QStringLiteral("И чё - такое бывает???      :)");
+const QString NegativeArcWarning = QStringLiteral("Отрицательный результат! ");
+
+QString ConversionError(const QString& text)
+{
+    return u'\'' + text + QStringLiteral("' is not a valid floating point value.");
+}
+
+// The boxes, remembering besides what one caption showed while each notice was open.
+class WatchingBoxes : public RecordedBoxes {
+public:
+    void Notice(const QString& text) override
+    {
+        RecordedBoxes::Notice(text);
+        if (watched)
+            seenDuringNotice.append(watched->text());
+    }
+    QPointer<QLabel> watched;
+    QStringList seenDuringNotice;
+};
+
+// One development: its sub-page, button, fields and result caption.
+struct Part {
+    const char* page;
+    const char* button;
+    const char* result;
+    QStringList fields;
+};
+
+const QList<Part> Parts{
+    {"TabSheet3", "Button7", "Label34", {"Edit18", "Edit19"}},
+    {"TabSheet4", "Button8", "Label43", {"Edit20", "Edit21"}},
+    {"TabSheet5", "Button9", "Label48", {"Edit22", "Edit23", "Edit24"}},
+    {"TabSheet6", "Button10", "Label30", {"Edit25", "Edit26", "Edit27", "Edit28"}},
+    {"TabSheet7", "Button11", "Label44", {"Edit29", "Edit30", "Edit31"}},
+    {"TabSheet8", "Button12", "Label56", {"Edit32", "Edit33"}},
+    {"TabSheet9", "Button13", "Label39", {"Edit34", "Edit35", "Edit36"}},
+    {"TabSheet11", "Button14", "Label62", {"Edit37", "Edit38"}},
+};
+
+const QStringList ResultNames{QStringLiteral("Label40"), QStringLiteral("Label34"), QStringLiteral("Label43"),
+                              QStringLiteral("Label48"), QStringLiteral("Label30"), QStringLiteral("Label44"),
+                              QStringLiteral("Label56"), QStringLiteral("Label39"), QStringLiteral("Label62")};
+
+// The ids of the letters and notes of a drawing, as its file names them.
+QStringList TextIds(const QString& resource)
+{
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList ids;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text")
+            ids.append(xml.attributes().value(QStringLiteral("id")).toString());
+    }
+    return ids;
+}
+
+} // namespace
+
+class DevelopmentPageTest : public QObject {
+    Q_OBJECT
+
+    WatchingBoxes boxes_;
+    ModalWatchdog watchdog_;
+
+    static DevelopmentPage& Page(TForm1& form) { return *form.TabSheet2; }
+
+    static QString FocusName()
+    {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus)
+            return QStringLiteral("(none)");
+        if (qobject_cast<QTabBar*>(focus))
+            return focus->parentWidget()->objectName();
+        return focus->objectName();
+    }
+
+    static void ClickTab(QTabWidget* tabs, int index)
+    {
+        QTabBar* bar = tabs->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+        QCOMPARE(tabs->currentIndex(), index);
+    }
+
+    // Opens the development page and the named sub-page by their tabs, as a user does.
+    static void OpenPart(TForm1& form, const QString& name)
+    {
+        ClickTab(form.PageControl1, form.PageControl1->indexOf(form.TabSheet2));
+        QTabWidget* parts = Page(form).PageControl2;
+        auto* sub = parts->findChild<QWidget*>(name);
+        QVERIFY2(sub, qPrintable(name));
+        ClickTab(parts, parts->indexOf(sub));
+        QApplication::processEvents();
+    }
+
+    static void Fill(TForm1& form, const Fields& fields)
+    {
+        for (const auto& [name, text] : fields) {
+            auto* edit = form.findChild<QLineEdit*>(name);
+            QVERIFY2(edit, qPrintable(name));
+            edit->setText(text);
+        }
+    }
+
+    static QString Text(TForm1& form, const QString& label)
+    {
+        auto* caption = form.findChild<QLabel*>(label);
+        return caption ? caption->text() : QStringLiteral("(no %1)").arg(label);
+    }
+
+    // Fills the part's fields with the given texts in reading order and clicks its button.
+    static void RunPart(TForm1& form, const Part& part, const QStringList& texts)
+    {
+        for (qsizetype i = 0; i < part.fields.size(); ++i)
+            form.findChild<QLineEdit*>(part.fields[i])->setText(texts.value(i));
+        OpenPart(form, QString::fromLatin1(part.page));
+        ClickButton(form.findChild<QAbstractButton*>(QString::fromLatin1(part.button)));
+    }
+
+private slots:
+    void init()
+    {
+        boxes_.Clear();
+        boxes_.watched = nullptr;
+        boxes_.seenDuringNotice.clear();
+        SetMessageBoxes(&boxes_);
+    }
+
+    void cleanup()
+    {
+        SetMessageBoxes(nullptr);
+        const QStringList unexpected = watchdog_.TakeUnexpected();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u", ")));
+    }
+
+    // ---- the page and its controls ----------------------------------------------------
+
+    void initialState()
+    {
+        auto form = ShowForm();
+        DevelopmentPage& page = Page(*form);
+        const QList<QLineEdit*> fields = page.findChildren<QLineEdit*>();
+        QCOMPARE(fields.size(), 23);
+        for (QLineEdit* field : fields)
+            QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
+        const QList<ResultCaption*> results = page.findChildren<ResultCaption*>();
+        QCOMPARE(results.size(), ResultNames.size());
+        for (ResultCaption* result : results) {
+            QVERIFY2(ResultNames.contains(result->objectName()), qPrintable(result->objectName()));
+            QCOMPARE(result->text(), QStringLiteral("0"));
+        }
+        QCOMPARE(page.PageControl2->currentWidget(), page.TabSheet3);
+        OpenPart(*form, QStringLiteral("TabSheet3"));
+        QCOMPARE(page.PageControl2->tabText(page.PageControl2->currentIndex()), QStringLiteral("1 Гиб"));
+    }
+
+    void partTabs()
+    {
+        auto form = ShowForm();
+        QTabWidget* parts = Page(*form).PageControl2;
+        const QStringList captions{QStringLiteral("1 Гиб"),   QStringLiteral("2 Гиба"),  QStringLiteral("2 Гиба"),
+                                   QStringLiteral("3 Гиба"),  QStringLiteral("4 Гиба"),  QStringLiteral("Короб 1"),
+                                   QStringLiteral("Короб 2"), QStringLiteral("Петля"),   QStringLiteral("Кольцо")};
+        QCOMPARE(parts->count(), captions.size());
+        for (int i = 0; i < parts->count(); ++i) {
+            QCOMPARE(parts->widget(i)->objectName(), QStringLiteral("TabSheet%1").arg(i + 3));
+            QCOMPARE(parts->tabText(i), captions[i]);
+        }
+        OpenPart(*form, QStringLiteral("TabSheet3"));
+
+        // The part control takes the whole page area, and all nine tabs are in sight in it
+        // with no scroll arrows.
+        QCOMPARE(Page(*form).size(), QSize(582, 447));
+        QCOMPARE(parts->geometry(), Page(*form).rect());
+        QTabBar* bar = parts->tabBar();
+        QVERIFY(parts->rect().contains(bar->geometry()));
+        for (int i = 0; i < bar->count(); ++i)
+            QVERIFY2(bar->rect().contains(bar->tabRect(i)), qPrintable(parts->tabText(i)));
+        for (QToolButton* arrow : bar->findChildren<QToolButton*>())
+            QVERIFY(!arrow->isVisible());
+        QVERIFY(bar->testAttribute(Qt::WA_Hover));
+
+        // Raised buttons, the one shown pressed in: the outer top-left edge of a raised
+        // button is drawn in the light colour, that of a pressed one in the shadow colour.
+        const QImage image = bar->grab().toImage();
+        const QPalette palette = bar->palette();
+        const auto edge = [&image](const QRect& tab) { return QColor(image.pixel(tab.left(), tab.center().y())).name(); };
+        QCOMPARE(edge(bar->tabRect(0)), palette.color(QPalette::Shadow).name());
+        for (int i = 1; i < bar->count(); ++i)
+            QCOMPARE(edge(bar->tabRect(i)), palette.color(QPalette::Light).name());
+    }
+
+    // Every control's parent, place and size, and the initial texts.
+    void layout_data()
+    {
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        const auto row = [](const char* name, const char* parent, QRect geometry, const char* text = "") {
+            QTest::newRow(name) << QString::fromLatin1(parent) << geometry << QString::fromUtf8(text);
+        };
+        row("Panel6", "TabSheet2", {0, 296, 189, 149});
+        row("Edit16", "Panel6", {64, 40, 45, 21});
+        row("Edit17", "Panel6", {64, 72, 45, 21});
+        row("Button6", "Panel6", {6, 120, 177, 25}, "Расчет дуги");
+        row("Edit18", "TabSheet3", {224, 280, 121, 24});
+        row("Edit19", "TabSheet3", {224, 304, 121, 24});
+        row("Button7", "TabSheet3", {348, 280, 141, 57}, "Развертка");
+        row("Edit20", "TabSheet4", {224, 284, 121, 21});
+        row("Edit21", "TabSheet4", {224, 308, 121, 21});
+        row("Button8", "TabSheet4", {348, 284, 141, 57}, "Развертка");
+        row("Edit22", "TabSheet5", {224, 280, 121, 21});
+        row("Edit23", "TabSheet5", {224, 304, 121, 21});
+        row("Edit24", "TabSheet5", {224, 328, 121, 21});
+        row("Button9", "TabSheet5", {348, 280, 141, 57}, "Расчет");
+        row("Edit25", "TabSheet6", {224, 280, 121, 21});
+        row("Edit26", "TabSheet6", {224, 304, 121, 21});
+        row("Edit27", "TabSheet6", {224, 328, 121, 21});
+        row("Edit28", "TabSheet6", {224, 352, 121, 21});
+        row("Button10", "TabSheet6", {348, 280, 141, 57}, "Расчет");
+        row("Edit29", "TabSheet7", {224, 280, 121, 21});
+        row("Edit30", "TabSheet7", {224, 304, 121, 21});
+        row("Edit31", "TabSheet7", {224, 328, 121, 21});
+        row("Button11", "TabSheet7", {348, 280, 141, 57}, "Расчет");
+        row("Edit32", "TabSheet8", {224, 280, 121, 21});
+        row("Edit33", "TabSheet8", {224, 304, 121, 21});
+        row("Button12", "TabSheet8", {348, 280, 141, 57}, "Расчет");
+        row("Edit34", "TabSheet9", {224, 280, 121, 21});
+        row("Edit35", "TabSheet9", {224, 304, 121, 21});
+        row("Edit36", "TabSheet9", {224, 328, 121, 21});
+        row("Button13", "TabSheet9", {348, 280, 141, 57}, "Расчет");
+        row("Edit37", "TabSheet11", {224, 280, 121, 21});
+        row("Button14", "TabSheet11", {348, 280, 141, 57}, "Расчет");
+        row("Edit38", "TabSheet11", {224, 304, 121, 21});
+    }
+
+    void layout()
+    {
+        QFETCH(QString, parent);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        auto form = ShowForm();
+        auto* control = form->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(control);
+        QCOMPARE(control->parentWidget()->objectName(), parent);
+        QCOMPARE(control->geometry(), geometry);
+        if (auto* button = qobject_cast<QAbstractButton*>(control))
+            QCOMPARE(button->text(), text);
+        else if (auto* edit = qobject_cast<QLineEdit*>(control))
+            QCOMPARE(edit->text(), text);
+    }
+
+    void bendPanelFrame()
+    {
+        auto form = ShowForm();
+        DevelopmentPage& page = Page(*form);
+        QCOMPARE(page.Panel6->Outer(), TPanel::Bevel::Lowered);
+        QCOMPARE(page.Panel6->Inner(), TPanel::Bevel::Raised);
+        // The panel lies over the part control, whichever sub-page is shown.
+        for (const QString& part : {QStringLiteral("TabSheet3"), QStringLiteral("TabSheet10")}) {
+            OpenPart(*form, part);
+            QWidget* atPanel = page.childAt(page.Panel6->geometry().center());
+            QVERIFY(atPanel == page.Panel6 || page.Panel6->isAncestorOf(atPanel));
+            QVERIFY(page.Panel6->isVisible());
+        }
+    }
+
+    // The captions: text, top-left corner, type and colour.
+    void captions_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QPoint>("place");
+        QTest::addColumn<QString>("kind");
+        const auto row = [](const char* name, const char* text, QPoint place, const char* kind) {
+            QTest::newRow(name) << QString::fromUtf8(text) << place << QString::fromLatin1(kind);
+        };
+        row("Label31", "R", {28, 40}, "dimension");
+        row("Label32", "S", {28, 68}, "dimension");
+        row("Label33", "Дуга", {12, 96}, "dimension");
+        row("Label40", "0", {64, 96}, "arc");
+        row("Label28", "L", {200, 280}, "dimension");
+        row("Label29", "L1", {200, 304}, "dimension");
+        row("Label34", "0", {500, 300}, "result");
+        row("Label41", "L1", {200, 280}, "dimension");
+        row("Label42", "H", {200, 308}, "dimension");
+        row("Label43", "0", {500, 300}, "result");
+        row("Label45", "L", {200, 280}, "dimension");
+        row("Label46", "L1", {200, 304}, "dimension");
+        row("Label47", "H", {200, 328}, "dimension");
+        row("Label48", "0", {500, 301}, "result");
+        row("Label49", "L", {200, 280}, "dimension");
+        row("Label50", "L1", {199, 300}, "dimension");
+        row("Label51", "H", {199, 324}, "dimension");
+        row("Label52", "H1", {198, 348}, "dimension");
+        row("Label30", "0", {500, 300}, "result");
+        row("Label53", "L", {200, 280}, "dimension");
+        row("Label54", "L1", {200, 304}, "dimension");
+        row("Label55", "H", {200, 328}, "dimension");
+        row("Label44", "0", {500, 300}, "result");
+        row("Label57", "L", {200, 280}, "dimension");
+        row("Label58", "L1", {200, 304}, "dimension");
+        row("Label56", "0", {500, 300}, "result");
+        row("Label59", "L", {200, 280}, "dimension");
+        row("Label60", "L1", {200, 304}, "dimension");
+        row("Label61", "L2", {200, 328}, "dimension");
+        row("Label39", "0", {500, 300}, "result");
+        row("Label63", "D", {200, 280}, "dimension");
+        row("Label62", "0", {500, 300}, "result");
+    }
+
+    void captions()
+    {
+        QFETCH(QString, text);
+        QFETCH(QPoint, place);
+        QFETCH(QString, kind);
+        auto form = ShowForm();
+        auto* caption = form->findChild<QLabel*>(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(caption);
+        QCOMPARE(caption->text(), text);
+        QCOMPARE(caption->pos(), place);
+        QCOMPARE(caption->size(), caption->sizeHint()); // sized to its text
+        struct Type {
+            int size;
+            bool bold, underline;
+            QColor colour;
+        };
+        const QColor red(255, 0, 0);
+        const QMap<QString, Type> types{
+            {QStringLiteral("dimension"), {19, false, false, QApplication::palette().color(QPalette::WindowText)}},
+            {QStringLiteral("arc"), {19, true, false, red}},
+            {QStringLiteral("result"), {24, true, true, red}},
+        };
+        const Type type = types.value(kind);
+        const QFont font = kind == u"dimension" ? caption->font() : qobject_cast<ResultCaption*>(caption)->FullFont();
+        QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(font.pixelSize(), type.size);
+        QCOMPARE(font.bold(), type.bold);
+        QCOMPARE(font.italic(), false);
+        QCOMPARE(font.underline(), type.underline);
+        QCOMPARE(caption->palette().color(QPalette::WindowText), type.colour);
+        if (kind != u"dimension")
+            QVERIFY(caption->textInteractionFlags() & Qt::TextSelectableByMouse);
+    }
+
+    void fieldsAndButtonsType()
+    {
+        auto form = ShowForm();
+        DevelopmentPage& page = Page(*form);
+        for (QLineEdit* edit : page.findChildren<QLineEdit*>()) {
+            const bool larger = edit == page.Edit18 || edit == page.Edit19;
+            QCOMPARE(edit->font().family(), QStringLiteral("MS Sans Serif"));
+            QCOMPARE(edit->font().pixelSize(), larger ? 13 : 11);
+        }
+        QCOMPARE(page.Button6->font().pixelSize(), 11);
+        QVERIFY(!page.Button6->font().bold());
+        const QColor windowText = QApplication::palette().color(QPalette::ButtonText);
+        for (const Part& part : Parts) {
+            auto* button = form->findChild<QPushButton*>(QString::fromLatin1(part.button));
+            QCOMPARE(button->font().family(), QStringLiteral("MS Sans Serif"));
+            QCOMPARE(button->font().pixelSize(), 19);
+            QVERIFY(button->font().bold());
+            QVERIFY(button->font().underline());
+            QVERIFY(!button->isDefault());
+            const QColor expected = button == page.Button7 ? QColor(255, 0, 0) : windowText;
+            QCOMPARE(button->palette().color(QPalette::ButtonText), expected);
+        }
+    }
+
+    // "Петля" shows its drawing and nothing else of its own; the bend panel works there.
+    void loopHasOnlyItsDrawing()
+    {
+        auto form = ShowForm();
+        DevelopmentPage& page = Page(*form);
+        OpenPart(*form, QStringLiteral("TabSheet10"));
+        QList<QWidget*> own;
+        for (QWidget* child : page.TabSheet10->findChildren<QWidget*>())
+            own.append(child);
+        QCOMPARE(own, QList<QWidget*>{page.Image8});
+        QVERIFY(page.Image8->isVisible());
+        page.Edit16->setText(QStringLiteral("2"));
+        page.Edit17->setText(QStringLiteral("2"));
+        ClickButton(page.Button6);
+        QCOMPARE(page.Label40->text(), QStringLiteral("4,46194"));
+        QVERIFY(boxes_.errors.isEmpty());
+    }
+
+    // Every control of every sub-page lies inside it and clear of the bend panel.
+    void everythingInSight()
+    {
+        auto form = ShowForm();
+        DevelopmentPage& page = Page(*form);
+        for (int i = 0; i < page.PageControl2->count(); ++i) {
+            QWidget* sub = page.PageControl2->widget(i);
+            OpenPart(*form, sub->objectName());
+            const QRect panel(sub->mapFrom(&page, page.Panel6->pos()), page.Panel6->size());
+            for (QWidget* control : sub->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (qobject_cast<DrawingBox*>(control))
+                    continue;
+                const QString what = sub->objectName() + u'/' + control->objectName();
+                QVERIFY2(sub->rect().contains(control->geometry()), qPrintable(what));
+                QVERIFY2(!panel.intersects(control->geometry()), qPrintable(what));
+            }
+        }
+    }
+
+    // ---- the drawings -------------------------------------------------------------------
+
+    // At the size of the table where that fits in the sub-page; where it does not, smaller
+    // in the drawing's proportions and inside the sub-page's right and bottom edges.
+    void drawings_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<int>("drawing");
+        QTest::addColumn<QRect>("shown");
+        const auto row = [](const char* name, const char* part, int drawing, QRect shown) {
+            QTest::newRow(name) << QString::fromLatin1(part) << drawing << shown;
+        };
+        row("Image1", "TabSheet3", 1, {30, -4, 360, 241});
+        row("Image2", "TabSheet4", 2, {0, 8, 561, 173});
+        row("Image3", "TabSheet5", 3, {0, 13, 601, 183});
+        row("Image4", "TabSheet6", 4, {-24, 19, 730, 203});
+        row("Image5", "TabSheet7", 5, {-40, 4, 661, 219});
+        row("Image6", "TabSheet8", 6, {24, -6, 385, 261});
+        row("Image7", "TabSheet9", 7, {-28, -8, 361, 273});
+        row("Image8", "TabSheet10", 8, {8, 8, 417, 254});
+        row("Image9", "TabSheet11", 9, {4, 0, 411, 265});
+    }
+
+    void drawings()
+    {
+        QFETCH(QString, part);
+        QFETCH(int, drawing);
+        QFETCH(QRect, shown);
+        auto form = ShowForm();
+        auto* box = form->findChild<DrawingBox*>(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(box);
+        QCOMPARE(box->Drawing(), drawing);
+        QCOMPARE(box->parentWidget()->objectName(), part);
+        OpenPart(*form, part);
+        const QWidget* sub = box->parentWidget();
+        const QRect actual = box->ShownRect();
+        if (sub->rect().right() >= shown.right() && sub->rect().bottom() >= shown.bottom()) {
+            QCOMPARE(actual, shown);
+        } else {
+            QVERIFY2(actual.width() < shown.width() && actual.height() < shown.height(),
+                     qPrintable(QStringLiteral("%1 x %2").arg(actual.width()).arg(actual.height())));
+            const DrawingAsset& asset = drawingAsset(drawing);
+            // Proportions kept to within the rounding of one side.
+            QVERIFY(qAbs(actual.width() * asset.height - actual.height() * asset.width) <= qMax(asset.width, asset.height));
+            QVERIFY(actual.right() <= sub->rect().right());
+            QVERIFY(actual.bottom() <= sub->rect().bottom());
+            // Shrunk no more than needed: it ends at the edge it would have passed.
+            QVERIFY(actual.right() == sub->rect().right() || actual.bottom() == sub->rect().bottom());
+        }
+        // Drawn now, at the size shown, for the screen's pixel density.
+        QTRY_VERIFY(box->Rendered());
+        const qreal ratio = box->devicePixelRatioF();
+        QCOMPARE(box->Picture().size(), QSize(qCeil(actual.width() * ratio), qCeil(actual.height() * ratio)));
+        QCOMPARE(box->Picture().devicePixelRatio(), ratio);
+    }
+
+    // Every letter and note of every drawing lies within its sub-page, clear of the bend
+    // panel and of the fields, buttons and captions.
+    void everyLetterInSight()
+    {
+        auto form = ShowForm();
+        DevelopmentPage& page = Page(*form);
+        for (DrawingBox* box : page.findChildren<DrawingBox*>()) {
+            QWidget* sub = box->parentWidget();
+            OpenPart(*form, sub->objectName());
+            const QString resource = QString::fromLatin1(drawingAsset(box->Drawing()).resource);
+            QSvgRenderer renderer(resource);
+            QVERIFY(renderer.isValid());
+            const QRect shown = box->ShownRect();
+            const qreal sx = qreal(shown.width()) / renderer.defaultSize().width();
+            const qreal sy = qreal(shown.height()) / renderer.defaultSize().height();
+            const QRect panel(sub->mapFrom(&page, page.Panel6->pos()), page.Panel6->size());
+            const QStringList ids = TextIds(resource);
+            QVERIFY2(ids.size() >= 3, qPrintable(box->objectName()));
+            for (const QString& id : ids) {
+                const QRectF bounds = renderer.boundsOnElement(id);
+                QVERIFY2(!bounds.isEmpty(), qPrintable(id));
+                const QRectF onPage(shown.x() + bounds.x() * sx, shown.y() + bounds.y() * sy, bounds.width() * sx,
+                                    bounds.height() * sy);
+                const QString what = box->objectName() + u' ' + id;
+                QVERIFY2(QRectF(sub->rect()).contains(onPage), qPrintable(what));
+                QVERIFY2(!QRectF(panel).intersects(onPage), qPrintable(what));
+                for (QWidget* control : sub->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    if (control != box)
+                        QVERIFY2(!QRectF(control->geometry()).intersects(onPage), qPrintable(what + u'/' + control->objectName()));
+                }
+            }
+        }
+    }
+
+    // Nothing is drawn at start-up: a drawing is drawn when its sub-page is first shown.
+    void drawnWhenFirstShown()
+    {
+        auto form = ShowForm();
+        DevelopmentPage& page = Page(*form);
+        const QList<DrawingBox*> boxes = page.findChildren<DrawingBox*>();
+        QCOMPARE(boxes.size(), 9);
+        QApplication::processEvents();
+        for (DrawingBox* box : boxes)
+            QVERIFY2(!box->Rendered(), qPrintable(box->objectName()));
+        OpenPart(*form, QStringLiteral("TabSheet3"));
+        QTRY_VERIFY(page.Image1->Rendered());
+        for (DrawingBox* box : boxes) {
+            if (box != page.Image1)
+                QVERIFY2(!box->Rendered(), qPrintable(box->objectName()));
+        }
+        OpenPart(*form, QStringLiteral("TabSheet9"));
+        QTRY_VERIFY(page.Image7->Rendered());
+        QVERIFY(!page.Image9->Rendered());
+    }
+
+    // The drawing's pixels are the drawing's: the outline's blue and the letters' black on
+    // the grey ground, at its place on the sub-page.
+    void drawingOnScreen()
+    {
+        auto form = ShowForm();
+        DevelopmentPage& page = Page(*form);
+        OpenPart(*form, QStringLiteral("TabSheet6"));
+        const QImage image = page.TabSheet6->grab().toImage();
+        const QRect shown = page.Image4->ShownRect().intersected(page.TabSheet6->rect());
+        int blue = 0, black = 0, ground = 0;
+        for (int y = shown.top(); y <= shown.bottom(); ++y) {
+            for (int x = shown.left(); x <= shown.right(); ++x) {
+                const QColor p = image.pixelColor(x, y);
+                blue += p.blue() > 200 && p.red() < 80 && p.green() < 80;
+                black += p.red() < 50 && p.green() < 50 && p.blue() < 50;
+                ground += qAbs(p.red() - 197) <= 3 && qAbs(p.green() - 194) <= 3 && qAbs(p.blue() - 197) <= 3;
+            }
+        }
+        const int area = shown.width() * shown.height();
+        QVERIFY(ground > area / 2);
+        QVERIFY(blue > 500);
+        QVERIFY(black > 500);
+        // Beside the drawing lies the page, not the drawing's ground.
+        const QColor below = image.pixelColor(shown.center().x(), shown.bottom() + 20);
+        QCOMPARE(below, page.TabSheet6->palette().color(QPalette::Window));
+    }
+
+    // ---- the buttons ----------------------------------------------------------------------
+
+    // "Расчет дуги" and the eight developments with R = 2 and S = 2: each writes its own
+    // caption only.
+    void developments_data()
+    {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("1 Гиб") << 0 << QStringList{"50", "30"} << QStringLiteral("76,46194");
+        QTest::newRow("2 Гиба U") << 1 << QStringList{"40", "20"} << QStringLiteral("76,92388");
+        QTest::newRow("2 Гиба Z") << 2 << QStringList{"100", "40", "30"} << QStringLiteral("124,92388");
+        QTest::newRow("3 Гиба") << 3 << QStringList{"100", "40", "30", "20"} << QStringLiteral("147,38582");
+        QTest::newRow("4 Гиба") << 4 << QStringList{"100", "40", "30"} << QStringLiteral("149,84776");
+        QTest::newRow("Короб 1") << 5 << QStringList{"100", "60"} << QStringLiteral("305,38582");
+        QTest::newRow("Короб 2") << 6 << QStringList{"100", "60", "20"} << QStringLiteral("285,84776");
+        QTest::newRow("Кольцо") << 7 << QStringList{"100", "2"} << QStringLiteral("320,28");
+    }
+
+    void developments()
+    {
+        QFETCH(int, part);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, expected);
+        const Part& p = Parts[part];
+        auto form = ShowForm();
+        Fill(*form, {{"Edit16", "2"}, {"Edit17", "2"}});
+        RunPart(*form, p, texts);
+        QVERIFY(boxes_.notices.isEmpty());
+        QVERIFY(boxes_.errors.isEmpty());
+        for (const QString& name : ResultNames)
+            QCOMPARE(Text(*form, name), name == QLatin1String(p.result) ? expected : QStringLiteral("0"));
+    }
+
+    // With R/S at 0.5 the ratio warning comes first; the result is written after it closes.
+    void warningThenResult_data()
+    {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("1 Гиб") << 0 << QStringList{"50", "30"} << QStringLiteral("76,76006");
+        QTest::newRow("Короб 2") << 6 << QStringList{"100", "60", "20"} << QStringLiteral("287,04024");
+        QTest::newRow("Кольцо") << 7 << QStringList{"100", "2"} << QStringLiteral("320,28");
+    }
+
+    void warningThenResult()
+    {
+        QFETCH(int, part);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, expected);
+        const Part& p = Parts[part];
+        auto form = ShowForm();
+        boxes_.watched = form->findChild<QLabel*>(QString::fromLatin1(p.result));
+        Fill(*form, {{"Edit16", "1"}, {"Edit17", "2"}});
+        RunPart(*form, p, texts);
+        QCOMPARE(boxes_.notices, QStringList{RatioWarning});
+        QCOMPARE(boxes_.seenDuringNotice, QStringList{QStringLiteral("0")});
+        QVERIFY(boxes_.errors.isEmpty());
+        QCOMPARE(Text(*form, QString::fromLatin1(p.result)), expected);
+        QCOMPARE(Text(*form, QStringLiteral("Label40")), QStringLiteral("0"));
+    }
+
+    // After the warning, an unreadable field of the sub-page ends the click with the error
+    // for the first unreadable field in reading order; the result keeps its text.
+    void unreadableFieldAfterWarning_data()
+    {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<QStringList>("good");
+        QTest::addColumn<QStringList>("bad");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("1 Гиб, L") << 0 << QStringList{"50", "30"} << QStringList{"x", "30"} << ConversionError("x");
+        QTest::newRow("2 Гиба U, H empty") << 1 << QStringList{"40", "20"} << QStringList{"40", ""} << ConversionError("");
+        QTest::newRow("3 Гиба, L1 before H")
+            << 3 << QStringList{"100", "40", "30", "20"} << QStringList{"100", "a", "b", "20"} << ConversionError("a");
+        QTest::newRow("Кольцо, second field") << 7 << QStringList{"100", "2"} << QStringList{"100", "2,0,"}
+                                              << ConversionError("2,0,");
+    }
+
+    void unreadableFieldAfterWarning()
+    {
+        QFETCH(int, part);
+        QFETCH(QStringList, good);
+        QFETCH(QStringList, bad);
+        QFETCH(QString, error);
+        const Part& p = Parts[part];
+        auto form = ShowForm();
+        Fill(*form, {{"Edit16", "2"}, {"Edit17", "2"}});
+        RunPart(*form, p, good);
+        const QString before = Text(*form, QString::fromLatin1(p.result));
+        QVERIFY(before != u"0");
+        Fill(*form, {{"Edit16", "1"}});
+        RunPart(*form, p, bad);
+        QCOMPARE(boxes_.notices, QStringList{RatioWarning});
+        QCOMPARE(boxes_.errors, QStringList{error});
+        QCOMPARE(Text(*form, QString::fromLatin1(p.result)), before);
+        // The button that was pressed has the focus again.
+        QCOMPARE(FocusName(), QString::fromLatin1(p.button));
+    }
+
+    // R and S are read before anything else: the ring, which uses neither, fails on them too.
+    void ringNeedsRAndS_data()
+    {
+        QTest::addColumn<Fields>("bend");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("R empty") << Fields{{"Edit16", ""}, {"Edit17", "2"}} << ConversionError("");
+        QTest::newRow("S empty") << Fields{{"Edit16", "2"}, {"Edit17", ""}} << ConversionError("");
+        QTest::newRow("both unreadable, R first") << Fields{{"Edit16", "r"}, {"Edit17", "s"}} << ConversionError("r");
+        QTest::newRow("S zero") << Fields{{"Edit16", "2"}, {"Edit17", "0"}}
+                                << QStringLiteral("Floating point division by zero.");
+    }
+
+    void ringNeedsRAndS()
+    {
+        QFETCH(Fields, bend);
+        QFETCH(QString, error);
+        auto form = ShowForm();
+        Fill(*form, bend);
+        // The ring's own second field is unreadable too: R and S are reported all the same.
+        RunPart(*form, Parts[7], {"100", "x"});
+        QCOMPARE(boxes_.errors, QStringList{error});
+        QVERIFY(boxes_.notices.isEmpty());
+        QCOMPARE(Page(*form).Label62->text(), QStringLiteral("0"));
+    }
+
+    // The arc caption changes only through "Расчет дуги", whichever development runs.
+    void developmentNeverWritesTheArc_data()
+    {
+        QTest::addColumn<int>("part");
+        for (int i = 0; i < Parts.size(); ++i)
+            QTest::newRow(Parts[i].button) << i;
+    }
+
+    void developmentNeverWritesTheArc()
+    {
+        QFETCH(int, part);
+        const Part& p = Parts[part];
+        auto form = ShowForm();
+        DevelopmentPage& page = Page(*form);
+        Fill(*form, {{"Edit16", "2"}, {"Edit17", "2"}});
+        OpenPart(*form, QString::fromLatin1(p.page));
+        ClickButton(page.Button6);
+        QCOMPARE(page.Label40->text(), QStringLiteral("4,46194"));
+        // Another bend whose arc would read otherwise, with its warning on the way.
+        Fill(*form, {{"Edit16", "-2"}, {"Edit17", "-2"}});
+        RunPart(*form, p, {"100", "60", "20", "10"});
+        QCOMPARE(boxes_.notices, QStringList{NegativeArcWarning});
+        QVERIFY(boxes_.errors.isEmpty());
+        QVERIFY(Text(*form, QString::fromLatin1(p.result)) != u"0");
+        QCOMPARE(page.Label40->text(), QStringLiteral("4,46194"));
+        // And "Расчет дуги" itself does write it.
+        ClickButton(page.Button6);
+        QCOMPARE(page.Label40->text(), QStringLiteral("-4,46194"));
+    }
+
+    // A long result keeps its place, font family and colour and shrinks until it ends
+    // before the right edge of its sub-page or panel: nothing of it is cut off.
+    void longResultsShrinkToFit_data()
+    {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("1 Гиб") << 0 << QStringList{"1234567890123456", "1"} << QStringLiteral("1,23456789012345E15");
+        QTest::newRow("Кольцо") << 7 << QStringList{"-1E300", "0"} << QStringLiteral("-3,14E300");
+        QTest::newRow("Короб 1") << 5 << QStringList{"0,001", "0"} << QStringLiteral("-14,61218");
+    }
+
+    void longResultsShrinkToFit()
+    {
+        QFETCH(int, part);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, expected);
+        const Part& p = Parts[part];
+        auto form = ShowForm();
+        Fill(*form, {{"Edit16", "2"}, {"Edit17", "2"}});
+        RunPart(*form, p, texts);
+        QVERIFY(boxes_.errors.isEmpty());
+        auto* result = form->findChild<ResultCaption*>(QString::fromLatin1(p.result));
+        QCOMPARE(result->text(), expected);
+        QCOMPARE(result->pos(), QPoint(500, part == 2 ? 301 : 300));
+        QVERIFY(result->geometry().right() <= result->parentWidget()->rect().right());
+        QVERIFY(result->fontMetrics().horizontalAdvance(expected) <= result->width());
+        QCOMPARE(result->font().family(), QStringLiteral("MS Sans Serif"));
+        QVERIFY(result->font().bold());
+        QVERIFY(result->font().pixelSize() < 24);
+        QCOMPARE(result->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    }
+
+    void longArcShrinksToFit()
+    {
+        auto form = ShowForm();
+        DevelopmentPage& page = Page(*form);
+        Fill(*form, {{"Edit16", "123456789012345"}, {"Edit17", "1"}});
+        OpenPart(*form, QStringLiteral("TabSheet3"));
+        ClickButton(page.Button6);
+        QCOMPARE(page.Label40->text(), QStringLiteral("193827158749382"));
+        QCOMPARE(page.Label40->pos(), QPoint(64, 96));
+        QVERIFY(page.Label40->geometry().right() < page.Panel6->contentsRect().right() + 1);
+        QVERIFY(page.Label40->font().pixelSize() < 19);
+    }
+
+    // ---- the keyboard ---------------------------------------------------------------------
+
+    // The bend panel first, then the part tabs, then the sub-page shown in its own order.
+    void tabOrder_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QStringList>("own");
+        QTest::newRow("1 Гиб") << QStringLiteral("TabSheet3") << QStringList{"Edit18", "Edit19", "Button7"};
+        QTest::newRow("3 Гиба") << QStringLiteral("TabSheet6")
+                                << QStringList{"Edit25", "Edit26", "Edit27", "Edit28", "Button10"};
+        QTest::newRow("Петля") << QStringLiteral("TabSheet10") << QStringList{};
+        QTest::newRow("Кольцо") << QStringLiteral("TabSheet11") << QStringList{"Edit37", "Button14", "Edit38"};
+    }
+
+    void tabOrder()
+    {
+        QFETCH(QString, part);
+        QFETCH(QStringList, own);
+        auto form = ShowForm();
+        OpenPart(*form, part);
+        const QStringList order = QStringList{"PageControl1", "Edit16", "Edit17", "Button6", "PageControl2"} + own;
+        form->Button2->setFocus(Qt::TabFocusReason);
+        QStringList forward;
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            forward.append(FocusName());
+        }
+        QCOMPARE(forward, order);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(FocusName(), QStringLiteral("Button2"));
+
+        QStringList backward;
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            backward.append(FocusName());
+        }
+        QCOMPARE(backward, QStringList(order.rbegin(), order.rend()));
+    }
+
+    // Enter on a focused development button presses it.
+    void enterPressesTheFocusedButton()
+    {
+        auto form = ShowForm();
+        DevelopmentPage& page = Page(*form);
+        Fill(*form, {{"Edit16", "2"}, {"Edit17", "2"}, {"Edit32", "100"}, {"Edit33", "60"}});
+        OpenPart(*form, QStringLiteral("TabSheet8"));
+        page.Button12->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(page.Button12, Qt::Key_Return);
+        QCOMPARE(page.Label56->text(), QStringLiteral("305,38582"));
+        page.Button6->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(page.Button6, Qt::Key_Return);
+        QCOMPARE(page.Label40->text(), QStringLiteral("4,46194"));
+    }
+};
+
+GIBOMER_UI_TEST_MAIN(DevelopmentPageTest)
+#include "DevelopmentPageTest.moc"
