@@ -16,8 +16,10 @@
 #include <cstddef>
 #include <cstdlib>
 #include <new>
+#include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Counting allocator for the whole test program: every operator new records its size in a
@@ -448,16 +450,21 @@ INSTANTIATE_TEST_SUITE_P(TenMegabytes, HugeFieldText, testing::ValuesIn(HugeCase
                              return std::string(info.param.name);
                          });
 
-// The allocator above must count, or the memory bounds would pass vacuously.
-TEST(HugeFieldTextMeasure, CountsTheBytesInUse)
+// The allocator above must see the core's own allocations, or the memory bounds would pass
+// vacuously: the message that quotes a rejected 10 MB text holds the whole text.
+TEST(HugeFieldTextMeasure, SeesTheMessageQuotingTheText)
 {
-    const auto [seconds, bytes] = Measure([] {
-        const std::string block(TenMegabytes, 'x');
-        EXPECT_EQ(block.size(), TenMegabytes);
-    });
-    EXPECT_GE(bytes, TenMegabytes);
-    EXPECT_LT(bytes, 2 * TenMegabytes);
-    EXPECT_LT(seconds, SecondsAllowed);
+    const std::string text(TenMegabytes, 'x');
+    std::size_t messageSize = 0;
+    const std::size_t bytes = Measure([&] {
+        try {
+            TextToNumber(text, Comma);
+        } catch (const ConversionError& e) {
+            messageSize = e.message().size();
+        }
+    }).second;
+    EXPECT_EQ(messageSize, ConversionMessage("").size() + text.size());
+    EXPECT_GE(bytes, text.size());
 }
 
 } // namespace
