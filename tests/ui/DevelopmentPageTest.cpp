@@ -216,6 +216,24 @@ private slots:
         QCOMPARE(edge(bar->tabRect(0)), palette.color(QPalette::Shadow).name());
         for (int i = 1; i < bar->count(); ++i)
             QCOMPARE(edge(bar->tabRect(i)), palette.color(QPalette::Light).name());
+
+        // Hot-tracking: the caption of the tab under the pointer takes the highlight colour.
+        const QRect third = bar->tabRect(2);
+        const auto highlighted = [bar, &third, &palette] {
+            QApplication::processEvents();
+            const QImage tab = bar->grab(third).toImage();
+            int count = 0;
+            for (int y = 0; y < tab.height(); ++y)
+                for (int x = 0; x < tab.width(); ++x)
+                    count += tab.pixelColor(x, y).rgb() == palette.color(QPalette::Highlight).rgb();
+            return count;
+        };
+        QTest::mouseMove(bar, bar->tabRect(0).center());
+        QCOMPARE(highlighted(), 0);
+        QTest::mouseMove(bar, third.center());
+        QVERIFY(highlighted() > 10);
+        QTest::mouseMove(bar, bar->tabRect(0).center());
+        QCOMPARE(highlighted(), 0);
     }
 
     // Every control's parent, place and size, and the initial texts.
