@@ -24,12 +24,12 @@ QFont DimensionFont()
     return UiFont(SansSerifFamily, 19);
 }
 
-QFont PartResultFont()
+QFont SubPageResultFont()
 {
     return UiFont(SansSerifFamily, 24, FontStyle::Bold | FontStyle::Underline);
 }
 
-QFont PartButtonFont()
+QFont SubPageButtonFont()
 {
     return UiFont(SansSerifFamily, 19, FontStyle::Bold | FontStyle::Underline);
 }
@@ -40,24 +40,24 @@ QLabel* Dimension(QWidget* parent, const char* name, const QString& text, int le
 }
 
 // A dimension field of a sub-page, 121 px wide, in the window's font.
-LineEdit* PartField(QWidget* page, const char* name, int left, int top, int height = 21,
+LineEdit* SubPageField(QWidget* page, const char* name, int left, int top, int height = 21,
                     const QFont& font = WindowFont())
 {
     return MakeField(page, name, QString(), QRect(left, top, 121, height), font);
 }
 
-PushButton* PartButton(QWidget* page, const char* name, const QString& text, int top)
+PushButton* SubPageButton(QWidget* page, const char* name, const QString& text, int top)
 {
     PushButton* button = MakeButton(page, name, text, QRect(348, top, 141, 57));
-    button->setFont(PartButtonFont());
+    button->setFont(SubPageButtonFont());
     return button;
 }
 
 // A sub-page's result: red, grows to the right from its left edge, and shrinks its font
 // rather than run past the page's right edge.
-ResultCaption* PartResult(QWidget* page, const char* name, int top)
+ResultCaption* SubPageResult(QWidget* page, const char* name, int top)
 {
-    return new ResultCaption(page, name, QStringLiteral("0"), 500, top, PartResultFont(), Red);
+    return new ResultCaption(page, name, QStringLiteral("0"), 500, top, SubPageResultFont(), Red);
 }
 
 // Chains the focus through the controls in the given order.
@@ -92,7 +92,7 @@ DevelopmentPage::DevelopmentPage(const DecimalSeparator& separator, QWidget* par
     tabs->setElideMode(Qt::ElideNone);
     PageControl2->setGeometry(rect());
 
-    BuildParts();
+    BuildSubPages();
     BuildBendPanel();
     PageControl2->setCurrentWidget(TabSheet3);
 
@@ -109,7 +109,7 @@ DevelopmentPage::DevelopmentPage(const DecimalSeparator& separator, QWidget* par
     ChainFocus(TabOrder());
 }
 
-QWidget* DevelopmentPage::AddPart(const char* name, const QString& caption)
+QWidget* DevelopmentPage::AddSubPage(const char* name, const QString& caption)
 {
     auto* page = new QWidget();
     page->setObjectName(QString::fromLatin1(name));
@@ -118,103 +118,103 @@ QWidget* DevelopmentPage::AddPart(const char* name, const QString& caption)
     return page;
 }
 
-void DevelopmentPage::BuildParts()
+void DevelopmentPage::BuildSubPages()
 {
     using Placement = DrawingBox::Placement;
 
-    TabSheet3 = AddPart("TabSheet3", QStringLiteral("1 Гиб"));
+    TabSheet3 = AddSubPage("TabSheet3", QStringLiteral("1 Гиб"));
     Image1 = new DrawingBox(TabSheet3, "Image1", 1, QRect(-16, -4, 453, 241), Placement::FitCentred);
     Label28 = Dimension(TabSheet3, "Label28", QStringLiteral("L"), 200, 280);
     Label29 = Dimension(TabSheet3, "Label29", QStringLiteral("L1"), 200, 304);
-    Edit18 = PartField(TabSheet3, "Edit18", 224, 280, 24, UiFont(SansSerifFamily, 13));
-    Edit19 = PartField(TabSheet3, "Edit19", 224, 304, 24, UiFont(SansSerifFamily, 13));
-    Button7 = PartButton(TabSheet3, "Button7", QStringLiteral("Развертка"), 280);
+    Edit18 = SubPageField(TabSheet3, "Edit18", 224, 280, 24, UiFont(SansSerifFamily, 13));
+    Edit19 = SubPageField(TabSheet3, "Edit19", 224, 304, 24, UiFont(SansSerifFamily, 13));
+    Button7 = SubPageButton(TabSheet3, "Button7", QStringLiteral("Развертка"), 280);
     SetTextColour(Button7, Red); // the one red button among the sub-pages'
-    Label34 = PartResult(TabSheet3, "Label34", 300);
+    Label34 = SubPageResult(TabSheet3, "Label34", 300);
     partOrder_ += {Edit18, Edit19, Button7};
 
-    TabSheet4 = AddPart("TabSheet4", QStringLiteral("2 Гиба"));
+    TabSheet4 = AddSubPage("TabSheet4", QStringLiteral("2 Гиба"));
     Image2 = new DrawingBox(TabSheet4, "Image2", 2, QRect(0, 4, 561, 181), Placement::FitCentred);
     Label41 = Dimension(TabSheet4, "Label41", QStringLiteral("L1"), 200, 280);
     Label42 = Dimension(TabSheet4, "Label42", QStringLiteral("H"), 200, 308);
-    Edit20 = PartField(TabSheet4, "Edit20", 224, 284);
-    Edit21 = PartField(TabSheet4, "Edit21", 224, 308);
-    Button8 = PartButton(TabSheet4, "Button8", QStringLiteral("Развертка"), 284);
-    Label43 = PartResult(TabSheet4, "Label43", 300);
+    Edit20 = SubPageField(TabSheet4, "Edit20", 224, 284);
+    Edit21 = SubPageField(TabSheet4, "Edit21", 224, 308);
+    Button8 = SubPageButton(TabSheet4, "Button8", QStringLiteral("Развертка"), 284);
+    Label43 = SubPageResult(TabSheet4, "Label43", 300);
     partOrder_ += {Edit20, Edit21, Button8};
 
-    TabSheet5 = AddPart("TabSheet5", QStringLiteral("2 Гиба"));
+    TabSheet5 = AddSubPage("TabSheet5", QStringLiteral("2 Гиба"));
     Image3 = new DrawingBox(TabSheet5, "Image3", 3, QRect(0, 8, 601, 193), Placement::FitCentred);
     Label45 = Dimension(TabSheet5, "Label45", QStringLiteral("L"), 200, 280);
     Label46 = Dimension(TabSheet5, "Label46", QStringLiteral("L1"), 200, 304);
     Label47 = Dimension(TabSheet5, "Label47", QStringLiteral("H"), 200, 328);
-    Edit22 = PartField(TabSheet5, "Edit22", 224, 280);
-    Edit23 = PartField(TabSheet5, "Edit23", 224, 304);
-    Edit24 = PartField(TabSheet5, "Edit24", 224, 328);
-    Button9 = PartButton(TabSheet5, "Button9", QStringLiteral("Расчет"), 280);
-    Label48 = PartResult(TabSheet5, "Label48", 301);
+    Edit22 = SubPageField(TabSheet5, "Edit22", 224, 280);
+    Edit23 = SubPageField(TabSheet5, "Edit23", 224, 304);
+    Edit24 = SubPageField(TabSheet5, "Edit24", 224, 328);
+    Button9 = SubPageButton(TabSheet5, "Button9", QStringLiteral("Расчет"), 280);
+    Label48 = SubPageResult(TabSheet5, "Label48", 301);
     partOrder_ += {Edit22, Edit23, Edit24, Button9};
 
-    TabSheet6 = AddPart("TabSheet6", QStringLiteral("3 Гиба"));
+    TabSheet6 = AddSubPage("TabSheet6", QStringLiteral("3 Гиба"));
     Image4 = new DrawingBox(TabSheet6, "Image4", 4, QRect(-24, 19, 730, 203), Placement::FollowDrawing);
     Label49 = Dimension(TabSheet6, "Label49", QStringLiteral("L"), 200, 280);
     Label50 = Dimension(TabSheet6, "Label50", QStringLiteral("L1"), 199, 300);
     Label51 = Dimension(TabSheet6, "Label51", QStringLiteral("H"), 199, 324);
     Label52 = Dimension(TabSheet6, "Label52", QStringLiteral("H1"), 198, 348);
-    Edit25 = PartField(TabSheet6, "Edit25", 224, 280);
-    Edit26 = PartField(TabSheet6, "Edit26", 224, 304);
-    Edit27 = PartField(TabSheet6, "Edit27", 224, 328);
-    Edit28 = PartField(TabSheet6, "Edit28", 224, 352);
-    Button10 = PartButton(TabSheet6, "Button10", QStringLiteral("Расчет"), 280);
-    Label30 = PartResult(TabSheet6, "Label30", 300);
+    Edit25 = SubPageField(TabSheet6, "Edit25", 224, 280);
+    Edit26 = SubPageField(TabSheet6, "Edit26", 224, 304);
+    Edit27 = SubPageField(TabSheet6, "Edit27", 224, 328);
+    Edit28 = SubPageField(TabSheet6, "Edit28", 224, 352);
+    Button10 = SubPageButton(TabSheet6, "Button10", QStringLiteral("Расчет"), 280);
+    Label30 = SubPageResult(TabSheet6, "Label30", 300);
     partOrder_ += {Edit25, Edit26, Edit27, Edit28, Button10};
 
-    TabSheet7 = AddPart("TabSheet7", QStringLiteral("4 Гиба"));
+    TabSheet7 = AddSubPage("TabSheet7", QStringLiteral("4 Гиба"));
     Image5 = new DrawingBox(TabSheet7, "Image5", 5, QRect(-40, 4, 661, 219), Placement::FollowDrawing);
     Label53 = Dimension(TabSheet7, "Label53", QStringLiteral("L"), 200, 280);
     Label54 = Dimension(TabSheet7, "Label54", QStringLiteral("L1"), 200, 304);
     Label55 = Dimension(TabSheet7, "Label55", QStringLiteral("H"), 200, 328);
-    Edit29 = PartField(TabSheet7, "Edit29", 224, 280);
-    Edit30 = PartField(TabSheet7, "Edit30", 224, 304);
-    Edit31 = PartField(TabSheet7, "Edit31", 224, 328);
-    Button11 = PartButton(TabSheet7, "Button11", QStringLiteral("Расчет"), 280);
-    Label44 = PartResult(TabSheet7, "Label44", 300);
+    Edit29 = SubPageField(TabSheet7, "Edit29", 224, 280);
+    Edit30 = SubPageField(TabSheet7, "Edit30", 224, 304);
+    Edit31 = SubPageField(TabSheet7, "Edit31", 224, 328);
+    Button11 = SubPageButton(TabSheet7, "Button11", QStringLiteral("Расчет"), 280);
+    Label44 = SubPageResult(TabSheet7, "Label44", 300);
     partOrder_ += {Edit29, Edit30, Edit31, Button11};
 
-    TabSheet8 = AddPart("TabSheet8", QStringLiteral("Короб 1"));
+    TabSheet8 = AddSubPage("TabSheet8", QStringLiteral("Короб 1"));
     Image6 = new DrawingBox(TabSheet8, "Image6", 6, QRect(24, -8, 385, 265), Placement::FitCentred);
     Label57 = Dimension(TabSheet8, "Label57", QStringLiteral("L"), 200, 280);
     Label58 = Dimension(TabSheet8, "Label58", QStringLiteral("L1"), 200, 304);
-    Edit32 = PartField(TabSheet8, "Edit32", 224, 280);
-    Edit33 = PartField(TabSheet8, "Edit33", 224, 304);
-    Button12 = PartButton(TabSheet8, "Button12", QStringLiteral("Расчет"), 280);
-    Label56 = PartResult(TabSheet8, "Label56", 300);
+    Edit32 = SubPageField(TabSheet8, "Edit32", 224, 280);
+    Edit33 = SubPageField(TabSheet8, "Edit33", 224, 304);
+    Button12 = SubPageButton(TabSheet8, "Button12", QStringLiteral("Расчет"), 280);
+    Label56 = SubPageResult(TabSheet8, "Label56", 300);
     partOrder_ += {Edit32, Edit33, Button12};
 
-    TabSheet9 = AddPart("TabSheet9", QStringLiteral("Короб 2"));
+    TabSheet9 = AddSubPage("TabSheet9", QStringLiteral("Короб 2"));
     Image7 = new DrawingBox(TabSheet9, "Image7", 7, QRect(-28, -8, 369, 273), Placement::FitTopLeft);
     Label59 = Dimension(TabSheet9, "Label59", QStringLiteral("L"), 200, 280);
     Label60 = Dimension(TabSheet9, "Label60", QStringLiteral("L1"), 200, 304);
     Label61 = Dimension(TabSheet9, "Label61", QStringLiteral("L2"), 200, 328);
-    Edit34 = PartField(TabSheet9, "Edit34", 224, 280);
-    Edit35 = PartField(TabSheet9, "Edit35", 224, 304);
-    Edit36 = PartField(TabSheet9, "Edit36", 224, 328);
-    Button13 = PartButton(TabSheet9, "Button13", QStringLiteral("Расчет"), 280);
-    Label39 = PartResult(TabSheet9, "Label39", 300);
+    Edit34 = SubPageField(TabSheet9, "Edit34", 224, 280);
+    Edit35 = SubPageField(TabSheet9, "Edit35", 224, 304);
+    Edit36 = SubPageField(TabSheet9, "Edit36", 224, 328);
+    Button13 = SubPageButton(TabSheet9, "Button13", QStringLiteral("Расчет"), 280);
+    Label39 = SubPageResult(TabSheet9, "Label39", 300);
     partOrder_ += {Edit34, Edit35, Edit36, Button13};
 
-    TabSheet10 = AddPart("TabSheet10", QStringLiteral("Петля"));
+    TabSheet10 = AddSubPage("TabSheet10", QStringLiteral("Петля"));
     Image8 = new DrawingBox(TabSheet10, "Image8", 8, QRect(8, 8, 417, 257), Placement::FitTopLeft);
 
-    TabSheet11 = AddPart("TabSheet11", QStringLiteral("Кольцо"));
+    TabSheet11 = AddSubPage("TabSheet11", QStringLiteral("Кольцо"));
     Image9 = new DrawingBox(TabSheet11, "Image9", 9, QRect(4, 0, 429, 265), Placement::FitTopLeft);
     Label63 = Dimension(TabSheet11, "Label63", QStringLiteral("D"), 200, 280);
-    Edit37 = PartField(TabSheet11, "Edit37", 224, 280);
-    Button14 = PartButton(TabSheet11, "Button14", QStringLiteral("Расчет"), 280);
+    Edit37 = SubPageField(TabSheet11, "Edit37", 224, 280);
+    Button14 = SubPageButton(TabSheet11, "Button14", QStringLiteral("Расчет"), 280);
     // The second field has no caption: what it holds is added to D (on the drawing it is
     // the ring's thickness S).
-    Edit38 = PartField(TabSheet11, "Edit38", 224, 304);
-    Label62 = PartResult(TabSheet11, "Label62", 300);
+    Edit38 = SubPageField(TabSheet11, "Edit38", 224, 304);
+    Label62 = SubPageResult(TabSheet11, "Label62", 300);
     partOrder_ += {Edit37, Button14, Edit38};
 }
 

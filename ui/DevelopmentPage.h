@@ -118,9 +118,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void BuildParts();
+    void BuildSubPages();
     void BuildBendPanel();
-    QWidget* AddPart(const char* name, const QString& caption);
+    QWidget* AddSubPage(const char* name, const QString& caption);
 
     // R and S of the bend panel, and the notice box for the bend's warnings.
     BendFields Bend() const;

@@ -46,14 +46,14 @@ public:
 };
 
 // One development: its sub-page, button, fields and result caption.
-struct Part {
+struct Development {
     const char* page;
     const char* button;
     const char* result;
     QStringList fields;
 };
 
-const QList<Part> Parts{
+const QList<Development> Developments{
     {"TabSheet3", "Button7", "Label34", {"Edit18", "Edit19"}},
     {"TabSheet4", "Button8", "Label43", {"Edit20", "Edit21"}},
     {"TabSheet5", "Button9", "Label48", {"Edit22", "Edit23", "Edit24"}},
@@ -111,7 +111,7 @@ class DevelopmentPageTest : public QObject {
     }
 
     // Opens the development page and the named sub-page by their tabs, as a user does.
-    static void OpenPart(TForm1& form, const QString& name)
+    static void OpenSubPage(TForm1& form, const QString& name)
     {
         ClickTab(form.PageControl1, form.PageControl1->indexOf(form.TabSheet2));
         QTabWidget* parts = Page(form).PageControl2;
@@ -137,11 +137,11 @@ class DevelopmentPageTest : public QObject {
     }
 
     // Fills the part's fields with the given texts in reading order and clicks its button.
-    static void RunPart(TForm1& form, const Part& part, const QStringList& texts)
+    static void RunDevelopment(TForm1& form, const Development& part, const QStringList& texts)
     {
         for (qsizetype i = 0; i < part.fields.size(); ++i)
             form.findChild<QLineEdit*>(part.fields[i])->setText(texts.value(i));
-        OpenPart(form, QString::fromLatin1(part.page));
+        OpenSubPage(form, QString::fromLatin1(part.page));
         ClickButton(form.findChild<QAbstractButton*>(QString::fromLatin1(part.button)));
     }
 
@@ -178,7 +178,7 @@ private slots:
             QCOMPARE(result->text(), QStringLiteral("0"));
         }
         QCOMPARE(page.PageControl2->currentWidget(), page.TabSheet3);
-        OpenPart(*form, QStringLiteral("TabSheet3"));
+        OpenSubPage(*form, QStringLiteral("TabSheet3"));
         QCOMPARE(page.PageControl2->tabText(page.PageControl2->currentIndex()), QStringLiteral("1 Гиб"));
     }
 
@@ -194,7 +194,7 @@ private slots:
             QCOMPARE(parts->widget(i)->objectName(), QStringLiteral("TabSheet%1").arg(i + 3));
             QCOMPARE(parts->tabText(i), captions[i]);
         }
-        OpenPart(*form, QStringLiteral("TabSheet3"));
+        OpenSubPage(*form, QStringLiteral("TabSheet3"));
 
         // The part control takes the whole page area, and all nine tabs are in sight in it
         // with no scroll arrows.
@@ -304,7 +304,7 @@ private slots:
         QCOMPARE(page.Panel6->Inner(), TPanel::Bevel::Raised);
         // The panel lies over the part control, whichever sub-page is shown.
         for (const QString& part : {QStringLiteral("TabSheet3"), QStringLiteral("TabSheet10")}) {
-            OpenPart(*form, part);
+            OpenSubPage(*form, part);
             QWidget* atPanel = page.childAt(page.Panel6->geometry().center());
             QVERIFY(atPanel == page.Panel6 || page.Panel6->isAncestorOf(atPanel));
             QVERIFY(page.Panel6->isVisible());
@@ -400,7 +400,7 @@ private slots:
         QCOMPARE(page.Button6->font().pixelSize(), 11);
         QVERIFY(!page.Button6->font().bold());
         const QColor windowText = QApplication::palette().color(QPalette::ButtonText);
-        for (const Part& part : Parts) {
+        for (const Development& part : Developments) {
             auto* button = form->findChild<QPushButton*>(QString::fromLatin1(part.button));
             QCOMPARE(button->font().family(), QStringLiteral("MS Sans Serif"));
             QCOMPARE(button->font().pixelSize(), 19);
@@ -417,7 +417,7 @@ private slots:
     {
         auto form = ShowForm();
         DevelopmentPage& page = Page(*form);
-        OpenPart(*form, QStringLiteral("TabSheet10"));
+        OpenSubPage(*form, QStringLiteral("TabSheet10"));
         QList<QWidget*> own;
         for (QWidget* child : page.TabSheet10->findChildren<QWidget*>())
             own.append(child);
@@ -437,7 +437,7 @@ private slots:
         DevelopmentPage& page = Page(*form);
         for (int i = 0; i < page.PageControl2->count(); ++i) {
             QWidget* sub = page.PageControl2->widget(i);
-            OpenPart(*form, sub->objectName());
+            OpenSubPage(*form, sub->objectName());
             const QRect panel(sub->mapFrom(&page, page.Panel6->pos()), page.Panel6->size());
             for (QWidget* control : sub->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 if (qobject_cast<DrawingBox*>(control))
@@ -482,7 +482,7 @@ private slots:
         QVERIFY(box);
         QCOMPARE(box->Drawing(), drawing);
         QCOMPARE(box->parentWidget()->objectName(), part);
-        OpenPart(*form, part);
+        OpenSubPage(*form, part);
         const QWidget* sub = box->parentWidget();
         const QRect actual = box->ShownRect();
         if (sub->rect().right() >= shown.right() && sub->rect().bottom() >= shown.bottom()) {
@@ -513,7 +513,7 @@ private slots:
         DevelopmentPage& page = Page(*form);
         for (DrawingBox* box : page.findChildren<DrawingBox*>()) {
             QWidget* sub = box->parentWidget();
-            OpenPart(*form, sub->objectName());
+            OpenSubPage(*form, sub->objectName());
             const QString resource = QString::fromLatin1(drawingAsset(box->Drawing()).resource);
             QSvgRenderer renderer(resource);
             QVERIFY(renderer.isValid());
@@ -549,13 +549,13 @@ private slots:
         QApplication::processEvents();
         for (DrawingBox* box : boxes)
             QVERIFY2(!box->Rendered(), qPrintable(box->objectName()));
-        OpenPart(*form, QStringLiteral("TabSheet3"));
+        OpenSubPage(*form, QStringLiteral("TabSheet3"));
         QTRY_VERIFY(page.Image1->Rendered());
         for (DrawingBox* box : boxes) {
             if (box != page.Image1)
                 QVERIFY2(!box->Rendered(), qPrintable(box->objectName()));
         }
-        OpenPart(*form, QStringLiteral("TabSheet9"));
+        OpenSubPage(*form, QStringLiteral("TabSheet9"));
         QTRY_VERIFY(page.Image7->Rendered());
         QVERIFY(!page.Image9->Rendered());
     }
@@ -566,7 +566,7 @@ private slots:
     {
         auto form = ShowForm();
         DevelopmentPage& page = Page(*form);
-        OpenPart(*form, QStringLiteral("TabSheet6"));
+        OpenSubPage(*form, QStringLiteral("TabSheet6"));
         const QImage image = page.TabSheet6->grab().toImage();
         const QRect shown = page.Image4->ShownRect().intersected(page.TabSheet6->rect());
         int blue = 0, black = 0, ground = 0;
@@ -611,10 +611,10 @@ private slots:
         QFETCH(int, part);
         QFETCH(QStringList, texts);
         QFETCH(QString, expected);
-        const Part& p = Parts[part];
+        const Development& p = Developments[part];
         auto form = ShowForm();
         Fill(*form, {{"Edit16", "2"}, {"Edit17", "2"}});
-        RunPart(*form, p, texts);
+        RunDevelopment(*form, p, texts);
         QVERIFY(boxes_.notices.isEmpty());
         QVERIFY(boxes_.errors.isEmpty());
         for (const QString& name : ResultNames)
@@ -637,11 +637,11 @@ private slots:
         QFETCH(int, part);
         QFETCH(QStringList, texts);
         QFETCH(QString, expected);
-        const Part& p = Parts[part];
+        const Development& p = Developments[part];
         auto form = ShowForm();
         boxes_.watched = form->findChild<QLabel*>(QString::fromLatin1(p.result));
         Fill(*form, {{"Edit16", "1"}, {"Edit17", "2"}});
-        RunPart(*form, p, texts);
+        RunDevelopment(*form, p, texts);
         QCOMPARE(boxes_.notices, QStringList{RatioWarning});
         QCOMPARE(boxes_.seenDuringNotice, QStringList{QStringLiteral("0")});
         QVERIFY(boxes_.errors.isEmpty());
@@ -671,14 +671,14 @@ private slots:
         QFETCH(QStringList, good);
         QFETCH(QStringList, bad);
         QFETCH(QString, error);
-        const Part& p = Parts[part];
+        const Development& p = Developments[part];
         auto form = ShowForm();
         Fill(*form, {{"Edit16", "2"}, {"Edit17", "2"}});
-        RunPart(*form, p, good);
+        RunDevelopment(*form, p, good);
         const QString before = Text(*form, QString::fromLatin1(p.result));
         QVERIFY(before != u"0");
         Fill(*form, {{"Edit16", "1"}});
-        RunPart(*form, p, bad);
+        RunDevelopment(*form, p, bad);
         QCOMPARE(boxes_.notices, QStringList{RatioWarning});
         QCOMPARE(boxes_.errors, QStringList{error});
         QCOMPARE(Text(*form, QString::fromLatin1(p.result)), before);
@@ -705,7 +705,7 @@ private slots:
         auto form = ShowForm();
         Fill(*form, bend);
         // The ring's own second field is unreadable too: R and S are reported all the same.
-        RunPart(*form, Parts[7], {"100", "x"});
+        RunDevelopment(*form, Developments[7], {"100", "x"});
         QCOMPARE(boxes_.errors, QStringList{error});
         QVERIFY(boxes_.notices.isEmpty());
         QCOMPARE(Page(*form).Label62->text(), QStringLiteral("0"));
@@ -715,23 +715,23 @@ private slots:
     void developmentNeverWritesTheArc_data()
     {
         QTest::addColumn<int>("part");
-        for (int i = 0; i < Parts.size(); ++i)
-            QTest::newRow(Parts[i].button) << i;
+        for (int i = 0; i < Developments.size(); ++i)
+            QTest::newRow(Developments[i].button) << i;
     }
 
     void developmentNeverWritesTheArc()
     {
         QFETCH(int, part);
-        const Part& p = Parts[part];
+        const Development& p = Developments[part];
         auto form = ShowForm();
         DevelopmentPage& page = Page(*form);
         Fill(*form, {{"Edit16", "2"}, {"Edit17", "2"}});
-        OpenPart(*form, QString::fromLatin1(p.page));
+        OpenSubPage(*form, QString::fromLatin1(p.page));
         ClickButton(page.Button6);
         QCOMPARE(page.Label40->text(), QStringLiteral("4,46194"));
         // Another bend whose arc would read otherwise, with its warning on the way.
         Fill(*form, {{"Edit16", "-2"}, {"Edit17", "-2"}});
-        RunPart(*form, p, {"100", "60", "20", "10"});
+        RunDevelopment(*form, p, {"100", "60", "20", "10"});
         QCOMPARE(boxes_.notices, QStringList{NegativeArcWarning});
         QVERIFY(boxes_.errors.isEmpty());
         QVERIFY(Text(*form, QString::fromLatin1(p.result)) != u"0");
@@ -758,10 +758,10 @@ private slots:
         QFETCH(int, part);
         QFETCH(QStringList, texts);
         QFETCH(QString, expected);
-        const Part& p = Parts[part];
+        const Development& p = Developments[part];
         auto form = ShowForm();
         Fill(*form, {{"Edit16", "2"}, {"Edit17", "2"}});
-        RunPart(*form, p, texts);
+        RunDevelopment(*form, p, texts);
         QVERIFY(boxes_.errors.isEmpty());
         auto* result = form->findChild<ResultCaption*>(QString::fromLatin1(p.result));
         QCOMPARE(result->text(), expected);
@@ -779,7 +779,7 @@ private slots:
         auto form = ShowForm();
         DevelopmentPage& page = Page(*form);
         Fill(*form, {{"Edit16", "123456789012345"}, {"Edit17", "1"}});
-        OpenPart(*form, QStringLiteral("TabSheet3"));
+        OpenSubPage(*form, QStringLiteral("TabSheet3"));
         ClickButton(page.Button6);
         QCOMPARE(page.Label40->text(), QStringLiteral("193827158749382"));
         QCOMPARE(page.Label40->pos(), QPoint(64, 96));
@@ -806,7 +806,7 @@ private slots:
         QFETCH(QString, part);
         QFETCH(QStringList, own);
         auto form = ShowForm();
-        OpenPart(*form, part);
+        OpenSubPage(*form, part);
         const QStringList order = QStringList{"PageControl1", "Edit16", "Edit17", "Button6", "PageControl2"} + own;
         form->Button2->setFocus(Qt::TabFocusReason);
         QStringList forward;
@@ -832,7 +832,7 @@ private slots:
         auto form = ShowForm();
         DevelopmentPage& page = Page(*form);
         Fill(*form, {{"Edit16", "2"}, {"Edit17", "2"}, {"Edit32", "100"}, {"Edit33", "60"}});
-        OpenPart(*form, QStringLiteral("TabSheet8"));
+        OpenSubPage(*form, QStringLiteral("TabSheet8"));
         page.Button12->setFocus(Qt::TabFocusReason);
         QTest::keyClick(page.Button12, Qt::Key_Return);
         QCOMPARE(page.Label56->text(), QStringLiteral("305,38582"));
