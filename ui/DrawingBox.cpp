@@ -45,11 +45,8 @@ QRect DrawingBox::FitInBox(const QSize& drawing, const QRect& box, bool centred)
             shown = QSize(int(w * box.height() / h), box.height());
     }
     QPoint at = box.topLeft();
-    if (centred) {
-        // Offsets rounded down, also where they would be negative.
-        const auto half = [](int room) { return int(std::floor(room / 2.0)); };
-        at += QPoint(half(box.width() - shown.width()), half(box.height() - shown.height()));
-    }
+    if (centred) // the drawing never exceeds the box: the offsets are whole and rounded down
+        at += QPoint((box.width() - shown.width()) / 2, (box.height() - shown.height()) / 2);
     return QRect(at, shown);
 }
 

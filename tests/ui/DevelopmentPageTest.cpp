@@ -505,6 +505,55 @@ private slots:
         QCOMPARE(box->Picture().devicePixelRatio(), ratio);
     }
 
+    // The picture box's rules on their own, with the cases the page's drawings do not meet.
+    void fitInBox_data()
+    {
+        QTest::addColumn<QSize>("drawing");
+        QTest::addColumn<QRect>("box");
+        QTest::addColumn<bool>("centred");
+        QTest::addColumn<QRect>("shown");
+        QTest::newRow("smaller, centred: never scaled up") << QSize(100, 50) << QRect(10, 20, 301, 151) << true
+                                                          << QRect(110, 70, 100, 50);
+        QTest::newRow("smaller, top-left") << QSize(100, 50) << QRect(-5, 20, 300, 150) << false << QRect(-5, 20, 100, 50);
+        QTest::newRow("same size") << QSize(300, 150) << QRect(0, 0, 300, 150) << true << QRect(0, 0, 300, 150);
+        QTest::newRow("wider: width meets the box") << QSize(1000, 301) << QRect(0, 0, 500, 500) << true
+                                                   << QRect(0, 175, 500, 150);
+        QTest::newRow("taller: height meets the box") << QSize(301, 1000) << QRect(4, 0, 500, 500) << false
+                                                     << QRect(4, 0, 150, 500);
+        QTest::newRow("larger in one direction only") << QSize(90, 600) << QRect(0, 0, 100, 300) << true
+                                                     << QRect(27, 0, 45, 300);
+    }
+
+    void fitInBox()
+    {
+        QFETCH(QSize, drawing);
+        QFETCH(QRect, box);
+        QFETCH(bool, centred);
+        QFETCH(QRect, shown);
+        QCOMPARE(DrawingBox::FitInBox(drawing, box, centred), shown);
+    }
+
+    // Into a sub-page of 582 x 420.
+    void keepInside_data()
+    {
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<QRect>("shrunk");
+        QTest::newRow("inside") << QRect(10, 10, 300, 200) << QRect(10, 10, 300, 200);
+        QTest::newRow("ends at the edge") << QRect(0, 0, 582, 420) << QRect(0, 0, 582, 420);
+        QTest::newRow("past the right edge") << QRect(0, 13, 601, 183) << QRect(0, 13, 582, 177);
+        QTest::newRow("past the right edge from the left of the page") << QRect(-24, 19, 730, 203)
+                                                                        << QRect(-24, 19, 606, 168);
+        QTest::newRow("past the bottom edge") << QRect(100, 300, 200, 200) << QRect(100, 300, 120, 120);
+        QTest::newRow("past both, bottom nearer") << QRect(500, 400, 100, 40) << QRect(500, 400, 50, 20);
+    }
+
+    void keepInside()
+    {
+        QFETCH(QRect, rect);
+        QFETCH(QRect, shrunk);
+        QCOMPARE(DrawingBox::KeepInside(rect, QRect(0, 0, 582, 420)), shrunk);
+    }
+
     // Every letter and note of every drawing lies within its sub-page, clear of the bend
     // panel and of the fields, buttons and captions.
     void everyLetterInSight()
