@@ -148,7 +148,7 @@ bool Register(const QByteArray& font)
 
 } // namespace
 
-bool LoadShopFonts(const QString& directory)
+bool LoadShopFonts(const QString& directory, const QString& comicDirectory)
 {
     bool complete = true;
 
@@ -173,9 +173,12 @@ bool LoadShopFonts(const QString& directory)
     // "Tahoma" itself: only its bold is used (the density field).
     complete &= Register(tahomaBold);
 
-    // No Comic Sans on Linux; Comic Neue is drawn after it. It has no Cyrillic, so the
-    // Russian titles take the system's fallback for those letters.
-    QFont::insertSubstitution(ComicFamily, QStringLiteral("Comic Neue"));
+    // No Comic Sans on Linux: Comic Neue under its name, so that the name is found as it
+    // stands (a name that is not found costs a query of the system's fonts). It has no
+    // Cyrillic: UiFont names the face for the Russian letters (CyrillicFallback).
+    const QByteArray comic = ReadFile(comicDirectory + QStringLiteral("/ComicNeue-Regular.otf"));
+    complete &= Register(Renamed(comic, ComicFamily, QStringLiteral("Regular")));
+    QFont::insertSubstitution(ComicFamily, ComicLookAlike);
     return complete;
 }
 
@@ -187,6 +190,8 @@ QFont WindowFont()
 QFont UiFont(const QString& family, int pixelSize, FontStyles style)
 {
     QFont font(family);
+    if (family == ComicFamily)
+        font.setFamilies({ComicFamily, CyrillicFallback});
     font.setBold(style.testFlag(FontStyle::Bold));
     font.setItalic(style.testFlag(FontStyle::Italic));
     font.setUnderline(style.testFlag(FontStyle::Underline));
@@ -200,7 +205,11 @@ QFont Resized(QFont font, int pixelSize)
     // other height or style from the outlines (at exactly the height asked for).
     const bool strike = font.family() == SansSerifFamily && !font.bold() && !font.italic() &&
                         (pixelSize == 11 || pixelSize == 13 || pixelSize == 16);
-    font.setStyleStrategy(strike ? QFont::PreferBitmap : QFont::PreferDefault);
+    // Every face used here has all the letters the program writes, so no font merging (which
+    // would query the system for fallback fonts for every face loaded); "Comic Sans MS"
+    // takes its Russian letters from another face and keeps it.
+    const QFont::StyleStrategy merging = font.families().size() > 1 ? QFont::PreferDefault : QFont::NoFontMerging;
+    font.setStyleStrategy(QFont::StyleStrategy((strike ? QFont::PreferBitmap : QFont::PreferDefault) | merging));
     return font;
 }
 

@@ -8,7 +8,8 @@
 //   name for every other height and for bold, so that any pixel size asked for is drawn
 //   at exactly that character height.
 // - "Tahoma": Wine's tahomabd.ttf (the program only uses Tahoma bold).
-// - "Comic Sans MS": a substitution by "Comic Neue".
+// - "Comic Sans MS": Comic Neue registered under that name (a substitution where its file is
+//   missing), with CyrillicFallback for the letters Comic Neue lacks.
 //
 // Font heights are character heights (the em, without internal leading): a QFont's pixel
 // size. Call LoadShopFonts() once after the QApplication exists, before any window.
@@ -22,12 +23,20 @@ inline const QString SansSerifFamily = QStringLiteral("MS Sans Serif");
 inline const QString TahomaFamily = QStringLiteral("Tahoma");
 inline const QString ComicFamily = QStringLiteral("Comic Sans MS");
 
-// Where the fonts are looked for; tests may point it elsewhere before loading.
+// What "Comic Sans MS" is drawn with.
+inline const QString ComicLookAlike = QStringLiteral("Comic Neue");
+
+// The font of the Russian letters in "Comic Sans MS" text. Named, so that the font
+// database need not search the system for a fallback (a costly query at start-up).
+inline const QString CyrillicFallback = QStringLiteral("DejaVu Sans");
+
+// Where the fonts are looked for (Debian's fonts-wine and fonts-comic-neue).
 inline const QString WineFontDirectory = QStringLiteral("/usr/share/wine/fonts");
+inline const QString ComicNeueDirectory = QStringLiteral("/usr/share/fonts/opentype/comic-neue");
 
 // Registers the fonts above; returns false when one of the files was missing (the
 // windows then draw with whatever font the system substitutes).
-bool LoadShopFonts(const QString& directory = WineFontDirectory);
+bool LoadShopFonts(const QString& directory = WineFontDirectory, const QString& comicDirectory = ComicNeueDirectory);
 
 enum class FontStyle {
     Regular = 0,

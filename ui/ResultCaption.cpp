@@ -44,31 +44,33 @@ int ResultCaption::Room() const
 
 void ResultCaption::Fit()
 {
-    if (fitting_)
+    const int room = Room();
+    if (fitting_ || (text() == fittedText_ && room == fittedRoom_))
         return;
     fitting_ = true;
-    const int room = Room();
     // The text stands on the baseline of the regular face of the full size, as the field
     // captions beside it do, whatever face and size it is drawn in, and the caption is as
     // high as a line of that face.
     QFont regular = fullFont_;
     regular.setBold(false);
     regular.setItalic(false);
-    regular = Resized(regular, fullFont_.pixelSize());
-    const QFontMetrics regularMetrics(regular);
-    const int baseline = regularMetrics.ascent();
-    QFont font = fullFont_;
+    const QFontMetrics line(Resized(regular, fullFont_.pixelSize()));
     for (int size = fullFont_.pixelSize(); ; --size) {
-        font = Resized(font, size);
+        const QFont font = Resized(fullFont_, size);
         const QFontMetrics metrics(font);
-        const int above = qMax(0, baseline - metrics.ascent());
-        const int below = qMax(0, regularMetrics.height() - above - metrics.height());
+        if (size > 1 && metrics.horizontalAdvance(text()) > room)
+            continue;
+        const int above = qMax(0, line.ascent() - metrics.ascent());
+        const int below = qMax(0, line.height() - above - metrics.height());
         setContentsMargins(0, above, 0, below);
-        setFont(font);
+        if (font != this->font())
+            setFont(font);
         if (size <= 1 || sizeHint().width() <= room)
             break;
     }
     resize(sizeHint());
+    fittedText_ = text();
+    fittedRoom_ = room;
     fitting_ = false;
 }
 

@@ -35,6 +35,9 @@ private:
 
     QFont fullFont_;
     bool fitting_ = false;
+    // What the caption was last fitted for.
+    QString fittedText_;
+    int fittedRoom_ = -1;
 };
 
 } // namespace gibomer

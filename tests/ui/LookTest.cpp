@@ -34,7 +34,7 @@ private slots:
         QTest::newRow("MS Sans Serif 32 bold") << SansSerifFamily << 32 << true << SansSerifFamily << 0;
         QTest::newRow("MS Sans Serif 9 bold") << SansSerifFamily << 9 << true << SansSerifFamily << 0;
         QTest::newRow("Tahoma 32 bold") << TahomaFamily << 32 << true << TahomaFamily << 0;
-        QTest::newRow("Comic Sans MS 16") << ComicFamily << 16 << false << QStringLiteral("Comic Neue") << 0;
+        QTest::newRow("Comic Sans MS 16") << ComicFamily << 16 << false << ComicFamily << 0;
     }
 
     void fontsResolve()
