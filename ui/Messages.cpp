@@ -20,9 +20,11 @@ MessageBoxes& Boxes()
     return replacement ? *replacement : real;
 }
 
-void RunBox(QMessageBox::Icon icon, const QString& text)
+// A modal box with one "OK" that Enter and Esc both press. Without a parent window the box
+// is centred on the screen; with one, over that window (so on its monitor).
+void RunBox(QMessageBox::Icon icon, const QString& text, QWidget* parent)
 {
-    QMessageBox box(icon, ApplicationTitle, text, QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(icon, ApplicationTitle, text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
@@ -40,12 +42,12 @@ QString FromUtf8(std::string_view text)
 
 void MessageBoxes::Notice(const QString& text)
 {
-    RunBox(QMessageBox::NoIcon, text);
+    RunBox(QMessageBox::NoIcon, text, nullptr);
 }
 
 void MessageBoxes::Error(const QString& text)
 {
-    RunBox(QMessageBox::Critical, text);
+    RunBox(QMessageBox::Critical, text, QApplication::activeWindow());
 }
 
 MessageBoxes* SetMessageBoxes(MessageBoxes* boxes)
