@@ -1,6 +1,7 @@
 #include "Teh.h"
 
 #include "DevelopmentPage.h"
+#include "MiscPage.h"
 #include "Fonts.h"
 #include "Handlers.h"
 #include "TabPage.h"
@@ -46,7 +47,7 @@ TForm1::TForm1(DecimalSeparator separator, QWidget* parent)
     // One line per page.
     TabSheet1 = AddPage(new WeightPage(separator_), QStringLiteral("Расчет веса"));
     TabSheet2 = AddPage(new DevelopmentPage(separator_), QStringLiteral("Расчет развертки"));
-    TabSheet12 = AddPage(new TabPage("TabSheet12"), QStringLiteral("Всякое"));
+    TabSheet12 = AddPage(new MiscPage(), QStringLiteral("Всякое"));
     PageControl1->setCurrentWidget(TabSheet1);
 
     ChainTabOrder();

@@ -8,6 +8,7 @@
 
 namespace gibomer {
 class DevelopmentPage;
+class MiscPage;
 class TabPage;
 class WeightPage;
 } // namespace gibomer
@@ -28,7 +29,7 @@ public:
     QTabWidget* PageControl1;
     gibomer::WeightPage* TabSheet1;
     gibomer::DevelopmentPage* TabSheet2;
-    gibomer::TabPage* TabSheet12; // the miscellany page, still empty
+    gibomer::MiscPage* TabSheet12;
 
 public slots:
     void Button2Click();

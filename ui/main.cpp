@@ -5,7 +5,9 @@
 #include "Extended.h"
 #include "Look.h"
 #include "Messages.h"
+#include "MiscPage.h"
 #include "Teh.h"
+#include "Unit2.h"
 
 #include <QApplication>
 
@@ -18,9 +20,9 @@ int main(int argc, char** argv)
 
     TForm1 form1(gibomer::DecimalSeparator::FromSystem());
 
-    // The terms window Form2 (TForm2 of Unit2) is created here, hidden, and kept until the
-    // program ends:
-    //     TForm2 form2;
+    // The terms window, hidden until "Лицензионное соглашение" shows it; kept until the end.
+    TForm2 form2(&form1);
+    form1.TabSheet12->SetTermsWindow(&form2);
 
     form1.show();
     return application.exec();

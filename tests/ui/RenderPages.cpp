@@ -1,11 +1,13 @@
 // gibomer-render OUTDIR: draws the main window offscreen, once per page, into PNG files
 // (Form1-TabSheet1.png, ...), and the weight page once more with results in every caption,
-// one of them too long for its panel (Form1-TabSheet1-results.png).
+// one of them too long for its panel (Form1-TabSheet1-results.png), and the terms window
+// (Form2.png).
 #include "DecimalSeparator.h"
 #include "Extended.h"
 #include "Look.h"
 #include "Messages.h"
 #include "Teh.h"
+#include "Unit2.h"
 #include "WeightPage.h"
 
 #include <QApplication>
@@ -18,7 +20,7 @@
 
 namespace {
 
-bool Save(TForm1& form, const QString& directory, const QString& name)
+bool Save(QWidget& form, const QString& directory, const QString& name)
 {
     QApplication::processEvents();
     const QString path = QDir(directory).filePath(name + QStringLiteral(".png"));
@@ -77,5 +79,9 @@ int main(int argc, char** argv)
     page.Button5->click();
     page.Edit8->setFocus();
     ok &= Save(form, directory, QStringLiteral("Form1-TabSheet1-results"));
+
+    TForm2 form2(&form);
+    form2.show();
+    ok &= Save(form2, directory, QStringLiteral("Form2"));
     return ok ? 0 : 1;
 }

@@ -1,0 +1,34 @@
+#pragma once
+// The "Всякое" page: a joke button that shows a notice, the button that opens the terms
+// window, and an empty framed panel below them.
+#include "Controls.h"
+#include "TabPage.h"
+
+class TForm2;
+
+namespace gibomer {
+
+class MiscPage : public TabPage {
+    Q_OBJECT
+public:
+    explicit MiscPage(QWidget* parent = nullptr);
+
+    // The terms window that "Лицензионное соглашение" shows; it is created after the main
+    // window, so it is handed in afterwards.
+    void SetTermsWindow(TForm2* form2) { form2_ = form2; }
+
+    QList<QWidget*> TabOrder() const override;
+
+    PushButton* Button15;
+    PushButton* Button16;
+    TPanel* Panel7;
+
+public slots:
+    void Button15Click();
+    void Button16Click();
+
+private:
+    TForm2* form2_ = nullptr;
+};
+
+} // namespace gibomer
