@@ -3,25 +3,21 @@
 // pressed in, the tab under the mouse pointer raised and highlighted), no frame around the
 // pages, the tab row at the top left and the page area inset by four pixels on the sides
 // and at the bottom.
-#include <QProxyStyle>
+#include "TabButtonStyle.h"
 
 namespace gibomer {
 
-class FlatTabStyle : public QProxyStyle {
+class FlatTabStyle : public TabButtonStyle {
 public:
     static constexpr int TabHeight = 21;
     static constexpr int Inset = 4;
 
-    using QProxyStyle::QProxyStyle;
+    FlatTabStyle();
 
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget) const override;
-    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget) const override;
-    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
-                           const QWidget* widget) const override;
     QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override;
-    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override;
+
+protected:
+    void DrawButton(QPainter* painter, const QRect& button, const QStyleOptionTab& tab) const override;
 };
 
 } // namespace gibomer

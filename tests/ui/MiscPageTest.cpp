@@ -133,7 +133,8 @@ private slots:
         watchdog_.Expect([&](QWidget* widget) {
             QCOMPARE(widget, form2_.get());
             QCOMPARE(form2_->pos(), QPoint(329, 198));
-            QCOMPARE(QApplication::focusWidget(), form2_->Memo1);
+            QCOMPARE(form2_->focusWidget(), form2_->Memo1);
+            QTRY_COMPARE(QApplication::focusWidget(), form2_->Memo1); // once the window is active
             // A click that reaches the main window through the window system, as a user's
             // does, is blocked by the modal window.
             const QPoint joke = page.Button15->mapTo(form_.get(), page.Button15->rect().center());
