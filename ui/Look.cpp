@@ -9,16 +9,27 @@
 
 namespace gibomer {
 
+QIcon ProgramIcon()
+{
+    // The drawing for every size, and the hand-made 32 px picture where exactly that size is
+    // asked for (at a pixel ratio of 1). Either is left out where the resources lack it.
+    QIcon icon;
+    const QString vector = QStringLiteral(":/icon/gibomer.svg");
+    const QString small = QStringLiteral(":/icon/gibomer-32.png");
+    if (QFile::exists(vector))
+        icon.addFile(vector);
+    if (QFile::exists(small))
+        icon.addFile(small, QSize(32, 32));
+    return icon;
+}
+
 void SetUpLook()
 {
     // Raised buttons, sunken fields and classic radio buttons on the button-face colour.
     if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows")))
         QApplication::setStyle(classic);
     LoadShopFonts();
-    // The program icon, where the resources carry it (the small raster one: cheaper to load).
-    const QString icon = QStringLiteral(":/icon/gibomer-32.png");
-    if (QFile::exists(icon))
-        QApplication::setWindowIcon(QIcon(icon));
+    QApplication::setWindowIcon(ProgramIcon());
 }
 
 } // namespace gibomer

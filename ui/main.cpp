@@ -8,6 +8,7 @@
 #include "MiscPage.h"
 #include "Teh.h"
 #include "Unit2.h"
+#include "Version.h"
 
 #include <QApplication>
 
@@ -16,6 +17,9 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     gibomer::EstablishArithmeticMode();
     QApplication::setApplicationDisplayName(gibomer::ApplicationTitle);
+    QApplication::setApplicationVersion(QString::fromLatin1(gibomer::FileVersion));
+    // The desktop entry the windows belong to: its icon and name in the task bar.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(gibomer::ApplicationId));
     gibomer::SetUpLook();
 
     TForm1 form1(gibomer::DecimalSeparator::FromSystem());
