@@ -1,0 +1,37 @@
+# expect_same_lines(WHAT ACTUAL EXPECTED): fails, naming the lines missing and the lines
+# not expected, unless the two lists hold the same lines (order aside).
+function(expect_same_lines what actual expected)
+  set(missing ${expected})
+  set(unexpected ${actual})
+  if(actual)
+    list(REMOVE_ITEM missing ${actual})
+  endif()
+  if(expected)
+    list(REMOVE_ITEM unexpected ${expected})
+  endif()
+  list(LENGTH actual actual_count)
+  list(LENGTH expected expected_count)
+  if(missing OR unexpected OR NOT actual_count EQUAL expected_count)
+    list(JOIN missing "\n  " missing_text)
+    list(JOIN unexpected "\n  " unexpected_text)
+    list(JOIN actual "\n  " actual_text)
+    message(FATAL_ERROR "${what} differ.\nMissing:\n  ${missing_text}\nNot expected:\n  ${unexpected_text}\n"
+                        "All of them:\n  ${actual_text}")
+  endif()
+endfunction()
+
+# The lines of a file that are neither empty nor comments.
+function(read_expected_lines file out)
+  file(STRINGS "${file}" lines ENCODING UTF-8 REGEX "^[^#]")
+  set(${out} ${lines} PARENT_SCOPE)
+endfunction()
+
+# Runs a command; fails with its output unless it exits with 0. OUT receives its stdout.
+function(run_checked out)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr)
+  if(NOT result EQUAL 0)
+    list(JOIN ARGN " " command)
+    message(FATAL_ERROR "${command}\nexited with ${result}\n${stdout}${stderr}")
+  endif()
+  set(${out} "${stdout}" PARENT_SCOPE)
+endfunction()
