@@ -25,6 +25,8 @@ require_packages() {
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev)
 # What the program needs when it runs: the Windows-style fonts it is drawn with.
 RUNTIME_PACKAGES=(fonts-wine fonts-comic-neue fonts-dejavu-core)
-# What the tests need on top: the desktop entry's and the AppStream validators, and for the
-# .deb's checks dpkg-shlibdeps (dpkg-dev) and file.
-TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev file)
+# What the tests need on top: the desktop entry's and the AppStream validators, for the
+# .deb's checks dpkg-shlibdeps (dpkg-dev) and file, and for the accessibility announcements
+# an X server, a D-Bus session and the accessibility bus (tests/ui/run-with-atspi.sh).
+TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev file
+               xvfb xauth dbus-daemon dbus-bin at-spi2-core)

@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "Fonts.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
 
@@ -32,6 +33,26 @@ void ResultCaption::setText(const QString& text)
 {
     QLabel::setText(text);
     Fit();
+    if (!purpose_.isEmpty())
+        Announce();
+}
+
+void ResultCaption::SetAccessiblePurpose(const QString& purpose)
+{
+    purpose_ = purpose;
+    setAccessibleName(purpose_.isEmpty() ? QString() : purpose_ + QStringLiteral(": ") + text());
+}
+
+void ResultCaption::Announce()
+{
+    const QString name = purpose_ + QStringLiteral(": ") + text();
+    if (name == accessibleName()) {
+        // Unchanged: setAccessibleName would say nothing.
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        setAccessibleName(name); // announces the new name
+    }
 }
 
 int ResultCaption::Room() const

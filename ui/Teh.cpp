@@ -1,5 +1,6 @@
 #include "Teh.h"
 
+#include "AccessibleNames.h"
 #include "DevelopmentPage.h"
 #include "MiscPage.h"
 #include "Fonts.h"
@@ -59,6 +60,8 @@ TForm1::TForm1(DecimalSeparator separator, QWidget* parent)
 
     // The first control in the tab order that takes the focus: Panel9 takes none.
     Button2->setFocus(Qt::OtherFocusReason);
+
+    ApplyAccessibleNames(this);
 }
 
 void TForm1::ChainTabOrder()

@@ -1,5 +1,6 @@
 #include "Unit2.h"
 
+#include "AccessibleNames.h"
 #include "TermsText.h"
 
 #include <QPlainTextEdit>
@@ -44,6 +45,8 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     Memo1->moveCursor(QTextCursor::Start);
 
     move(FirstPlace); // later showings keep wherever the user left the window
+
+    gibomer::ApplyAccessibleNames(this);
 }
 
 void TForm2::showEvent(QShowEvent* event)

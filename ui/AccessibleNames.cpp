@@ -1,0 +1,169 @@
+#include "AccessibleNames.h"
+
+#include "ResultCaption.h"
+
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace gibomer {
+
+namespace {
+
+// What each material radio button is, beyond its material.
+constexpr const char* Material = "материал; выбор заносит его плотность в поле «Плотность»";
+
+// In the order of the pages and their tab order.
+constexpr AccessibleName Table[] = {
+    // The main window.
+    {"Button2", "Закрыть", nullptr},
+
+    // The weight page: sheet.
+    {"Edit1", "Лист, толщина, мм", nullptr},
+    {"Edit2", "Лист, ширина, мм", nullptr},
+    {"Edit3", "Лист, длина, мм", nullptr},
+    {"Edit8", "Лист, количество, шт.", nullptr},
+    {"Button1", "Лист, расчет", nullptr},
+    {"Label6", "Лист, результат, кг", nullptr},
+    // Round bar.
+    {"Edit4", "Пруток, диаметр, мм", nullptr},
+    {"Edit5", "Пруток, длина, мм", nullptr},
+    {"Edit9", "Пруток, количество, шт.", nullptr},
+    {"Button3", "Пруток, расчет", nullptr},
+    {"Label11", "Пруток, результат, кг", nullptr},
+    // Pipe.
+    {"Edit12", "Труба, наружный диаметр, мм", nullptr},
+    {"Edit13", "Труба, внутренний диаметр, мм", nullptr},
+    {"Edit14", "Труба, длина, мм", nullptr},
+    {"Edit15", "Труба, количество, шт.", nullptr},
+    {"Button5", "Труба, расчет", nullptr},
+    {"Label27", "Труба, результат, кг", nullptr},
+    // Hexagon bar.
+    {"Edit6", "Шестигранник, размер под ключ, мм", nullptr},
+    {"Edit7", "Шестигранник, длина, мм", nullptr},
+    {"Edit10", "Шестигранник, количество, шт.", nullptr},
+    {"Button4", "Шестигранник, расчет", nullptr},
+    {"Label17", "Шестигранник, результат, кг", nullptr},
+    // Density and materials.
+    {"Edit11", "Плотность, г/см³",
+     "общая для листа, прутка, трубы и шестигранника; выбор материала заносит сюда его плотность"},
+    {"RadioButton1", "Сталь", Material},
+    {"RadioButton2", "АМг6", Material},
+    {"RadioButton3", "АМц", Material},
+    {"RadioButton4", "Д16", Material},
+    {"RadioButton5", "БрКМц", Material},
+    {"RadioButton6", "Медь", Material},
+    {"RadioButton7", "Л63", Material},
+    {"RadioButton8", "ЛС 59-1", Material},
+    {"RadioButton9", "Титан", Material},
+    {"RadioButton10", "Капралон", Material},
+    {"RadioButton11", "Фторопласт", Material},
+    {"RadioButton12", "СТЭФ", Material},
+    {"RadioButton13", "КАСТ", Material},
+    {"RadioButton14", "СТЭТ", Material},
+    {"RadioButton16", "Резина", Material},
+
+    // The development page: the bend panel, for every part.
+    {"Edit16", "Гиб, радиус R, мм", "внутренний радиус гиба, для всех деталей"},
+    {"Edit17", "Гиб, толщина S, мм", "толщина листа, для всех деталей"},
+    {"Button6", "Расчет дуги", nullptr},
+    {"Label40", "Дуга, мм", "длина развертки одного гиба на 90°"},
+    // "1 Гиб".
+    {"Image1", "Чертеж: 1 Гиб", nullptr},
+    {"Edit18", "1 Гиб, L, мм", "от свободного края горизонтальной полки до наружной грани вертикальной"},
+    {"Edit19", "1 Гиб, L1, мм", "от нижней грани горизонтальной полки до свободного края вертикальной"},
+    {"Button7", "1 Гиб, развертка", nullptr},
+    {"Label34", "Развертка 1 Гиб, результат, мм", nullptr},
+    // "2 Гиба", the U channel; its tab caption is shared with the Z offset's.
+    {"TabSheet4", "2 Гиба П-образная", nullptr},
+    {"Image2", "Чертеж: 2 Гиба П-образная", nullptr},
+    {"Edit20", "2 Гиба П-образная, L1, мм", "внутренняя ширина между полками"},
+    {"Edit21", "2 Гиба П-образная, H, мм", "от свободных краев полок до наружной грани стенки"},
+    {"Button8", "2 Гиба П-образная, развертка", nullptr},
+    {"Label43", "Развертка 2 Гиба П-образная, результат, мм", nullptr},
+    // "2 Гиба", the Z offset.
+    {"TabSheet5", "2 Гиба Z-образная", nullptr},
+    {"Image3", "Чертеж: 2 Гиба Z-образная", nullptr},
+    {"Edit22", "2 Гиба Z-образная, L, мм", "общая длина от свободного края верхней полки до свободного края нижней"},
+    {"Edit23", "2 Гиба Z-образная, L1, мм", "от свободного края верхней полки до правой грани стенки"},
+    {"Edit24", "2 Гиба Z-образная, H, мм", "общая высота от нижней грани нижней полки до верхней грани верхней"},
+    {"Button9", "2 Гиба Z-образная, расчет", nullptr},
+    {"Label48", "Развертка 2 Гиба Z-образная, результат, мм", nullptr},
+    // "3 Гиба".
+    {"Image4", "Чертеж: 3 Гиба", nullptr},
+    {"Edit25", "3 Гиба, L, мм", "общая длина от наружной грани левой полки до свободного края нижней полки"},
+    {"Edit26", "3 Гиба, L1, мм", "внутренняя ширина верха, от левой полки до правой стенки"},
+    {"Edit27", "3 Гиба, H, мм", "общая высота от нижней грани нижней полки до верхней грани верха"},
+    {"Edit28", "3 Гиба, H1, мм", "от свободного края левой полки до верхней грани верха"},
+    {"Button10", "3 Гиба, расчет", nullptr},
+    {"Label30", "Развертка 3 Гиба, результат, мм", nullptr},
+    // "4 Гиба".
+    {"Image5", "Чертеж: 4 Гиба", nullptr},
+    {"Edit29", "4 Гиба, L, мм", "общая длина между свободными краями полок"},
+    {"Edit30", "4 Гиба, L1, мм", "внутренняя ширина верха между стенками"},
+    {"Edit31", "4 Гиба, H, мм", "от нижней грани полок до верхней грани верха"},
+    {"Button11", "4 Гиба, расчет", nullptr},
+    {"Label44", "Развертка 4 Гиба, результат, мм", nullptr},
+    // "Короб 1".
+    {"Image6", "Чертеж: Короб 1", nullptr},
+    {"Edit32", "Короб 1, L, мм", "наружная ширина"},
+    {"Edit33", "Короб 1, L1, мм", "наружная высота"},
+    {"Button12", "Короб 1, расчет", nullptr},
+    {"Label56", "Развертка Короб 1, результат, мм", nullptr},
+    // "Короб 2".
+    {"Image7", "Чертеж: Короб 2", nullptr},
+    {"Edit34", "Короб 2, L, мм", "наружная ширина"},
+    {"Edit35", "Короб 2, L1, мм", "наружная высота"},
+    {"Edit36", "Короб 2, L2, мм", "ширина щели между концами заготовки"},
+    {"Button13", "Короб 2, расчет", nullptr},
+    {"Label39", "Развертка Короб 2, результат, мм", nullptr},
+    // "Петля": the drawing only.
+    {"Image8", "Чертеж: Петля", nullptr},
+    // "Кольцо". The second field has no caption on screen; the drawing calls it S.
+    {"Image9", "Чертеж: Кольцо", nullptr},
+    {"Edit37", "Кольцо, диаметр D, мм", "внутренний диаметр"},
+    {"Button14", "Кольцо, расчет", nullptr},
+    {"Edit38", "Кольцо, толщина S, мм", "поле под полем D, без подписи; прибавляется к D"},
+    {"Label62", "Развертка Кольцо, результат, мм", nullptr},
+
+    // The miscellany page.
+    {"Button15", "ОЙ", nullptr},
+    {"Button16", "Лицензионное соглашение", nullptr},
+
+    // The terms window.
+    {"Memo1", "Лицензионное соглашение, текст", nullptr},
+};
+
+} // namespace
+
+std::span<const AccessibleName> AccessibleNames()
+{
+    return Table;
+}
+
+void ApplyAccessibleNames(QWidget* window)
+{
+    for (const AccessibleName& entry : Table) {
+        const QString object = QString::fromLatin1(entry.object);
+        QWidget* widget = window->objectName() == object ? window : window->findChild<QWidget*>(object);
+        if (!widget)
+            continue;
+        const QString name = QString::fromUtf8(entry.name);
+        if (auto* caption = qobject_cast<ResultCaption*>(widget))
+            caption->SetAccessiblePurpose(name);
+        else
+            widget->setAccessibleName(name);
+        if (entry.description)
+            widget->setAccessibleDescription(QString::fromUtf8(entry.description));
+        // A page of a tab control: its tab is read with the same name.
+        if (auto* stack = qobject_cast<QStackedWidget*>(widget->parentWidget())) {
+            if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) {
+                const int index = tabs->indexOf(widget);
+                if (index >= 0)
+                    tabs->tabBar()->setAccessibleTabName(index, name);
+            }
+        }
+    }
+}
+
+} // namespace gibomer
