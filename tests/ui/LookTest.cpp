@@ -129,6 +129,40 @@ private slots:
         QFETCH(uint, separator);
         QCOMPARE(uint(DecimalSeparator::FromSymbol(symbol)), separator);
     }
+
+    // The window icon comes at every size asked for, device pixels included: from the drawing,
+    // except that 32 x 32 at a pixel ratio of 1 is the hand-made picture itself.
+    void windowIcon_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("16") << 16 << 1.0;
+        QTest::newRow("32, the picture") << 32 << 1.0;
+        QTest::newRow("48") << 48 << 1.0;
+        QTest::newRow("64") << 64 << 1.0;
+        QTest::newRow("256") << 256 << 1.0;
+        QTest::newRow("32 at a pixel ratio of 2") << 32 << 2.0;
+    }
+
+    void windowIcon()
+    {
+        QFETCH(int, size);
+        QFETCH(qreal, ratio);
+        const QIcon icon = QApplication::windowIcon();
+        const QPixmap pixmap = icon.pixmap(QSize(size, size), ratio);
+        const int device = qRound(size * ratio);
+        QCOMPARE(pixmap.size(), QSize(device, device));
+        const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage picture = QImage(QStringLiteral(":/icon/gibomer-32.png")).convertToFormat(QImage::Format_ARGB32);
+        if (device == 32) {
+            QCOMPARE(image, picture);
+            return;
+        }
+        // Drawn, not blank: the chip's black body in the middle, the corners transparent.
+        const QColor middle = image.pixelColor(device / 2, device / 2);
+        QVERIFY2(middle.alpha() == 255 && middle.lightness() < 64, qPrintable(middle.name(QColor::HexArgb)));
+        QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+    }
 };
 
 GIBOMER_UI_TEST_MAIN(LookTest)
