@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QtEndian>
 
 #include <array>
@@ -202,14 +203,21 @@ QFont Resized(QFont font, int pixelSize)
 {
     font.setPixelSize(pixelSize);
     // Regular "MS Sans Serif" at a height that has a strike is drawn from the strike; any
-    // other height or style from the outlines (at exactly the height asked for).
-    const bool strike = font.family() == SansSerifFamily && !font.bold() && !font.italic() &&
-                        (pixelSize == 11 || pixelSize == 13 || pixelSize == 16);
+    // other height or style from the outlines (at exactly the height asked for). A strike
+    // has pixels of one size only: on a screen of another pixel ratio it would be drawn at
+    // its own size with the advances of the size asked for, so there the outlines draw
+    // these heights too.
+    const bool strikeHeight = font.family() == SansSerifFamily && !font.bold() && !font.italic() &&
+                              (pixelSize == 11 || pixelSize == 13 || pixelSize == 16);
+    const bool onePixelRatio = !qGuiApp || qGuiApp->devicePixelRatio() == 1.0;
     // Every face used here has all the letters the program writes, so no font merging (which
     // would query the system for fallback fonts for every face loaded); "Comic Sans MS"
     // takes its Russian letters from another face and keeps it.
     const QFont::StyleStrategy merging = font.families().size() > 1 ? QFont::PreferDefault : QFont::NoFontMerging;
-    font.setStyleStrategy(QFont::StyleStrategy((strike ? QFont::PreferBitmap : QFont::PreferDefault) | merging));
+    const QFont::StyleStrategy source = !strikeHeight ? QFont::PreferDefault
+                                        : onePixelRatio ? QFont::PreferBitmap
+                                                        : QFont::ForceOutline;
+    font.setStyleStrategy(QFont::StyleStrategy(source | merging));
     return font;
 }
 

@@ -1,6 +1,7 @@
 #include "Unit2.h"
 
 #include "AccessibleNames.h"
+#include "Fonts.h"
 #include "TermsText.h"
 
 #include <QPlainTextEdit>
@@ -20,16 +21,12 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     setFixedSize(ClientSize);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
-    QFont windowFont(QStringLiteral("MS Sans Serif"));
-    windowFont.setPixelSize(11);
-    setFont(windowFont);
+    setFont(gibomer::WindowFont());
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(1, 2, 513, 383);
-    QFont memoFont(QStringLiteral("MS Sans Serif"));
-    memoFont.setPixelSize(13);
-    Memo1->setFont(memoFont);
+    Memo1->setFont(gibomer::UiFont(gibomer::SansSerifFamily, 13));
     Memo1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -7,6 +7,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QPainter>
 #include <QTabBar>
 #include <QTest>
 
@@ -128,6 +129,56 @@ private slots:
         QFETCH(QString, symbol);
         QFETCH(uint, separator);
         QCOMPARE(uint(DecimalSeparator::FromSymbol(symbol)), separator);
+    }
+
+    // Text is drawn at the screen's pixel ratio: its letters are that many times as high in
+    // device pixels as on a screen of ratio 1 (a bitmap strike would keep its own height and
+    // only spread its letters apart). Run once more on a screen of ratio 2.
+    void textAtScreenPixelRatio_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("MS Sans Serif 11, the window font") << 11 << false;
+        QTest::newRow("MS Sans Serif 13") << 13 << false;
+        QTest::newRow("MS Sans Serif 16") << 16 << false;
+        QTest::newRow("MS Sans Serif 16 bold") << 16 << true;
+        QTest::newRow("MS Sans Serif 19") << 19 << false;
+    }
+
+    void textAtScreenPixelRatio()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, bold);
+        const QFont font = UiFont(SansSerifFamily, size, bold ? FontStyle::Bold : FontStyle::Regular);
+        const qreal ratio = qApp->devicePixelRatio();
+        const auto inkHeight = [&font](qreal pixelRatio) {
+            const QFontMetrics metrics(font);
+            const QString text = QStringLiteral("Толщина Длина");
+            QImage image(QSize(metrics.horizontalAdvance(text) + 8, metrics.height() + 8) * pixelRatio,
+                         QImage::Format_ARGB32);
+            image.setDevicePixelRatio(pixelRatio);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(4, 4 + metrics.ascent(), text);
+            painter.end();
+            int top = image.height(), bottom = -1;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (qGray(image.pixel(x, y)) < 128) {
+                        top = qMin(top, y);
+                        bottom = y;
+                    }
+                }
+            }
+            return bottom - top + 1;
+        };
+        const int one = inkHeight(1.0);
+        const int scaled = inkHeight(ratio);
+        QVERIFY(one > size / 2);
+        QVERIFY2(qAbs(scaled - one * ratio) <= ratio + 1,
+                 qPrintable(QStringLiteral("%1 px at ratio 1, %2 px at ratio %3").arg(one).arg(scaled).arg(ratio)));
     }
 
     // The window icon comes at every size asked for, device pixels included: from the drawing,
