@@ -47,7 +47,7 @@ void ResultCaption::Announce()
 {
     const QString name = purpose_ + QStringLiteral(": ") + text();
     if (name == accessibleName()) {
-        // Unchanged: setAccessibleName would say nothing.
+        // The same result again: said here, as not every Qt announces a name set unchanged.
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     } else {
