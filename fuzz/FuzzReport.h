@@ -4,6 +4,7 @@
 // escaped, so that NUL, control characters and UTF-8 sequences are visible.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,20 @@ inline std::string Escaped(std::string_view text)
         }
     }
     return out + "\"";
+}
+
+// The ten bytes of an extended value, most significant first.
+inline std::string Bits(long double value)
+{
+    unsigned char bytes[10];
+    std::memcpy(bytes, &value, sizeof bytes);
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (int i = 9; i >= 0; --i) {
+        out += Hex[bytes[i] >> 4];
+        out += Hex[bytes[i] & 0xF];
+    }
+    return out;
 }
 
 [[noreturn]] inline void Fail(std::string_view what, std::string_view details)

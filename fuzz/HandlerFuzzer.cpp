@@ -42,25 +42,12 @@
 
 namespace {
 
+using gibomer::fuzz::Bits;
 using gibomer::fuzz::Escaped;
 using gibomer::fuzz::Fail;
 using gibomer::hostile::Calculation;
 
 enum class Outcome { Result, Conversion, DivisionByZero, InvalidOperation, Overflow };
-
-// The ten bytes of an extended value, most significant first.
-std::string Bits(long double value)
-{
-    unsigned char bytes[10];
-    std::memcpy(bytes, &value, sizeof bytes);
-    static constexpr char Hex[] = "0123456789ABCDEF";
-    std::string out;
-    for (int i = 9; i >= 0; --i) {
-        out += Hex[bytes[i] >> 4];
-        out += Hex[bytes[i] & 0xF];
-    }
-    return out;
-}
 
 const char* OutcomeName(Outcome outcome)
 {

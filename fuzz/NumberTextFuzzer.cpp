@@ -28,6 +28,7 @@
 
 namespace {
 
+using gibomer::fuzz::Bits;
 using gibomer::fuzz::Escaped;
 using gibomer::fuzz::Fail;
 
@@ -41,19 +42,6 @@ constexpr Separator Separators[] = {{U',', ","}, {U'.', "."}, {U'\u066B', "\xD9\
 std::string Context(std::string_view text, const Separator& separator)
 {
     return "separator " + Escaped(separator.utf8) + ", text " + Escaped(text);
-}
-
-std::string Bits(long double value)
-{
-    unsigned char bytes[10];
-    std::memcpy(bytes, &value, sizeof bytes);
-    static constexpr char Hex[] = "0123456789ABCDEF";
-    std::string out;
-    for (int i = 9; i >= 0; --i) {
-        out += Hex[bytes[i] >> 4];
-        out += Hex[bytes[i] & 0xF];
-    }
-    return out;
 }
 
 bool SameValue(long double a, long double b)
