@@ -15,7 +15,7 @@ void RunHandler(const std::function<void()>& handler)
     } catch (const CalcError& error) {
         // The next calculation must start from a clean arithmetic unit.
         EstablishArithmeticMode();
-        ShowError(std::string_view(error.what()));
+        ShowError(std::string_view(error.message())); // the whole text, a quoted NUL included
     } catch (const std::exception& error) {
         ShowError(std::string_view(error.what()));
     } catch (...) {

@@ -179,8 +179,11 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("overflow") << 0 << QStringLiteral("Floating point overflow.");
         QTest::newRow("conversion") << 1 << QStringLiteral("'abc' is not a valid floating point value.");
-        QTest::newRow("other standard exception") << 2 << QStringLiteral("out of memory.");
-        QTest::newRow("anything else") << 3 << QStringLiteral("Unknown error.");
+        // A pasted NUL stays in the quoted text: the whole message is shown, not its C string.
+        QTest::newRow("conversion quoting a NUL")
+            << 2 << (QStringLiteral("'5") + QChar(0) + QStringLiteral("x' is not a valid floating point value."));
+        QTest::newRow("other standard exception") << 3 << QStringLiteral("out of memory.");
+        QTest::newRow("anything else") << 4 << QStringLiteral("Unknown error.");
     }
 
     void handlersCatchEverything()
@@ -198,6 +201,8 @@ private slots:
             case 1:
                 throw ConversionError("abc");
             case 2:
+                throw ConversionError(std::string("5\0x", 3));
+            case 3:
                 throw std::runtime_error("out of memory");
             default:
                 throw 42;
@@ -206,7 +211,7 @@ private slots:
         });
         QVERIFY(!after);
         QCOMPARE(boxes.errors, QStringList{shown});
-        if (kind <= 1)
+        if (kind <= 2)
             QCOMPARE(std::fegetround(), FE_TONEAREST);
         std::fesetround(FE_TONEAREST);
     }
