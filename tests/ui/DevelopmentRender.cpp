@@ -8,9 +8,8 @@
 // Run it with QT_SCALE_FACTOR=2 to see the drawings on a screen of twice the density.
 #include "DecimalSeparator.h"
 #include "DevelopmentPage.h"
-#include "Extended.h"
-#include "Look.h"
 #include "Messages.h"
+#include "RenderSupport.h"
 #include "Teh.h"
 
 #include <QApplication>
@@ -35,18 +34,6 @@ struct Example {
     gibomer::PushButton* button;
 };
 
-bool Save(TForm1& form, const QString& directory, const QString& name)
-{
-    QApplication::processEvents();
-    const QString path = QDir(directory).filePath(name + QStringLiteral(".png"));
-    if (!form.grab().save(path)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
-}
-
 void Run(TForm1& form, const QStringList& fields, const QStringList& texts, gibomer::PushButton* button)
 {
     for (qsizetype i = 0; i < fields.size(); ++i)
@@ -59,19 +46,11 @@ void Run(TForm1& form, const QStringList& fields, const QStringList& texts, gibo
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    gibomer::render::ChoosePlatform();
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: gibomer-render-development OUTDIR\n");
+    const QString directory = gibomer::render::StartUp(argc, argv, "gibomer-render-development OUTDIR");
+    if (directory.isEmpty())
         return 2;
-    }
-    const QString directory = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(directory);
-
-    gibomer::EstablishArithmeticMode();
-    QApplication::setApplicationDisplayName(gibomer::ApplicationTitle);
-    gibomer::SetUpLook();
     SilentBoxes boxes;
     gibomer::SetMessageBoxes(&boxes);
 
@@ -100,7 +79,7 @@ int main(int argc, char** argv)
         for (int index = 0; index < page.PageControl2->count(); ++index) {
             page.PageControl2->setCurrentIndex(index);
             prepare(index);
-            ok &= Save(form, directory, QStringLiteral("Form1-TabSheet2-") + names[index] + suffix);
+            ok &= gibomer::render::SavePng(form, directory, QStringLiteral("Form1-TabSheet2-") + names[index] + suffix);
         }
     };
 

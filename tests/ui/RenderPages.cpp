@@ -3,59 +3,28 @@
 // one of them too long for its panel (Form1-TabSheet1-results.png), and the terms window
 // (Form2.png).
 #include "DecimalSeparator.h"
-#include "Extended.h"
-#include "Look.h"
-#include "Messages.h"
+#include "RenderSupport.h"
 #include "Teh.h"
 #include "Unit2.h"
 #include "WeightPage.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QPixmap>
 #include <QTabBar>
-#include <QTextStream>
-
-#include <cstdio>
-
-namespace {
-
-bool Save(QWidget& form, const QString& directory, const QString& name)
-{
-    QApplication::processEvents();
-    const QString path = QDir(directory).filePath(name + QStringLiteral(".png"));
-    if (!form.grab().save(path)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    gibomer::render::ChoosePlatform();
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: gibomer-render OUTDIR\n");
+    const QString directory = gibomer::render::StartUp(argc, argv, "gibomer-render OUTDIR");
+    if (directory.isEmpty())
         return 2;
-    }
-    const QString directory = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(directory);
-
-    gibomer::EstablishArithmeticMode();
-    QApplication::setApplicationDisplayName(gibomer::ApplicationTitle);
-    gibomer::SetUpLook();
 
     TForm1 form(gibomer::DecimalSeparator(U','));
     form.show();
     bool ok = true;
     for (int index = 0; index < form.PageControl1->count(); ++index) {
         form.PageControl1->setCurrentIndex(index);
-        ok &= Save(form, directory, QStringLiteral("Form1-") + form.PageControl1->widget(index)->objectName());
+        ok &= gibomer::render::SavePng(form, directory, QStringLiteral("Form1-") + form.PageControl1->widget(index)->objectName());
     }
 
     // The weight page in use: results in all four captions (the pipe's too long to fit at
@@ -78,10 +47,10 @@ int main(int argc, char** argv)
     page.Edit13->setText(QStringLiteral("1"));
     page.Button5->click();
     page.Edit8->setFocus();
-    ok &= Save(form, directory, QStringLiteral("Form1-TabSheet1-results"));
+    ok &= gibomer::render::SavePng(form, directory, QStringLiteral("Form1-TabSheet1-results"));
 
     TForm2 form2(&form);
     form2.show();
-    ok &= Save(form2, directory, QStringLiteral("Form2"));
+    ok &= gibomer::render::SavePng(form2, directory, QStringLiteral("Form2"));
     return ok ? 0 : 1;
 }
