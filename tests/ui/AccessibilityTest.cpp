@@ -122,9 +122,7 @@ private slots:
 
     void cleanup()
     {
-        SetMessageBoxes(nullptr);
-        const QStringList unexpected = watchdog_.TakeUnexpected();
-        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u", ")));
+        FinishCase(watchdog_);
     }
 
     // One control of each kind on each page, with its role, name and description.

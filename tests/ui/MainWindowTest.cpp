@@ -37,9 +37,7 @@ private slots:
 
     void cleanup()
     {
-        SetMessageBoxes(nullptr);
-        const QStringList unexpected = watchdog_.TakeUnexpected();
-        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u", ")));
+        FinishCase(watchdog_);
     }
 
     void frameAndPlace()

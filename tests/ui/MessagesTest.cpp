@@ -58,10 +58,8 @@ class MessagesTest : public QObject {
 private slots:
     void cleanup()
     {
-        SetMessageBoxes(nullptr);
         QCOMPARE(watchdog_.Pending(), 0);
-        const QStringList unexpected = watchdog_.TakeUnexpected();
-        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u", ")));
+        FinishCase(watchdog_);
     }
 
     void fullStopRule_data()

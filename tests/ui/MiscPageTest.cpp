@@ -38,13 +38,11 @@ private slots:
 
     void cleanup()
     {
-        SetMessageBoxes(nullptr);
         boxes_.Clear();
         form2_.reset();
         form_.reset();
         QCOMPARE(watchdog_.Pending(), 0);
-        const QStringList unexpected = watchdog_.TakeUnexpected();
-        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u", ")));
+        FinishCase(watchdog_);
     }
 
     void layout()

@@ -60,6 +60,13 @@ void ModalWatchdog::Poll()
     busy_ = false;
 }
 
+void FinishCase(ModalWatchdog& watchdog)
+{
+    SetMessageBoxes(nullptr);
+    const QStringList unexpected = watchdog.TakeUnexpected();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u", ")));
+}
+
 std::unique_ptr<TForm1> ShowForm(char32_t separator)
 {
     auto form = std::make_unique<TForm1>(DecimalSeparator(separator));

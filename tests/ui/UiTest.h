@@ -66,6 +66,10 @@ private:
     bool busy_ = false;
 };
 
+// The end of a test function: the real boxes back in place, and a failure for every modal
+// box that the test did not expect.
+void FinishCase(ModalWatchdog& watchdog);
+
 // A fresh main window, shown and active, with the given separator.
 std::unique_ptr<TForm1> ShowForm(char32_t separator = U',');
 
