@@ -77,7 +77,10 @@ DevelopmentPage::DevelopmentPage(const DecimalSeparator& separator, QWidget* par
     // The page area of the main window, which the layout is drawn for; the main window
     // sets the real size when the page is added.
     resize(582, 447);
+}
 
+void DevelopmentPage::BuildControls()
+{
     PageControl2 = new QTabWidget(this);
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
     auto* tabStyle = new ButtonTabStyle();
@@ -242,7 +245,8 @@ void DevelopmentPage::resizeEvent(QResizeEvent* event)
 {
     // The part control takes the whole page area, so that everything on a sub-page is in
     // sight; the bend panel keeps its place over it.
-    PageControl2->setGeometry(rect());
+    if (PageControl2)
+        PageControl2->setGeometry(rect());
     TabPage::resizeEvent(event);
 }
 

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -12,16 +13,17 @@ namespace gibomer {
 
 namespace {
 
-// Just enough of the TrueType container to patch two of its tables in memory.
+// Just enough of the TrueType container to patch two of its tables in memory. Each patched
+// font is one copy of the file's bytes, edited in place: fresh memory is slow to touch.
 
-quint16 Read16(const QByteArray& data, qsizetype at)
+quint16 Read16(QByteArrayView data, qsizetype at)
 {
-    return qFromBigEndian<quint16>(data.constData() + at);
+    return qFromBigEndian<quint16>(data.data() + at);
 }
 
-quint32 Read32(const QByteArray& data, qsizetype at)
+quint32 Read32(QByteArrayView data, qsizetype at)
 {
-    return qFromBigEndian<quint32>(data.constData() + at);
+    return qFromBigEndian<quint32>(data.data() + at);
 }
 
 void Write16(QByteArray& data, qsizetype at, quint16 value)
@@ -35,7 +37,7 @@ void Write32(QByteArray& data, qsizetype at, quint32 value)
 }
 
 // The position of a table's entry in the table directory, if the font has the table.
-std::optional<qsizetype> DirectoryEntry(const QByteArray& font, const char (&tag)[5])
+std::optional<qsizetype> DirectoryEntry(QByteArrayView font, const char (&tag)[5])
 {
     if (font.size() < 12)
         return std::nullopt;
@@ -44,60 +46,15 @@ std::optional<qsizetype> DirectoryEntry(const QByteArray& font, const char (&tag
         const qsizetype entry = 12 + 16 * qsizetype(i);
         if (entry + 16 > font.size())
             return std::nullopt;
-        if (font.mid(entry, 4) == QByteArrayView(tag, 4))
+        if (font.sliced(entry, 4) == QByteArrayView(tag, 4))
             return entry;
     }
     return std::nullopt;
 }
 
-// Wine's bitmap "MS Sans Serif" labels each strike with its cell height (ascent plus
-// descent, internal leading included); Windows names the same face by its character
-// height. The 8-point face, for instance, is a 13-px cell with 11-px characters. This
-// keeps only the strike of the given cell height and relabels it with the character
-// height, so that a QFont of that pixel size selects it. Empty when there is no such strike.
-QByteArray SingleStrike(QByteArray font, int cellHeight, int characterHeight)
+// A name table that names the given family and style.
+QByteArray NameTable(const QString& family, const QString& style)
 {
-    const auto eblc = DirectoryEntry(font, "EBLC");
-    if (!eblc)
-        return {};
-    const qsizetype table = Read32(font, *eblc + 8);
-    if (table + 8 > font.size())
-        return {};
-    const quint32 strikes = Read32(font, table + 4);
-    constexpr qsizetype StrikeSize = 48; // one bitmapSizeTable
-    for (quint32 i = 0; i < strikes; ++i) {
-        const qsizetype strike = table + 8 + StrikeSize * qsizetype(i);
-        if (strike + StrikeSize > font.size())
-            return {};
-        if (static_cast<uchar>(font[strike + 45]) != cellHeight) // ppemY
-            continue;
-        // The strike's index offsets count from the table's start, so the entry can move.
-        const QByteArray entry = font.mid(strike, StrikeSize);
-        font.replace(table + 8, StrikeSize, entry);
-        font[table + 8 + 44] = static_cast<char>(characterHeight); // ppemX
-        font[table + 8 + 45] = static_cast<char>(characterHeight); // ppemY
-        Write32(font, table + 4, 1);
-        // A vendor of its own, so that the font database keeps the strikes apart from the
-        // outlines below (one style entry cannot be both bitmap-only and scalable).
-        if (const auto os2 = DirectoryEntry(font, "OS/2")) {
-            const qsizetype vendor = Read32(font, *os2 + 8) + 58;
-            if (vendor + 4 <= font.size())
-                font.replace(vendor, 4, QByteArrayLiteral("Bmp "));
-        }
-        return font;
-    }
-    return {};
-}
-
-// The font with its name table replaced by one that names the given family and style,
-// appended at the end of the file (font readers do not check the table checksums).
-QByteArray Renamed(QByteArray font, const QString& family, const QString& style)
-{
-    if (font.isEmpty())
-        return {};
-    const auto name = DirectoryEntry(font, "name");
-    if (!name)
-        return {};
     const QString full = style == QLatin1String("Regular") ? family : family + u' ' + style;
     QString postScript = full;
     postScript.remove(u' ');
@@ -124,23 +81,88 @@ QByteArray Renamed(QByteArray font, const QString& family, const QString& style)
         strings += utf16;
         at += 12;
     }
-    table += strings;
-
-    while (font.size() % 4 != 0)
-        font += '\0';
-    Write32(font, *name + 8, quint32(font.size()));
-    Write32(font, *name + 12, quint32(table.size()));
-    font += table;
-    return font;
+    return table + strings;
 }
 
-QByteArray ReadFile(const QString& path)
+// The font with its name table replaced by one that names the given family and style,
+// appended at the end of the file (font readers do not check the table checksums). Empty
+// when the font has no name table.
+QByteArray Renamed(QByteArrayView font, const QString& family, const QString& style)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const auto name = DirectoryEntry(font, "name");
+    if (!name)
         return {};
-    return file.readAll();
+    const QByteArray table = NameTable(family, style);
+    const qsizetype aligned = (font.size() + 3) / 4 * 4;
+    QByteArray renamed;
+    renamed.reserve(aligned + table.size());
+    renamed.append(font);
+    renamed.append(aligned - font.size(), '\0');
+    renamed.append(table);
+    Write32(renamed, *name + 8, quint32(aligned));
+    Write32(renamed, *name + 12, quint32(table.size()));
+    return renamed;
 }
+
+// Wine's bitmap "MS Sans Serif" labels each strike with its cell height (ascent plus
+// descent, internal leading included); Windows names the same face by its character
+// height. The 8-point face, for instance, is a 13-px cell with 11-px characters. This
+// keeps only the strike of the given cell height, relabels it with the character height,
+// so that a QFont of that pixel size selects it, and names the face as given. Empty when
+// there is no such strike.
+QByteArray SingleStrike(QByteArrayView source, int cellHeight, int characterHeight, const QString& family)
+{
+    const auto eblc = DirectoryEntry(source, "EBLC");
+    if (!eblc)
+        return {};
+    const qsizetype table = Read32(source, *eblc + 8);
+    if (table + 8 > source.size())
+        return {};
+    const quint32 strikes = Read32(source, table + 4);
+    constexpr qsizetype StrikeSize = 48; // one bitmapSizeTable
+    for (quint32 i = 0; i < strikes; ++i) {
+        const qsizetype strike = table + 8 + StrikeSize * qsizetype(i);
+        if (strike + StrikeSize > source.size())
+            return {};
+        if (static_cast<uchar>(source[strike + 45]) != cellHeight) // ppemY
+            continue;
+        QByteArray font = Renamed(source, family, QStringLiteral("Regular"));
+        if (font.isEmpty())
+            return {};
+        // The strike's index offsets count from the table's start, so the entry can move.
+        std::copy_n(source.data() + strike, StrikeSize, font.data() + table + 8);
+        font[table + 8 + 44] = static_cast<char>(characterHeight); // ppemX
+        font[table + 8 + 45] = static_cast<char>(characterHeight); // ppemY
+        Write32(font, table + 4, 1);
+        // A vendor of its own, so that the font database keeps the strikes apart from the
+        // outlines below (one style entry cannot be both bitmap-only and scalable).
+        if (const auto os2 = DirectoryEntry(font, "OS/2")) {
+            const qsizetype vendor = Read32(font, *os2 + 8) + 58;
+            if (vendor + 4 <= font.size())
+                font.replace(vendor, 4, QByteArrayLiteral("Bmp "));
+        }
+        return font;
+    }
+    return {};
+}
+
+// A font file's bytes, mapped for as long as this lives (nothing when it cannot be read).
+class FontFile {
+public:
+    explicit FontFile(const QString& path) : file_(path)
+    {
+        if (file_.open(QIODevice::ReadOnly)) {
+            if (uchar* data = file_.map(0, file_.size()))
+                bytes_ = QByteArrayView(data, file_.size());
+        }
+    }
+
+    QByteArrayView Bytes() const { return bytes_; }
+
+private:
+    QFile file_;
+    QByteArrayView bytes_;
+};
 
 bool Register(const QByteArray& font)
 {
@@ -154,31 +176,29 @@ bool LoadShopFonts(const QString& directory, const QString& comicDirectory)
     bool complete = true;
 
     // The bitmap faces of "MS Sans Serif": 8, 10 and 12 points at 96 dpi.
-    const QByteArray bitmaps = ReadFile(directory + QStringLiteral("/ms_sans_serif.ttf"));
+    const FontFile bitmaps(directory + QStringLiteral("/ms_sans_serif.ttf"));
     struct Strike {
         int cell;
         int character;
     };
-    for (const Strike strike : {Strike{13, 11}, Strike{16, 13}, Strike{20, 16}}) {
-        complete &= Register(Renamed(SingleStrike(bitmaps, strike.cell, strike.character), SansSerifFamily,
-                                     QStringLiteral("Regular")));
-    }
+    for (const Strike strike : {Strike{13, 11}, Strike{16, 13}, Strike{20, 16}})
+        complete &= Register(SingleStrike(bitmaps.Bytes(), strike.cell, strike.character, SansSerifFamily));
 
     // Every other height, and bold, from Tahoma's outlines under the same family name (the
     // bitmap face has no bold of its own). UiFont asks for the strikes where they exist.
-    const QByteArray tahoma = ReadFile(directory + QStringLiteral("/tahoma.ttf"));
-    const QByteArray tahomaBold = ReadFile(directory + QStringLiteral("/tahomabd.ttf"));
-    complete &= Register(Renamed(tahoma, SansSerifFamily, QStringLiteral("Regular")));
-    complete &= Register(Renamed(tahomaBold, SansSerifFamily, QStringLiteral("Bold")));
+    const FontFile tahoma(directory + QStringLiteral("/tahoma.ttf"));
+    const FontFile tahomaBold(directory + QStringLiteral("/tahomabd.ttf"));
+    complete &= Register(Renamed(tahoma.Bytes(), SansSerifFamily, QStringLiteral("Regular")));
+    complete &= Register(Renamed(tahomaBold.Bytes(), SansSerifFamily, QStringLiteral("Bold")));
 
     // "Tahoma" itself: only its bold is used (the density field).
-    complete &= Register(tahomaBold);
+    complete &= Register(tahomaBold.Bytes().toByteArray());
 
     // No Comic Sans on Linux: Comic Neue under its name, so that the name is found as it
     // stands (a name that is not found costs a query of the system's fonts). It has no
     // Cyrillic: UiFont names the face for the Russian letters (CyrillicFallback).
-    const QByteArray comic = ReadFile(comicDirectory + QStringLiteral("/ComicNeue-Regular.otf"));
-    complete &= Register(Renamed(comic, ComicFamily, QStringLiteral("Regular")));
+    const FontFile comic(comicDirectory + QStringLiteral("/ComicNeue-Regular.otf"));
+    complete &= Register(Renamed(comic.Bytes(), ComicFamily, QStringLiteral("Regular")));
     QFont::insertSubstitution(ComicFamily, ComicLookAlike);
     return complete;
 }

@@ -29,6 +29,10 @@ void SetUpLook()
     if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows")))
         QApplication::setStyle(classic);
     LoadShopFonts();
+}
+
+void SetProgramIcon()
+{
     QApplication::setWindowIcon(ProgramIcon());
 }
 

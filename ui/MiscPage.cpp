@@ -6,7 +6,9 @@
 
 namespace gibomer {
 
-MiscPage::MiscPage(QWidget* parent) : TabPage("TabSheet12", parent)
+MiscPage::MiscPage(QWidget* parent) : TabPage("TabSheet12", parent) {}
+
+void MiscPage::BuildControls()
 {
     Button15 = MakeButton(this, "Button15", QStringLiteral("ОЙ"), QRect(0, 8, 75, 25));
     Button16 = MakeButton(this, "Button16", QStringLiteral("Лицензионное соглашение"),

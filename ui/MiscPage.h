@@ -19,13 +19,16 @@ public:
 
     QList<QWidget*> TabOrder() const override;
 
-    PushButton* Button15;
-    PushButton* Button16;
-    TPanel* Panel7;
+    PushButton* Button15{};
+    PushButton* Button16{};
+    TPanel* Panel7{};
 
 public slots:
     void Button15Click();
     void Button16Click();
+
+protected:
+    void BuildControls() override;
 
 private:
     TForm2* form2_ = nullptr;

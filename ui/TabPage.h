@@ -1,6 +1,9 @@
 #pragma once
-// A top-level page of the main window. The main window chains the focus through the
-// pages' controls in the order each page gives.
+// A top-level page of the main window. A page is made empty and gets its controls from
+// Build(), once: the main window builds the page that is shown at start-up at once and may
+// build the hidden ones just after its first paint, so that the window shows sooner. The
+// main window chains the focus through the built pages' controls in the order each page
+// gives.
 #include <QList>
 #include <QWidget>
 
@@ -13,9 +16,34 @@ public:
         setObjectName(QString::fromLatin1(name));
     }
 
+    // Makes the page's controls; does nothing the second time.
+    void Build()
+    {
+        if (built_)
+            return;
+        built_ = true;
+        // Controls made on a page that is on screen would stay hidden; showing the page
+        // again shows them.
+        const bool shown = isVisible();
+        if (shown)
+            hide();
+        BuildControls();
+        if (shown)
+            show();
+    }
+
+    bool IsBuilt() const { return built_; }
+
     // The page's controls in the order Tab walks them (controls that take no Tab stop at
-    // the moment, such as unchecked radio buttons, are skipped by Tab all the same).
+    // the moment, such as unchecked radio buttons, are skipped by Tab all the same). Only
+    // asked of a built page.
     virtual QList<QWidget*> TabOrder() const { return {}; }
+
+protected:
+    virtual void BuildControls() = 0;
+
+private:
+    bool built_ = false;
 };
 
 } // namespace gibomer

@@ -13,10 +13,11 @@
 #include <QEvent>
 #include <QShortcut>
 #include <QTabBar>
+#include <QTimer>
 
 using namespace gibomer;
 
-TForm1::TForm1(DecimalSeparator separator, QWidget* parent)
+TForm1::TForm1(DecimalSeparator separator, PageBuilding building, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       separator_(separator)
@@ -45,11 +46,16 @@ TForm1::TForm1(DecimalSeparator separator, QWidget* parent)
     PageControl1->tabBar()->setDrawBase(false);
     PageControl1->setGeometry(3, 3, 590, 478);
 
-    // One line per page.
+    // One line per page; every tab is there from the start, the pages are built below.
     TabSheet1 = AddPage(new WeightPage(separator_), QStringLiteral("Расчет веса"));
     TabSheet2 = AddPage(new DevelopmentPage(separator_), QStringLiteral("Расчет развертки"));
     TabSheet12 = AddPage(new MiscPage(), QStringLiteral("Всякое"));
     PageControl1->setCurrentWidget(TabSheet1);
+    TabSheet1->Build();
+    if (building == PageBuilding::AllAtOnce)
+        BuildAllPages();
+    else
+        buildAfterPaint_ = true;
 
     ChainTabOrder();
 
@@ -64,6 +70,23 @@ TForm1::TForm1(DecimalSeparator separator, QWidget* parent)
     ApplyAccessibleNames(this);
 }
 
+void TForm1::BuildAllPages()
+{
+    buildAfterPaint_ = false;
+    bool built = false;
+    for (int index = 0; index < PageControl1->count(); ++index) {
+        if (auto* page = dynamic_cast<TabPage*>(PageControl1->widget(index)); page && !page->IsBuilt()) {
+            page->Build();
+            built = true;
+        }
+    }
+    if (!built)
+        return;
+    ChainTabOrder();
+    ApplyAccessibleNames(this);
+    emit PagesBuilt();
+}
+
 void TForm1::ChainTabOrder()
 {
     QWidget* previous = Button2;
@@ -73,7 +96,8 @@ void TForm1::ChainTabOrder()
     };
     chain(PageControl1);
     for (int index = 0; index < PageControl1->count(); ++index) {
-        if (const auto* page = dynamic_cast<const TabPage*>(PageControl1->widget(index))) {
+        const auto* page = dynamic_cast<const TabPage*>(PageControl1->widget(index));
+        if (page && page->IsBuilt()) {
             for (QWidget* control : page->TabOrder())
                 chain(control);
         }
@@ -84,6 +108,17 @@ void TForm1::Button2Click()
 {
     // Nothing in the program vetoes closing; closing the main window ends the program.
     close();
+}
+
+void TForm1::paintEvent(QPaintEvent* event)
+{
+    // The window's first picture is on its way to the screen: the hidden pages are built
+    // as soon as the event loop turns again.
+    if (buildAfterPaint_) {
+        buildAfterPaint_ = false;
+        QTimer::singleShot(0, this, &TForm1::BuildAllPages);
+    }
+    QWidget::paintEvent(event);
 }
 
 void TForm1::changeEvent(QEvent* event)

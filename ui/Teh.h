@@ -19,7 +19,19 @@ public:
     static constexpr int ClientWidth = 602;
     static constexpr int ClientHeight = 527;
 
-    explicit TForm1(gibomer::DecimalSeparator separator, QWidget* parent = nullptr);
+    // When the pages are built. Hidden pages built after the first paint let the window show
+    // sooner at start-up; they are complete a few milliseconds later.
+    enum class PageBuilding {
+        AllAtOnce,
+        HiddenAfterFirstPaint,
+    };
+
+    explicit TForm1(gibomer::DecimalSeparator separator, PageBuilding building = PageBuilding::AllAtOnce,
+                    QWidget* parent = nullptr);
+
+    // Builds every page that is not built yet, then chains the focus through all of them and
+    // names their controls for screen readers. Emits PagesBuilt() when it built any.
+    void BuildAllPages();
 
     // The separator every conversion of this window uses.
     gibomer::DecimalSeparator& Separator() { return separator_; }
@@ -34,8 +46,12 @@ public:
 public slots:
     void Button2Click();
 
+signals:
+    void PagesBuilt();
+
 protected:
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // Adds a page with its tab caption and returns it.
@@ -48,4 +64,5 @@ private:
     void ChainTabOrder();
 
     gibomer::DecimalSeparator separator_;
+    bool buildAfterPaint_ = false;
 };

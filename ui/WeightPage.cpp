@@ -73,6 +73,10 @@ WeightPage::WeightPage(const DecimalSeparator& separator, QWidget* parent)
 {
     // The window's font, here already so that the captions size themselves with it.
     setFont(WindowFont());
+}
+
+void WeightPage::BuildControls()
+{
     BuildSheet();
     BuildRoundBar();
     BuildPipe();

@@ -1,6 +1,9 @@
 // Start-up of Гибомер: the toolkit, the arithmetic mode, the application title, the decimal
 // separator, the main window and the terms window, then the event loop until the main
 // window closes. Nothing is read or written anywhere.
+//
+// Only what the first picture needs comes before it: the main window with its weight page.
+// The other pages, the terms window and the icon follow right after the first paint.
 #include "DecimalSeparator.h"
 #include "Extended.h"
 #include "Look.h"
@@ -12,6 +15,8 @@
 
 #include <QApplication>
 
+#include <memory>
+
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
@@ -22,11 +27,15 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QString::fromLatin1(gibomer::ApplicationId));
     gibomer::SetUpLook();
 
-    TForm1 form1(gibomer::DecimalSeparator::FromSystem());
+    TForm1 form1(gibomer::DecimalSeparator::FromSystem(), TForm1::PageBuilding::HiddenAfterFirstPaint);
 
     // The terms window, hidden until "Лицензионное соглашение" shows it; kept until the end.
-    TForm2 form2(&form1);
-    form1.TabSheet12->SetTermsWindow(&form2);
+    std::unique_ptr<TForm2> form2;
+    QObject::connect(&form1, &TForm1::PagesBuilt, &form1, [&form1, &form2] {
+        form2 = std::make_unique<TForm2>(&form1);
+        form1.TabSheet12->SetTermsWindow(form2.get());
+        gibomer::SetProgramIcon();
+    });
 
     form1.show();
     return application.exec();

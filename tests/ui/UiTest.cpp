@@ -22,6 +22,7 @@ void PrepareApplication()
     EstablishArithmeticMode();
     QApplication::setApplicationDisplayName(ApplicationTitle);
     SetUpLook();
+    SetProgramIcon();
 }
 
 ModalWatchdog::ModalWatchdog()

@@ -1,0 +1,177 @@
+// Start-up builds the weight page before the first paint and the other pages right after it.
+// The window that results must be the window built all at once: the same controls, the
+// same tab stops in the same order and the same names for screen readers.
+#include "DevelopmentPage.h"
+#include "DrawingBox.h"
+#include "MiscPage.h"
+#include "UiTest.h"
+#include "WeightPage.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTest>
+
+using namespace gibomer;
+using namespace gibomer::test;
+
+namespace {
+
+using Building = TForm1::PageBuilding;
+
+std::unique_ptr<TForm1> MakeForm(Building building)
+{
+    return std::make_unique<TForm1>(DecimalSeparator(U','), building);
+}
+
+// Shows the window and waits until its hidden pages are built after the first paint.
+bool ShowAndWaitForPages(TForm1& form)
+{
+    QSignalSpy built(&form, &TForm1::PagesBuilt);
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return false;
+    return built.count() == 1 || built.wait(2000);
+}
+
+// The tab stops of the window in the order of its focus chain, from "Закрыть" on.
+QStringList TabStops(TForm1& form)
+{
+    QStringList stops;
+    QWidget* widget = form.Button2;
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            stops.append(widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                                        : widget->objectName());
+        widget = widget->nextInFocusChain();
+    } while (widget != form.Button2 && stops.size() < 1000);
+    return stops;
+}
+
+// Every named widget with what a screen reader says for it, and the page tabs' names.
+QStringList SpokenNames(TForm1& form)
+{
+    QStringList names;
+    for (QWidget* widget : form.findChildren<QWidget*>()) {
+        if (widget->objectName().isEmpty())
+            continue;
+        names.append(widget->objectName() + u'|' + widget->accessibleName() + u'|' +
+                     widget->accessibleDescription());
+    }
+    for (QTabWidget* tabs : form.findChildren<QTabWidget*>()) {
+        for (int index = 0; index < tabs->count(); ++index)
+            names.append(tabs->objectName() + u'#' + QString::number(index) + u'|' +
+                         tabs->tabBar()->accessibleTabName(index));
+    }
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class StartUpTest : public QObject {
+    Q_OBJECT
+
+    RecordedBoxes boxes_;
+    ModalWatchdog watchdog_;
+
+private slots:
+    void init()
+    {
+        boxes_.Clear();
+        SetMessageBoxes(&boxes_);
+    }
+
+    void cleanup()
+    {
+        FinishCase(watchdog_);
+    }
+
+    void hiddenPagesFollowTheFirstPaint()
+    {
+        auto form = MakeForm(Building::HiddenAfterFirstPaint);
+        QSignalSpy built(form.get(), &TForm1::PagesBuilt);
+        QVERIFY(form->TabSheet1->IsBuilt());
+        QVERIFY(form->TabSheet1->Edit1 != nullptr);
+        QVERIFY(!form->TabSheet2->IsBuilt());
+        QVERIFY(form->TabSheet2->Edit16 == nullptr);
+        QVERIFY(!form->TabSheet12->IsBuilt());
+        QVERIFY(form->TabSheet12->Button16 == nullptr);
+        // Every tab is there from the start.
+        QCOMPARE(form->PageControl1->count(), 3);
+        QCOMPARE(form->PageControl1->tabText(1), QStringLiteral("Расчет развертки"));
+        QCoreApplication::processEvents();
+        QCOMPARE(built.count(), 0);
+
+        QVERIFY(ShowAndWaitForPages(*form));
+        QCOMPARE(built.count(), 1);
+        QVERIFY(form->TabSheet2->IsBuilt());
+        QVERIFY(form->TabSheet12->IsBuilt());
+        QCOMPARE(form->TabSheet2->Label34->text(), QStringLiteral("0"));
+        QCOMPARE(form->PageControl1->currentWidget(), form->TabSheet1);
+        QCOMPARE(QApplication::focusWidget(), form->Button2);
+
+        // Later paints build nothing more.
+        form->repaint();
+        QCoreApplication::processEvents();
+        QCOMPARE(built.count(), 1);
+    }
+
+    void allAtOnceBuildsEverythingInTheConstructor()
+    {
+        auto form = MakeForm(Building::AllAtOnce);
+        QVERIFY(form->TabSheet1->IsBuilt());
+        QVERIFY(form->TabSheet2->IsBuilt());
+        QVERIFY(form->TabSheet12->IsBuilt());
+        QVERIFY(form->TabSheet2->Edit16 != nullptr);
+    }
+
+    void sameWindowEitherWay()
+    {
+        auto atOnce = MakeForm(Building::AllAtOnce);
+        auto afterPaint = MakeForm(Building::HiddenAfterFirstPaint);
+        QVERIFY(ShowAndWaitForPages(*afterPaint));
+
+        const QStringList stops = TabStops(*atOnce);
+        QVERIFY(stops.contains(QStringLiteral("Edit16")));
+        QVERIFY(stops.contains(QStringLiteral("Button16")));
+        QCOMPARE(TabStops(*afterPaint), stops);
+
+        const QStringList names = SpokenNames(*atOnce);
+        QVERIFY(names.contains(QStringLiteral("Edit16|Гиб, радиус R, мм|внутренний радиус гиба, для всех деталей")));
+        QCOMPARE(SpokenNames(*afterPaint), names);
+    }
+
+    // A page shown before it is built (a tab chosen before the window was first painted)
+    // shows its controls once they are there.
+    void pageShownBeforeItIsBuilt()
+    {
+        auto form = MakeForm(Building::HiddenAfterFirstPaint);
+        form->PageControl1->setCurrentWidget(form->TabSheet2);
+        QVERIFY(ShowAndWaitForPages(*form));
+        DevelopmentPage& page = *form->TabSheet2;
+        QVERIFY(page.isVisible());
+        for (QWidget* control : {static_cast<QWidget*>(page.Edit16), static_cast<QWidget*>(page.Button6),
+                                 static_cast<QWidget*>(page.PageControl2), static_cast<QWidget*>(page.Edit18),
+                                 static_cast<QWidget*>(page.Image1)})
+            QVERIFY2(control->isVisible(), qPrintable(control->objectName()));
+        QCOMPARE(page.PageControl2->geometry(), page.rect());
+    }
+
+    // The pages built late work as the others: a development right after start-up.
+    void lateBuiltPageCalculates()
+    {
+        auto form = MakeForm(Building::HiddenAfterFirstPaint);
+        QVERIFY(ShowAndWaitForPages(*form));
+        DevelopmentPage& page = *form->TabSheet2;
+        form->PageControl1->setCurrentWidget(&page);
+        page.Edit16->setText(QStringLiteral("2"));
+        page.Edit17->setText(QStringLiteral("2"));
+        ClickButton(page.Button6);
+        QCOMPARE(page.Label40->text(), QStringLiteral("4,46194"));
+        QVERIFY(boxes_.errors.isEmpty());
+    }
+};
+
+GIBOMER_UI_TEST_MAIN(StartUpTest)
+#include "StartUpTest.moc"
