@@ -12,11 +12,8 @@
 using namespace gibomer;
 using namespace gibomer::test;
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public RecordingTest {
     Q_OBJECT
-
-    RecordedBoxes boxes_;
-    ModalWatchdog watchdog_;
 
     static QString FocusName()
     {
@@ -29,17 +26,6 @@ class MainWindowTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        boxes_.Clear();
-        SetMessageBoxes(&boxes_);
-    }
-
-    void cleanup()
-    {
-        FinishCase(watchdog_);
-    }
-
     void frameAndPlace()
     {
         auto form = ShowForm();

@@ -69,24 +69,10 @@ QStringList SpokenNames(TForm1& form)
 
 } // namespace
 
-class StartUpTest : public QObject {
+class StartUpTest : public RecordingTest {
     Q_OBJECT
 
-    RecordedBoxes boxes_;
-    ModalWatchdog watchdog_;
-
 private slots:
-    void init()
-    {
-        boxes_.Clear();
-        SetMessageBoxes(&boxes_);
-    }
-
-    void cleanup()
-    {
-        FinishCase(watchdog_);
-    }
-
     void hiddenPagesFollowTheFirstPaint()
     {
         auto form = MakeForm(Building::HiddenAfterFirstPaint);

@@ -70,6 +70,28 @@ private:
 // box that the test did not expect.
 void FinishCase(ModalWatchdog& watchdog);
 
+// The base of a test class whose cases record the notice and error boxes instead of showing
+// them and fail on any modal box they did not expect.
+class RecordingTest : public QObject {
+    Q_OBJECT
+
+protected:
+    RecordedBoxes boxes_;
+    ModalWatchdog watchdog_;
+
+private slots:
+    void init()
+    {
+        boxes_.Clear();
+        SetMessageBoxes(&boxes_);
+    }
+
+    void cleanup()
+    {
+        FinishCase(watchdog_);
+    }
+};
+
 // A fresh main window, shown and active, with the given separator.
 std::unique_ptr<TForm1> ShowForm(char32_t separator = U',');
 

@@ -15,11 +15,8 @@ using namespace gibomer::test;
 using Fields = QList<QPair<QString, QString>>;
 Q_DECLARE_METATYPE(Fields)
 
-class WeightPageTest : public QObject {
+class WeightPageTest : public RecordingTest {
     Q_OBJECT
-
-    RecordedBoxes boxes_;
-    ModalWatchdog watchdog_;
 
     static void Fill(TForm1& form, const Fields& fields)
     {
@@ -41,17 +38,6 @@ class WeightPageTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        boxes_.Clear();
-        SetMessageBoxes(&boxes_);
-    }
-
-    void cleanup()
-    {
-        FinishCase(watchdog_);
-    }
-
     void initialTexts()
     {
         auto form = ShowForm();
