@@ -3,12 +3,10 @@
 #include "BendAllowance.h"
 #include "ButtonTabStyle.h"
 #include "DrawingBox.h"
-#include "FieldReader.h"
 #include "FlatPatterns.h"
 #include "Fonts.h"
 #include "Handlers.h"
 #include "Messages.h"
-#include "NumberText.h"
 
 #include <QTabBar>
 
@@ -70,7 +68,7 @@ void ChainFocus(const QList<QWidget*>& order)
 } // namespace
 
 DevelopmentPage::DevelopmentPage(const DecimalSeparator& separator, QWidget* parent)
-    : TabPage("TabSheet2", parent), separator_(separator)
+    : CalculatorPage("TabSheet2", separator, parent)
 {
     // The window's font, here already so that the captions size themselves with it.
     setFont(WindowFont());
@@ -83,14 +81,8 @@ void DevelopmentPage::BuildControls()
 {
     PageControl2 = new QTabWidget(this);
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
-    auto* tabStyle = new ButtonTabStyle();
-    tabStyle->setParent(PageControl2);
-    PageControl2->setStyle(tabStyle);
+    UseTabButtons(PageControl2, new ButtonTabStyle());
     QTabBar* tabs = PageControl2->tabBar();
-    tabs->setStyle(tabStyle);
-    tabs->setAttribute(Qt::WA_Hover); // hot-tracking
-    tabs->setExpanding(false);
-    tabs->setDrawBase(false);
     tabs->setUsesScrollButtons(false);
     tabs->setElideMode(Qt::ElideNone);
     PageControl2->setGeometry(rect());
@@ -247,22 +239,12 @@ void DevelopmentPage::resizeEvent(QResizeEvent* event)
     // sight; the bend panel keeps its place over it.
     if (PageControl2)
         PageControl2->setGeometry(rect());
-    TabPage::resizeEvent(event);
+    CalculatorPage::resizeEvent(event);
 }
 
 BendFields DevelopmentPage::Bend() const
 {
     return BendFields{Reader(Edit16), Reader(Edit17), [](std::string_view text) { ShowNotice(text); }};
-}
-
-NumberReader DevelopmentPage::Reader(const LineEdit* field) const
-{
-    return FieldReader(field, separator_);
-}
-
-QString DevelopmentPage::ResultText(long double length) const
-{
-    return QString::fromStdString(NumberToText(length, separator_.Get()));
 }
 
 // "Расчет дуги": the arc of one bend on its own. The only handler that writes Label40.

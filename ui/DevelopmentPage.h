@@ -4,10 +4,8 @@
 // panel over all of them, where R and S are typed in for every part and where the arc of a
 // single bend is given on its own.
 #include "Controls.h"
-#include "DecimalSeparator.h"
-#include "NumberReader.h"
 #include "ResultCaption.h"
-#include "TabPage.h"
+#include "CalculatorPage.h"
 
 #include <QTabWidget>
 
@@ -16,7 +14,7 @@ namespace gibomer {
 class DrawingBox;
 struct BendFields;
 
-class DevelopmentPage : public TabPage {
+class DevelopmentPage : public CalculatorPage {
     Q_OBJECT
 public:
     explicit DevelopmentPage(const DecimalSeparator& separator, QWidget* parent = nullptr);
@@ -125,10 +123,7 @@ private:
 
     // R and S of the bend panel, and the notice box for the bend's warnings.
     BendFields Bend() const;
-    NumberReader Reader(const LineEdit* field) const;
-    QString ResultText(long double length) const;
 
-    const DecimalSeparator& separator_;
     QList<QWidget*> partOrder_; // the sub-pages' controls in their tab order
 };
 

@@ -35,11 +35,8 @@ public:
     DrawingBox(QWidget* parent, const char* name, int drawing, const QRect& box, Placement placement);
 
     int Drawing() const { return drawing_; }
-    Placement PlacementRule() const { return placement_; }
     // The drawing's own size.
     QSize DrawingSize() const;
-    // The box as laid out, in the parent's coordinates.
-    QRect NominalBox() const { return box_; }
     // Where the drawing stands, in the parent's coordinates.
     QRect ShownRect() const { return geometry(); }
     // Whether the drawing has been drawn yet, and the picture drawn (in device pixels).

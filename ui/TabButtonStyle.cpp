@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <QStyleOptionTab>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace gibomer {
 
@@ -66,6 +68,17 @@ int TabButtonStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     default:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
+}
+
+void UseTabButtons(QTabWidget* tabs, TabButtonStyle* style)
+{
+    style->setParent(tabs);
+    tabs->setStyle(style);
+    QTabBar* row = tabs->tabBar();
+    row->setStyle(style);
+    row->setAttribute(Qt::WA_Hover); // the tab under the pointer is drawn highlighted
+    row->setExpanding(false);
+    row->setDrawBase(false);
 }
 
 } // namespace gibomer

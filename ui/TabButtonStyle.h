@@ -7,6 +7,7 @@
 #include <QProxyStyle>
 
 class QStyleOptionTab;
+class QTabWidget;
 
 namespace gibomer {
 
@@ -41,5 +42,9 @@ protected:
 private:
     Metrics metrics_;
 };
+
+// Gives the page control (and its tab row) the look, which it then owns: a row of buttons
+// as wide as their captions, hot-tracked, with no base line.
+void UseTabButtons(QTabWidget* tabs, TabButtonStyle* style);
 
 } // namespace gibomer

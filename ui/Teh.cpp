@@ -7,12 +7,11 @@
 #include "Handlers.h"
 #include "TabPage.h"
 #include "Messages.h"
-#include "TabStyle.h"
+#include "FlatTabStyle.h"
 #include "WeightPage.h"
 
 #include <QEvent>
 #include <QShortcut>
-#include <QTabBar>
 #include <QTimer>
 
 using namespace gibomer;
@@ -37,13 +36,7 @@ TForm1::TForm1(DecimalSeparator separator, PageBuilding building, QWidget* paren
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    auto* tabStyle = new FlatTabStyle();
-    tabStyle->setParent(PageControl1);
-    PageControl1->setStyle(tabStyle);
-    PageControl1->tabBar()->setStyle(tabStyle);
-    PageControl1->tabBar()->setAttribute(Qt::WA_Hover);
-    PageControl1->tabBar()->setExpanding(false);
-    PageControl1->tabBar()->setDrawBase(false);
+    UseTabButtons(PageControl1, new FlatTabStyle());
     PageControl1->setGeometry(3, 3, 590, 478);
 
     // One line per page; every tab is there from the start, the pages are built below.
@@ -53,7 +46,7 @@ TForm1::TForm1(DecimalSeparator separator, PageBuilding building, QWidget* paren
     PageControl1->setCurrentWidget(TabSheet1);
     TabSheet1->Build();
     if (building == PageBuilding::AllAtOnce)
-        BuildAllPages();
+        BuildRemainingPages();
     else
         buildAfterPaint_ = true;
 
@@ -73,18 +66,25 @@ TForm1::TForm1(DecimalSeparator separator, PageBuilding building, QWidget* paren
 void TForm1::BuildAllPages()
 {
     buildAfterPaint_ = false;
-    bool built = false;
+    const QList<TabPage*> built = BuildRemainingPages();
+    if (built.isEmpty())
+        return;
+    for (TabPage* page : built)
+        ApplyAccessibleNames(page);
+    ChainTabOrder();
+    emit PagesBuilt();
+}
+
+QList<TabPage*> TForm1::BuildRemainingPages()
+{
+    QList<TabPage*> built;
     for (int index = 0; index < PageControl1->count(); ++index) {
         if (auto* page = dynamic_cast<TabPage*>(PageControl1->widget(index)); page && !page->IsBuilt()) {
             page->Build();
-            built = true;
+            built.append(page);
         }
     }
-    if (!built)
-        return;
-    ChainTabOrder();
-    ApplyAccessibleNames(this);
-    emit PagesBuilt();
+    return built;
 }
 
 void TForm1::ChainTabOrder()

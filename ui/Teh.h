@@ -29,8 +29,8 @@ public:
     explicit TForm1(gibomer::DecimalSeparator separator, PageBuilding building = PageBuilding::AllAtOnce,
                     QWidget* parent = nullptr);
 
-    // Builds every page that is not built yet, then chains the focus through all of them and
-    // names their controls for screen readers. Emits PagesBuilt() when it built any.
+    // Builds every page that is not built yet, names its controls for screen readers and
+    // chains the focus through all pages again. Emits PagesBuilt() when it built any.
     void BuildAllPages();
 
     // The separator every conversion of this window uses.
@@ -61,6 +61,8 @@ private:
         PageControl1->addTab(page, caption);
         return page;
     }
+    // Builds the pages not built yet and returns them.
+    QList<gibomer::TabPage*> BuildRemainingPages();
     void ChainTabOrder();
 
     gibomer::DecimalSeparator separator_;

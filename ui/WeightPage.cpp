@@ -1,10 +1,8 @@
 #include "WeightPage.h"
 
-#include "FieldReader.h"
 #include "Fonts.h"
 #include "Handlers.h"
 #include "MaterialDensities.h"
-#include "NumberText.h"
 #include "StockWeights.h"
 
 #include <QKeyEvent>
@@ -69,7 +67,7 @@ TPanel* StockPanel(QWidget* page, const char* name, int left, int top, int heigh
 } // namespace
 
 WeightPage::WeightPage(const DecimalSeparator& separator, QWidget* parent)
-    : TabPage("TabSheet1", parent), separator_(separator)
+    : CalculatorPage("TabSheet1", separator, parent)
 {
     // The window's font, here already so that the captions size themselves with it.
     setFont(WindowFont());
@@ -240,35 +238,25 @@ QList<QWidget*> WeightPage::TabOrder() const
     return order;
 }
 
-QString WeightPage::ResultText(long double weight) const
-{
-    return QString::fromStdString(NumberToText(weight, separator_.Get()));
-}
-
 void WeightPage::Button1Click()
 {
-    Label6->setText(ResultText(SheetWeight(FieldReader(Edit1, separator_), FieldReader(Edit2, separator_),
-                                           FieldReader(Edit3, separator_), FieldReader(Edit11, separator_),
-                                           FieldReader(Edit8, separator_))));
+    Label6->setText(ResultText(SheetWeight(Reader(Edit1), Reader(Edit2), Reader(Edit3), Reader(Edit11), Reader(Edit8))));
 }
 
 void WeightPage::Button3Click()
 {
-    Label11->setText(ResultText(BarWeight(FieldReader(Edit5, separator_), FieldReader(Edit4, separator_),
-                                          FieldReader(Edit11, separator_), FieldReader(Edit9, separator_))));
+    Label11->setText(ResultText(BarWeight(Reader(Edit5), Reader(Edit4), Reader(Edit11), Reader(Edit9))));
 }
 
 void WeightPage::Button4Click()
 {
-    Label17->setText(ResultText(HexBarWeight(FieldReader(Edit6, separator_), FieldReader(Edit7, separator_),
-                                             FieldReader(Edit11, separator_), FieldReader(Edit10, separator_))));
+    Label17->setText(ResultText(HexBarWeight(Reader(Edit6), Reader(Edit7), Reader(Edit11), Reader(Edit10))));
 }
 
 void WeightPage::Button5Click()
 {
-    Label27->setText(ResultText(PipeWeight(FieldReader(Edit14, separator_), FieldReader(Edit12, separator_),
-                                           FieldReader(Edit13, separator_), FieldReader(Edit11, separator_),
-                                           FieldReader(Edit15, separator_))));
+    Label27->setText(
+        ResultText(PipeWeight(Reader(Edit14), Reader(Edit12), Reader(Edit13), Reader(Edit11), Reader(Edit15))));
 }
 
 void WeightPage::ChooseMaterial(QRadioButton* option)
@@ -329,7 +317,7 @@ bool WeightPage::eventFilter(QObject* watched, QEvent* event)
             }
         }
     }
-    return TabPage::eventFilter(watched, event);
+    return CalculatorPage::eventFilter(watched, event);
 }
 
 } // namespace gibomer

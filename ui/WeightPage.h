@@ -3,9 +3,8 @@
 // panel each, and the density panel with the density field all four read and the fifteen
 // materials that fill it.
 #include "Controls.h"
-#include "DecimalSeparator.h"
 #include "ResultCaption.h"
-#include "TabPage.h"
+#include "CalculatorPage.h"
 
 #include <QRadioButton>
 
@@ -13,7 +12,7 @@
 
 namespace gibomer {
 
-class WeightPage : public TabPage {
+class WeightPage : public CalculatorPage {
     Q_OBJECT
 public:
     explicit WeightPage(const DecimalSeparator& separator, QWidget* parent = nullptr);
@@ -89,9 +88,7 @@ private:
     void ChooseMaterial(QRadioButton* option);
     // Arrow keys on a radio button walk the density panel's controls in their tab order.
     void WalkDensityPanel(QWidget* from, bool forward);
-    QString ResultText(long double weight) const;
 
-    const DecimalSeparator& separator_;
     std::array<QRadioButton*, 15> materials_{};
     QList<QWidget*> densityOrder_;
 };

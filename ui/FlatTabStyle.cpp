@@ -1,4 +1,4 @@
-#include "TabStyle.h"
+#include "FlatTabStyle.h"
 
 #include <QPainter>
 #include <QStyleOptionTab>
