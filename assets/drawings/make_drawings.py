@@ -25,6 +25,11 @@ OUTLINE = "#0000ff"
 INK = "#000000"
 FONT = "DejaVu Sans, Arial, sans-serif"
 
+# A capital letter's middle lies this far above its baseline, in em. Letters
+# set beside a line (rather than above it) are lowered by this much so that
+# they stand level with it.
+CAP_MIDDLE = 0.36
+
 # Drawing number -> (width, height) of the drawing, and the scale at which the
 # development page shows it (its picture box divided by the drawing; drawings
 # 4 and 5 are shown at their own size, or a little smaller when the page fits
@@ -48,6 +53,11 @@ def unit(dx, dy):
     return dx / n, dy / n
 
 
+def arc_point(cx, cy, r, deg):
+    a = math.radians(deg)
+    return cx + r * math.cos(a), cy - r * math.sin(a)
+
+
 class Drawing:
     def __init__(self, number):
         self.number = number
@@ -60,6 +70,7 @@ class Drawing:
         self.arrow_len = round(10 / k, 1)    # arrowheads ~10 x 4.5 px
         self.arrow_half = round(2.3 / k, 1)
         self.overshoot = round(5 / k)        # extension line past the dim line
+        self.cap_drop = self.font * CAP_MIDDLE
         self.items = []
 
     # ---- primitives -------------------------------------------------------
@@ -72,21 +83,29 @@ class Drawing:
         self.add(f'<line x1="{fmt(x1)}" y1="{fmt(y1)}" x2="{fmt(x2)}" y2="{fmt(y2)}" '
                  f'stroke="{colour}" stroke-width="{fmt(w)}"{extra}/>')
 
+    @property
+    def centre_dash(self):
+        """Dash-dot pattern of axis lines: long dash, gap, dot, gap (~18, 3, 2,
+        3 px as shown)."""
+        k = SHOWN_SCALE[self.number]
+        long_dash, gap, dot = round(18 / k), round(3 / k), round(2 / k)
+        return f"{long_dash},{gap},{dot},{gap}"
+
     def centre_line(self, x1, y1, x2, y2):
         """Dash-dotted axis line, as drawn through the centre of a curl or a ring."""
-        long_dash = round(18 / SHOWN_SCALE[self.number])
-        gap = round(3 / SHOWN_SCALE[self.number])
-        dot = round(2 / SHOWN_SCALE[self.number])
-        self.line(x1, y1, x2, y2, dash=f"{long_dash},{gap},{dot},{gap}")
+        self.line(x1, y1, x2, y2, dash=self.centre_dash)
+
+    def polygon(self, pts):
+        """A solid black polygon: arrowheads, weld metal."""
+        self.add('<polygon points="' + " ".join(f"{fmt(x)},{fmt(y)}" for x, y in pts)
+                 + f'" fill="{INK}" stroke="none"/>')
 
     def arrow(self, tx, ty, dx, dy):
         """A filled arrowhead whose tip is (tx, ty), pointing along (dx, dy)."""
         ux, uy = unit(dx, dy)
         bx, by = tx - ux * self.arrow_len, ty - uy * self.arrow_len
         nx, ny = -uy * self.arrow_half, ux * self.arrow_half
-        pts = [(tx, ty), (bx + nx, by + ny), (bx - nx, by - ny)]
-        self.add('<polygon points="' + " ".join(f"{fmt(x)},{fmt(y)}" for x, y in pts)
-                 + f'" fill="{INK}" stroke="none"/>')
+        self.polygon([(tx, ty), (bx + nx, by + ny), (bx - nx, by - ny)])
 
     def letter(self, x, y, text, anchor="middle", ident=None, size=None):
         """A dimension letter or a note; (x, y) is the baseline point."""
@@ -139,12 +158,59 @@ class Drawing:
         on from the centre, away from the arc, by `leader` units. Returns the
         leader's free end."""
         a = math.radians(angle_deg)
-        ux, uy = math.cos(a), -math.sin(a)
-        tx, ty = cx + ux * r, cy + uy * r
-        ex, ey = cx - ux * leader, cy - uy * leader
+        tx, ty = arc_point(cx, cy, r, angle_deg)
+        ex, ey = arc_point(cx, cy, -leader, angle_deg)   # beyond the centre
         self.line(ex, ey, tx, ty)
-        self.arrow(tx, ty, ux, uy)
+        self.arrow(tx, ty, math.cos(a), -math.sin(a))
         return ex, ey
+
+    # The usual dimensions of a sheet part, each with its letter. Extension
+    # lines go in the order their part points are given; the dimension line
+    # itself always runs left to right or top to bottom.
+    def dim_horizontal(self, y, feet, text, rise, letter_x=None):
+        """Horizontal dimension line at height y between the part points
+        `feet`, each carried to it by a vertical extension line. The letter
+        stands `rise` above the line, over its middle unless letter_x moves it
+        clear of something else."""
+        for fx, fy in feet:
+            self.extension(fx, fy, fx, y)
+        xa, xb = sorted(fx for fx, _ in feet)
+        self.dim(xa, y, xb, y)
+        if letter_x is None:
+            letter_x = (xa + xb) / 2
+        self.letter(letter_x, y - rise, text)
+
+    def dim_vertical(self, x, feet, text, gap, anchor="start", drop=None):
+        """Vertical dimension line at x between the part points `feet`, each
+        carried to it by a horizontal extension line. The letter reads
+        beside the line's middle, `gap` to its right (anchor "start") or
+        left ("end"), level with it unless `drop` says otherwise."""
+        for fx, fy in feet:
+            self.extension(fx, fy, x, fy)
+        ya, yb = sorted(fy for _, fy in feet)
+        self.dim(x, ya, x, yb)
+        lx = x + gap if anchor == "start" else x - gap
+        self.letter(lx, (ya + yb) / 2 + (self.cap_drop if drop is None else drop),
+                    text, anchor=anchor)
+
+    def thickness(self, x, y1, y2, from_x, tail, letter_at, lower_extension=True):
+        """S: the sheet's thickness at a free end, faces y1 (upper) and y2,
+        taken out to x by extension lines from from_x. The lower extension
+        line is left out where another dimension's extension line already
+        runs along that face. The letter sits off the upper arrow's tail."""
+        self.extension(from_x, y1, x, y1)
+        if lower_extension:
+            self.extension(from_x, y2, x, y2)
+        self.dim_outside(x, y1, x, y2, tail)
+        self.letter(*letter_at, "S", anchor="end")
+
+    def radius_label(self, cx, cy, r, angle_deg, leader, shelf, letter_at, anchor="middle"):
+        """R: a bend's radius whose leader turns into a horizontal shelf
+        `shelf` units long (negative: to the left); letter_at is the letter's
+        offset from where the shelf starts."""
+        ex, ey = self.radius(cx, cy, r, angle_deg, leader)
+        self.line(ex, ey, ex + shelf, ey)
+        self.letter(ex + letter_at[0], ey + letter_at[1], "R", anchor=anchor)
 
     # ---- output -----------------------------------------------------------
     def svg(self):
@@ -221,11 +287,6 @@ def strip(points, t, r):
     return " ".join(emit(a, True) + emit(b, False) + ["Z"])
 
 
-def arc_point(cx, cy, r, deg):
-    a = math.radians(deg)
-    return cx + r * math.cos(a), cy - r * math.sin(a)
-
-
 # ---- the nine drawings --------------------------------------------------------
 
 def drawing1():
@@ -239,31 +300,17 @@ def drawing1():
     d.sheet(strip([(x0, yb - t / 2), (xo - t / 2, yb - t / 2), (xo - t / 2, ytop)], t, r))
 
     # L: free end of the horizontal leg to the outer face of the vertical leg.
-    yl = 485
-    d.extension(x0, yb + 6, x0, yl)
-    d.extension(xo, yb - t - r, xo, yl)
-    d.dim(x0, yl, xo, yl)
-    d.letter((x0 + xo) / 2, yl - 14, "L")
+    d.dim_horizontal(485, [(x0, yb + 6), (xo, yb - t - r)], "L", rise=14)
 
     # L1: outer (lower) face of the horizontal leg to the free end of the vertical leg.
-    xl1 = 690
-    d.extension(xo - t - r, yb, xl1, yb)
-    d.extension(xo + 6, ytop, xl1, ytop)
-    d.dim(xl1, ytop, xl1, yb)
-    d.letter(xl1 + 18, (ytop + yb) / 2 + d.font * 0.36, "L1", anchor="start")
+    d.dim_vertical(690, [(xo - t - r, yb), (xo + 6, ytop)], "L1", gap=18)
 
     # R: from the bend's centre to its inner face.
-    cx, cy = xo - t - r, yb - t - r
-    ex, ey = d.radius(cx, cy, r, -45, 95)
-    d.line(ex, ey, ex - 70, ey)
-    d.letter(ex - 35, ey - 12, "R")
+    d.radius_label(xo - t - r, yb - t - r, r, -45, leader=95, shelf=-70, letter_at=(-35, -12))
 
     # S: the sheet's thickness at the free end of the horizontal leg.
     xs = 125
-    d.extension(x0 - 6, yb - t, xs, yb - t)
-    d.extension(x0 - 6, yb, xs, yb)
-    d.dim_outside(xs, yb - t, xs, yb, 55)
-    d.letter(xs - 16, yb - t - 30, "S", anchor="end")
+    d.thickness(xs, yb - t, yb, from_x=x0 - 6, tail=55, letter_at=(xs - 16, yb - t - 30))
     return d
 
 
@@ -283,17 +330,10 @@ def drawing2():
     d.letter((xl + xr) / 2 + 40, yl1 - 14, "L1")
 
     # H: free ends of the legs to the web's outer face, to the right of the part.
-    xh = 815
-    d.extension(xr - t - r, yt, xh, yt)
-    d.extension(xr + 6, yb, xh, yb)
-    d.dim(xh, yt, xh, yb)
-    d.letter(xh + 16, (yt + yb) / 2 + d.font * 0.36, "H", anchor="start")
+    d.dim_vertical(815, [(xr - t - r, yt), (xr + 6, yb)], "H", gap=16)
 
     # R: inside of the left bend.
-    cx, cy = xl + t + r, yt + t + r
-    ex, ey = d.radius(cx, cy, r, 135, 62)
-    d.line(ex, ey, ex + 60, ey)
-    d.letter(ex + 30, ey - 10, "R")
+    d.radius_label(xl + t + r, yt + t + r, r, 135, leader=62, shelf=60, letter_at=(30, -10))
     return d
 
 
@@ -310,37 +350,22 @@ def drawing3():
                    (xw - t / 2, yb - t / 2), (x1, yb - t / 2)], t, r))
 
     # L1: free end of the upper flange to the web's right face, above the part.
-    yl1 = 68
-    d.extension(x0, yt - 5, x0, yl1)
-    d.extension(xw, yt + t + r, xw, yl1)
-    d.dim(x0, yl1, xw, yl1)
-    d.letter((x0 + xw) / 2, yl1 - 10, "L1")
+    d.dim_horizontal(68, [(x0, yt - 5), (xw, yt + t + r)], "L1", rise=10)
 
     # L: overall length, the two free ends, below the part.
-    yl = 250
-    d.extension(x0, yt + t + 5, x0, yl)
-    d.extension(x1, yb + 5, x1, yl)
-    d.dim(x0, yl, x1, yl)
-    d.letter(x0 + 130, yl - 12, "L")
+    d.dim_horizontal(250, [(x0, yt + t + 5), (x1, yb + 5)], "L", rise=12, letter_x=x0 + 130)
 
     # H: overall height, to the right of the part.
-    xh = 820
-    d.extension(xw - t - r, yt, xh, yt)
-    d.extension(x1 + 5, yb, xh, yb)
-    d.dim(xh, yt, xh, yb)
-    d.letter(xh + 14, (yt + yb) / 2 + d.font * 0.36, "H", anchor="start")
+    d.dim_vertical(820, [(xw - t - r, yt), (x1 + 5, yb)], "H", gap=14)
 
     # R: inside of the upper bend.
-    cx, cy = xw - t - r, yt + t + r
-    ex, ey = d.radius(cx, cy, r, 45, 55)
-    d.line(ex, ey, ex - 55, ey)
-    d.letter(ex - 28, ey - 10, "R")
+    d.radius_label(xw - t - r, yt + t + r, r, 45, leader=55, shelf=-55, letter_at=(-28, -10))
 
-    # S: thickness at the free end of the lower flange.
+    # S: thickness at the free end of the lower flange; its lower face is
+    # already carried out by the extension line of H.
     xs = 760
-    d.extension(x1 + 5, yb - t, xs, yb - t)
-    d.dim_outside(xs, yb - t, xs, yb, 40)
-    d.letter(xs - 12, yb - t - 22, "S", anchor="end")
+    d.thickness(xs, yb - t, yb, from_x=x1 + 5, tail=40, letter_at=(xs - 12, yb - t - 22),
+                lower_extension=False)
     return d
 
 
@@ -359,11 +384,7 @@ def drawing4():
                    (xr - t / 2, yb - t / 2), (x1, yb - t / 2)], t, r))
 
     # H1: free end of the left leg to the top web's upper face, left of the part.
-    xh1 = 105
-    d.extension(xl + t + r, yt, xh1, yt)
-    d.extension(xl - 5, yleg, xh1, yleg)
-    d.dim(xh1, yt, xh1, yleg)
-    d.letter(xh1 - 9, (yt + yleg) / 2 + d.font * 0.36, "H1", anchor="end")
+    d.dim_vertical(105, [(xl + t + r, yt), (xl - 5, yleg)], "H1", gap=9, anchor="end")
 
     # L1: inner width of the top, between the left leg and the right web.
     yl1 = 100
@@ -371,30 +392,20 @@ def drawing4():
     d.letter((xl + xr) / 2 + 60, yl1 - 9, "L1")
 
     # L: overall length, left leg's outer face to the flange's free end.
-    yl = 178
-    d.extension(xl, yleg + 5, xl, yl)
-    d.extension(x1, yb + 5, x1, yl)
-    d.dim(xl, yl, x1, yl)
-    d.letter(xl + 110, yl - 9, "L")
+    d.dim_horizontal(178, [(xl, yleg + 5), (x1, yb + 5)], "L", rise=9, letter_x=xl + 110)
 
     # H: overall height, right of the part.
-    xh = 628
-    d.extension(xr - t - r, yt, xh, yt)
-    d.extension(x1 + 5, yb, xh, yb)
-    d.dim(xh, yt, xh, yb)
-    d.letter(xh + 10, (yt + yb) / 2 + d.font * 0.36, "H", anchor="start")
+    d.dim_vertical(628, [(xr - t - r, yt), (x1 + 5, yb)], "H", gap=10)
 
-    # R: inside of the upper left bend; the leader turns into a short shelf.
-    cx, cy = xl + t + r, yt + t + r
-    ex, ey = d.radius(cx, cy, r, 135, 12)
-    d.line(ex, ey, ex + 34, ey)
-    d.letter(ex + 40, ey + d.font * 0.36, "R", anchor="start")
+    # R: inside of the upper left bend; a short shelf, the letter at its end.
+    d.radius_label(xl + t + r, yt + t + r, r, 135, leader=12, shelf=34,
+                   letter_at=(40, d.cap_drop), anchor="start")
 
-    # S: thickness at the free end of the lower flange.
+    # S: thickness at the free end of the lower flange; its lower face is
+    # already carried out by the extension line of H.
     xs = 585
-    d.extension(x1 + 5, yb - t, xs, yb - t)
-    d.dim_outside(xs, yb - t, xs, yb, 30)
-    d.letter(xs - 9, yb - t - 12, "S", anchor="end")
+    d.thickness(xs, yb - t, yb, from_x=x1 + 5, tail=30, letter_at=(xs - 9, yb - t - 12),
+                lower_extension=False)
     return d
 
 
@@ -410,11 +421,7 @@ def drawing5():
                    (xwr - t / 2, yt + t / 2), (xwr - t / 2, yb - t / 2), (x1, yb - t / 2)], t, r))
 
     # L: overall length between the flanges' free ends, below the part.
-    yl = 185
-    d.extension(x0, yb + 5, x0, yl)
-    d.extension(x1, yb + 5, x1, yl)
-    d.dim(x0, yl, x1, yl)
-    d.letter(x0 + 60, yl - 9, "L")
+    d.dim_horizontal(185, [(x0, yb + 5), (x1, yb + 5)], "L", rise=9, letter_x=x0 + 60)
 
     # L1: inner width of the crown between the webs' inner faces.
     yl1 = 110
@@ -422,24 +429,15 @@ def drawing5():
     d.letter((xwl + xwr) / 2 + 55, yl1 - 9, "L1")
 
     # H: lower face of the flanges to the upper face of the crown, left of the part.
-    xh = 62
-    d.extension(xwl + t + r, yt, xh, yt)
-    d.extension(x0 - 5, yb, xh, yb)
-    d.dim(xh, yt, xh, yb)
-    d.letter(xh + 14, (yt + yb) / 2 + 2, "H", anchor="start")
+    d.dim_vertical(62, [(xwl + t + r, yt), (x0 - 5, yb)], "H", gap=14, drop=2)
 
     # R: inside of the crown's upper left bend.
-    cx, cy = xwl + t + r, yt + t + r
-    ex, ey = d.radius(cx, cy, r, 135, 24)
-    d.line(ex, ey, ex + 36, ey)
-    d.letter(ex + 46, ey + 9, "R", anchor="start")
+    d.radius_label(xwl + t + r, yt + t + r, r, 135, leader=24, shelf=36,
+                   letter_at=(46, 9), anchor="start")
 
     # S: thickness at the free end of the right flange.
     xs = 593
-    d.extension(x1 + 5, yb - t, xs, yb - t)
-    d.extension(x1 + 5, yb, xs, yb)
-    d.dim_outside(xs, yb - t, xs, yb, 32)
-    d.letter(xs - 10, yb - t - 14, "S", anchor="end")
+    d.thickness(xs, yb - t, yb, from_x=x1 + 5, tail=32, letter_at=(xs - 10, yb - t - 14))
     return d
 
 
@@ -457,29 +455,18 @@ def drawing6():
                    (xl + t / 2, yt + t / 2), (xl + t / 2, yb - t)], t, r))
 
     # L: outer width, below.
-    yl = 478
-    d.extension(xl, yb + 6, xl, yl)
-    d.extension(xr, yb - t - r, xr, yl)
-    d.dim(xl, yl, xr, yl)
-    d.letter((xl + xr) / 2, yl - 14, "L")
+    d.dim_horizontal(478, [(xl, yb + 6), (xr, yb - t - r)], "L", rise=14)
 
     # L1: outer height, to the right.
-    xl1 = 668
-    d.extension(xr - t - r, yt, xl1, yt)
-    d.extension(xr - t - r, yb, xl1, yb)
-    d.dim(xl1, yt, xl1, yb)
-    d.letter(xl1 + 18, (yt + yb) / 2 + d.font * 0.36, "L1", anchor="start")
+    d.dim_vertical(668, [(xr - t - r, yt), (xr - t - r, yb)], "L1", gap=18)
 
     # R: inside of the lower right corner.
-    cx, cy = xr - t - r, yb - t - r
-    ex, ey = d.radius(cx, cy, r, -45, 95)
-    d.line(ex, ey, ex - 70, ey)
-    d.letter(ex - 35, ey - 12, "R")
+    d.radius_label(xr - t - r, yb - t - r, r, -45, leader=95, shelf=-70, letter_at=(-35, -12))
 
     # S: thickness of the left side.
     ys = 215
     d.dim_outside(xl, ys, xl + t, ys, 50)
-    d.letter(xl - 60, ys + d.font * 0.36, "S", anchor="end")
+    d.letter(xl - 60, ys + d.cap_drop, "S", anchor="end")
     return d
 
 
@@ -500,29 +487,18 @@ def drawing7():
     d.letter((sl + sr) / 2, yb - t - 16, "L2")
 
     # L: outer width, below.
-    yl = 525
-    d.extension(xl, yb - t - r, xl, yl)
-    d.extension(xr, yb - t - r, xr, yl)
-    d.dim(xl, yl, xr, yl)
-    d.letter((xl + xr) / 2, yl - 14, "L")
+    d.dim_horizontal(525, [(xl, yb - t - r), (xr, yb - t - r)], "L", rise=14)
 
     # L1: outer height, to the right.
-    xl1 = 690
-    d.extension(xr - t - r, yt, xl1, yt)
-    d.extension(xr - t - r, yb, xl1, yb)
-    d.dim(xl1, yt, xl1, yb)
-    d.letter(xl1 + 18, (yt + yb) / 2 + d.font * 0.36, "L1", anchor="start")
+    d.dim_vertical(690, [(xr - t - r, yt), (xr - t - r, yb)], "L1", gap=18)
 
     # R: inside of the lower left corner.
-    cx, cy = xl + t + r, yb - t - r
-    ex, ey = d.radius(cx, cy, r, -135, 95)
-    d.line(ex, ey, ex + 70, ey)
-    d.letter(ex + 35, ey - 12, "R")
+    d.radius_label(xl + t + r, yb - t - r, r, -135, leader=95, shelf=70, letter_at=(35, -12))
 
     # S: thickness of the left side.
     ys = 240
     d.dim_outside(xl, ys, xl + t, ys, 50)
-    d.letter(xl - 60, ys + d.font * 0.36, "S", anchor="end")
+    d.letter(xl - 60, ys + d.cap_drop, "S", anchor="end")
     return d
 
 
@@ -561,10 +537,7 @@ def drawing8():
     d.letter((x0 + cx) / 2 - 20, yl - 12, "L")
 
     # R: the curl's radius from its centre.
-    a = math.radians(60)
-    tx, ty = cx + r * math.cos(a), cy - r * math.sin(a)
-    d.line(cx, cy, tx, ty)
-    d.arrow(tx, ty, math.cos(a), -math.sin(a))
+    d.radius(cx, cy, r, 60, 0)
     d.letter(cx - 10, cy - 20, "R", anchor="end")
 
     # φ: the angle of the roll, an arc with arrows round the outside of the curl,
@@ -586,10 +559,7 @@ def drawing8():
 
     # S: thickness at the free end.
     xs = 105
-    d.extension(x0 - 5, yb - t, xs, yb - t)
-    d.extension(x0 - 5, yb, xs, yb)
-    d.dim_outside(xs, yb - t, xs, yb, 40)
-    d.letter(xs - 10, yb - t - 24, "S", anchor="end")
+    d.thickness(xs, yb - t, yb, from_x=x0 - 5, tail=40, letter_at=(xs - 10, yb - t - 24))
     return d
 
 
@@ -601,18 +571,14 @@ def drawing9():
     d.circle(cx, cy, ri)
     d.circle(cx, cy, ro)
     # the strip's mid-line, between the faces
-    k = SHOWN_SCALE[9]
-    d.circle(cx, cy, (ri + ro) / 2, colour=INK, width=d.thin_w,
-             dash=f"{round(18 / k)},{round(3 / k)},{round(2 / k)},{round(3 / k)}")
+    d.circle(cx, cy, (ri + ro) / 2, colour=INK, width=d.thin_w, dash=d.centre_dash)
     d.centre_line(cx - ro - 35, cy, cx + ro + 35, cy)
     d.centre_line(cx, cy - ro - 35, cx, cy + ro + 35)
 
     # The weld seam: a radial joint across the wall, filled with weld metal.
     seam, half = -45, 2.0
-    pts = [arc_point(cx, cy, ri, seam - half), arc_point(cx, cy, ro, seam - half),
-           arc_point(cx, cy, ro, seam + half), arc_point(cx, cy, ri, seam + half)]
-    d.add('<polygon points="' + " ".join(f"{fmt(x)},{fmt(y)}" for x, y in pts)
-          + f'" fill="{INK}" stroke="none"/>')
+    d.polygon([arc_point(cx, cy, ri, seam - half), arc_point(cx, cy, ro, seam - half),
+               arc_point(cx, cy, ro, seam + half), arc_point(cx, cy, ri, seam + half)])
     # leader from the seam's outer face to the note on its shelf
     mx, my = arc_point(cx, cy, ro, seam)
     lx, ly = mx + 60, my + 60
