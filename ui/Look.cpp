@@ -1,5 +1,6 @@
 #include "Look.h"
 
+#include "Drawings.h"
 #include "Fonts.h"
 
 #include <QApplication>
@@ -14,12 +15,12 @@ QIcon ProgramIcon()
     // The drawing for every size, and the hand-made 32 px picture where exactly that size is
     // asked for (at a pixel ratio of 1). Either is left out where the resources lack it.
     QIcon icon;
-    const QString vector = QStringLiteral(":/icon/gibomer.svg");
-    const QString small = QStringLiteral(":/icon/gibomer-32.png");
+    const QString vector = QString::fromLatin1(kIconSvg);
+    const QString small = QString::fromLatin1(kIconPng);
     if (QFile::exists(vector))
         icon.addFile(vector);
     if (QFile::exists(small))
-        icon.addFile(small, QSize(32, 32));
+        icon.addFile(small, QSize(kIconSize, kIconSize));
     return icon;
 }
 
