@@ -22,9 +22,6 @@
 using namespace gibomer;
 using namespace gibomer::test;
 
-using Fields = QList<QPair<QString, QString>>;
-Q_DECLARE_METATYPE(Fields)
-
 namespace {
 
 // What reached the screen reader: each event with its object and the object's name then.
@@ -298,14 +295,12 @@ private slots:
         TForm1& form = *windows.form1;
         form.PageControl1->setCurrentIndex(page);
         if (!part.isEmpty())
-            form.TabSheet2->PageControl2->setCurrentWidget(Control<QWidget>(form, part.toLatin1().constData()));
-        for (const auto& [field, text] : fields) {
-            auto* edit = Control<QLineEdit>(form, field.toLatin1().constData());
-            QVERIFY2(edit, qPrintable(field));
-            edit->setText(text);
-        }
-        auto* press = Control<QAbstractButton>(form, button.toLatin1().constData());
-        auto* result = Control<ResultCaption>(form, caption.toLatin1().constData());
+            form.TabSheet2->PageControl2->setCurrentWidget(Control<QWidget>(form, part));
+        Fill(form, fields);
+        if (QTest::currentTestFailed())
+            return;
+        auto* press = Control<QAbstractButton>(form, button);
+        auto* result = Control<ResultCaption>(form, caption);
         QVERIFY(press && result);
 
         // Written for the first time, and the same result once more: each is an answer.
@@ -341,8 +336,8 @@ private slots:
         const Windows windows = Open();
         TForm1& form = *windows.form1;
         form.PageControl1->setCurrentIndex(page);
-        auto* press = Control<QAbstractButton>(form, button.toLatin1().constData());
-        auto* result = Control<ResultCaption>(form, caption.toLatin1().constData());
+        auto* press = Control<QAbstractButton>(form, button);
+        auto* result = Control<ResultCaption>(form, caption);
         QVERIFY(press && result);
         const QString before = Accessible(result)->text(QAccessible::Name);
         heard.clear();

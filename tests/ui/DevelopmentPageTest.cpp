@@ -19,9 +19,6 @@
 using namespace gibomer;
 using namespace gibomer::test;
 
-using Fields = QList<QPair<QString, QString>>;
-Q_DECLARE_METATYPE(Fields)
-
 namespace {
 
 const QString RatioWarning = QStringLiteral("И чё - такое бывает???      :)");
@@ -93,23 +90,6 @@ class DevelopmentPageTest : public QObject {
 
     static DevelopmentPage& Page(TForm1& form) { return *form.TabSheet2; }
 
-    static QString FocusName()
-    {
-        QWidget* focus = QApplication::focusWidget();
-        if (!focus)
-            return QStringLiteral("(none)");
-        if (qobject_cast<QTabBar*>(focus))
-            return focus->parentWidget()->objectName();
-        return focus->objectName();
-    }
-
-    static void ClickTab(QTabWidget* tabs, int index)
-    {
-        QTabBar* bar = tabs->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
-        QCOMPARE(tabs->currentIndex(), index);
-    }
-
     // Opens the development page and the named sub-page by their tabs, as a user does.
     static void OpenSubPage(TForm1& form, const QString& name)
     {
@@ -119,15 +99,6 @@ class DevelopmentPageTest : public QObject {
         QVERIFY2(sub, qPrintable(name));
         ClickTab(parts, parts->indexOf(sub));
         QApplication::processEvents();
-    }
-
-    static void Fill(TForm1& form, const Fields& fields)
-    {
-        for (const auto& [name, text] : fields) {
-            auto* edit = form.findChild<QLineEdit*>(name);
-            QVERIFY2(edit, qPrintable(name));
-            edit->setText(text);
-        }
     }
 
     static QString Text(TForm1& form, const QString& label)
@@ -142,7 +113,7 @@ class DevelopmentPageTest : public QObject {
         for (qsizetype i = 0; i < part.fields.size(); ++i)
             form.findChild<QLineEdit*>(part.fields[i])->setText(texts.value(i));
         OpenSubPage(form, QString::fromLatin1(part.page));
-        ClickButton(form.findChild<QAbstractButton*>(QString::fromLatin1(part.button)));
+        ClickButton(Control<QAbstractButton>(form, QString::fromLatin1(part.button)));
     }
 
 private slots:
@@ -284,7 +255,7 @@ private slots:
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
         auto form = ShowForm();
-        auto* control = form->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
+        auto* control = Control<QWidget>(*form, QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(control);
         QCOMPARE(control->parentWidget()->objectName(), parent);
         QCOMPARE(control->geometry(), geometry);
@@ -358,7 +329,7 @@ private slots:
         QFETCH(QPoint, place);
         QFETCH(QString, kind);
         auto form = ShowForm();
-        auto* caption = form->findChild<QLabel*>(QString::fromLatin1(QTest::currentDataTag()));
+        auto* caption = Control<QLabel>(*form, QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(caption);
         QCOMPARE(caption->text(), text);
         QCOMPARE(caption->pos(), place);
@@ -399,7 +370,7 @@ private slots:
         QVERIFY(!page.Button6->font().bold());
         const QColor windowText = QApplication::palette().color(QPalette::ButtonText);
         for (const Development& part : Developments) {
-            auto* button = form->findChild<QPushButton*>(QString::fromLatin1(part.button));
+            auto* button = Control<QPushButton>(*form, QString::fromLatin1(part.button));
             QCOMPARE(button->font().family(), QStringLiteral("MS Sans Serif"));
             QCOMPARE(button->font().pixelSize(), 19);
             QVERIFY(button->font().bold());
@@ -476,7 +447,7 @@ private slots:
         QFETCH(int, drawing);
         QFETCH(QRect, shown);
         auto form = ShowForm();
-        auto* box = form->findChild<DrawingBox*>(QString::fromLatin1(QTest::currentDataTag()));
+        auto* box = Control<DrawingBox>(*form, QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(box);
         QCOMPARE(box->Drawing(), drawing);
         QCOMPARE(box->parentWidget()->objectName(), part);
@@ -686,7 +657,7 @@ private slots:
         QFETCH(QString, expected);
         const Development& p = Developments[part];
         auto form = ShowForm();
-        boxes_.watched = form->findChild<QLabel*>(QString::fromLatin1(p.result));
+        boxes_.watched = Control<QLabel>(*form, QString::fromLatin1(p.result));
         Fill(*form, {{"Edit16", "1"}, {"Edit17", "2"}});
         RunDevelopment(*form, p, texts);
         QCOMPARE(boxes_.notices, QStringList{RatioWarning});
@@ -810,7 +781,7 @@ private slots:
         Fill(*form, {{"Edit16", "2"}, {"Edit17", "2"}});
         RunDevelopment(*form, p, texts);
         QVERIFY(boxes_.errors.isEmpty());
-        auto* result = form->findChild<ResultCaption*>(QString::fromLatin1(p.result));
+        auto* result = Control<ResultCaption>(*form, QString::fromLatin1(p.result));
         QCOMPARE(result->text(), expected);
         QCOMPARE(result->pos(), QPoint(500, part == 2 ? 301 : 300));
         QVERIFY(result->geometry().right() <= result->parentWidget()->rect().right());
@@ -856,21 +827,11 @@ private slots:
         OpenSubPage(*form, part);
         const QStringList order = QStringList{"PageControl1", "Edit16", "Edit17", "Button6", "PageControl2"} + own;
         form->Button2->setFocus(Qt::TabFocusReason);
-        QStringList forward;
-        for (qsizetype i = 0; i < order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            forward.append(FocusName());
-        }
-        QCOMPARE(forward, order);
+        QCOMPARE(TabWalk(order.size()), order);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(FocusName(), QStringLiteral("Button2"));
 
-        QStringList backward;
-        for (qsizetype i = 0; i < order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-            backward.append(FocusName());
-        }
-        QCOMPARE(backward, QStringList(order.rbegin(), order.rend()));
+        QCOMPARE(TabWalk(order.size(), TabDirection::Backward), QStringList(order.rbegin(), order.rend()));
     }
 
     // Enter on a focused development button presses it.

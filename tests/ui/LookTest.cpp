@@ -79,7 +79,7 @@ private slots:
     {
         QFETCH(QSize, size);
         auto form = ShowForm();
-        auto* caption = form->findChild<QLabel*>(QString::fromLatin1(QTest::currentDataTag()));
+        auto* caption = Control<QLabel>(*form, QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(caption);
         QCOMPARE(caption->size(), size);
     }

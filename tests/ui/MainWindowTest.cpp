@@ -15,16 +15,6 @@ using namespace gibomer::test;
 class MainWindowTest : public RecordingTest {
     Q_OBJECT
 
-    static QString FocusName()
-    {
-        QWidget* focus = QApplication::focusWidget();
-        if (!focus)
-            return QStringLiteral("(none)");
-        if (qobject_cast<QTabBar*>(focus))
-            return QStringLiteral("PageControl1");
-        return focus->objectName();
-    }
-
 private slots:
     void frameAndPlace()
     {
@@ -91,10 +81,10 @@ private slots:
         page.Edit3->setText(QStringLiteral("1000"));
         ClickButton(page.Button1);
         QCOMPARE(page.Label6->text(), QStringLiteral("7,85"));
-        QTabBar* bar = form->PageControl1->tabBar();
         for (int index : {1, 2, 0}) {
-            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
-            QCOMPARE(form->PageControl1->currentIndex(), index);
+            ClickTab(form->PageControl1, index);
+            if (QTest::currentTestFailed())
+                return;
         }
         QCOMPARE(page.Edit1->text(), QStringLiteral("1"));
         QCOMPARE(page.Label6->text(), QStringLiteral("7,85"));
@@ -219,20 +209,11 @@ private slots:
         auto form = ShowForm();
         form->findChild<QRadioButton*>(checked)->setChecked(true);
         form->Button2->setFocus(Qt::TabFocusReason);
-        QStringList forward{FocusName()};
-        for (qsizetype i = 0; i < order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            forward.append(FocusName());
-        }
+        const QStringList forward = QStringList{FocusName()} + TabWalk(order.size());
         QCOMPARE(forward, order + QStringList{QStringLiteral("Button2")});
 
         // Shift+Tab walks the same order backwards, from "Закрыть" round to itself.
-        QStringList backward;
-        for (qsizetype i = 0; i < order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-            backward.append(FocusName());
-        }
-        QCOMPARE(backward, QStringList(order.rbegin(), order.rend()));
+        QCOMPARE(TabWalk(order.size(), TabDirection::Backward), QStringList(order.rbegin(), order.rend()));
     }
 
     // With another page shown, Tab never lands on a control of the weight page.

@@ -4,9 +4,12 @@
 #include "Look.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 namespace gibomer::test {
@@ -87,6 +90,45 @@ void ClickButton(QAbstractButton* button)
         point = radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio).center();
     }
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, point);
+}
+
+void Fill(TForm1& form, const Fields& fields)
+{
+    for (const auto& [name, text] : fields) {
+        auto* edit = Control<QLineEdit>(form, name);
+        QVERIFY2(edit, qPrintable(name));
+        edit->setText(text);
+    }
+}
+
+void ClickTab(QTabWidget* tabs, int index)
+{
+    QTabBar* bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+    QCOMPARE(tabs->currentIndex(), index);
+}
+
+QString FocusName()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return QStringLiteral("(none)");
+    if (qobject_cast<QTabBar*>(focus))
+        return focus->parentWidget()->objectName();
+    return focus->objectName();
+}
+
+QStringList TabWalk(qsizetype presses, TabDirection direction)
+{
+    QStringList names;
+    for (qsizetype i = 0; i < presses; ++i) {
+        if (direction == TabDirection::Forward)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        names.append(FocusName());
+    }
+    return names;
 }
 
 } // namespace gibomer::test

@@ -12,20 +12,8 @@
 using namespace gibomer;
 using namespace gibomer::test;
 
-using Fields = QList<QPair<QString, QString>>;
-Q_DECLARE_METATYPE(Fields)
-
 class WeightPageTest : public RecordingTest {
     Q_OBJECT
-
-    static void Fill(TForm1& form, const Fields& fields)
-    {
-        for (const auto& [name, text] : fields) {
-            auto* edit = form.findChild<QLineEdit*>(name);
-            QVERIFY2(edit, qPrintable(name));
-            edit->setText(text);
-        }
-    }
 
     static QStringList Texts(TForm1& form)
     {
@@ -114,7 +102,7 @@ private slots:
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
         auto form = ShowForm();
-        auto* control = form->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
+        auto* control = Control<QWidget>(*form, QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(control);
         QCOMPARE(control->parentWidget()->objectName(), parent);
         QCOMPARE(control->geometry(), geometry);
@@ -172,7 +160,7 @@ private slots:
         QFETCH(QPoint, place);
         QFETCH(QString, kind);
         auto form = ShowForm();
-        auto* caption = form->findChild<QLabel*>(QString::fromLatin1(QTest::currentDataTag()));
+        auto* caption = Control<QLabel>(*form, QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(caption);
         QCOMPARE(caption->text(), text);
         QCOMPARE(caption->pos(), place);
