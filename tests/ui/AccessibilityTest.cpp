@@ -57,11 +57,8 @@ QList<Heard> ResultAnnouncements()
 
 } // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public RecordingTest {
     Q_OBJECT
-
-    RecordedBoxes boxes_;
-    ModalWatchdog watchdog_;
 
     // The main window and the terms window, as the program has them.
     struct Windows {
@@ -108,18 +105,6 @@ private slots:
     void cleanupTestCase()
     {
         QAccessible::installUpdateHandler(nullptr);
-    }
-
-    void init()
-    {
-        boxes_.Clear();
-        SetMessageBoxes(&boxes_);
-        heard.clear();
-    }
-
-    void cleanup()
-    {
-        FinishCase(watchdog_);
     }
 
     // One control of each kind on each page, with its role, name and description.

@@ -82,11 +82,8 @@ QStringList TextIds(const QString& resource)
 
 } // namespace
 
-class DevelopmentPageTest : public QObject {
+class DevelopmentPageTest : public RecordingTest {
     Q_OBJECT
-
-    WatchingBoxes boxes_;
-    ModalWatchdog watchdog_;
 
     static DevelopmentPage& Page(TForm1& form) { return *form.TabSheet2; }
 
@@ -117,19 +114,6 @@ class DevelopmentPageTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        boxes_.Clear();
-        boxes_.watched = nullptr;
-        boxes_.seenDuringNotice.clear();
-        SetMessageBoxes(&boxes_);
-    }
-
-    void cleanup()
-    {
-        FinishCase(watchdog_);
-    }
-
     // ---- the page and its controls ----------------------------------------------------
 
     void initialState()
@@ -656,13 +640,15 @@ private slots:
         QFETCH(QStringList, texts);
         QFETCH(QString, expected);
         const Development& p = Developments[part];
+        WatchingBoxes boxes;
+        SetMessageBoxes(&boxes);
         auto form = ShowForm();
-        boxes_.watched = Control<QLabel>(*form, QString::fromLatin1(p.result));
+        boxes.watched = Control<QLabel>(*form, QString::fromLatin1(p.result));
         Fill(*form, {{"Edit16", "1"}, {"Edit17", "2"}});
         RunDevelopment(*form, p, texts);
-        QCOMPARE(boxes_.notices, QStringList{RatioWarning});
-        QCOMPARE(boxes_.seenDuringNotice, QStringList{QStringLiteral("0")});
-        QVERIFY(boxes_.errors.isEmpty());
+        QCOMPARE(boxes.notices, QStringList{RatioWarning});
+        QCOMPARE(boxes.seenDuringNotice, QStringList{QStringLiteral("0")});
+        QVERIFY(boxes.errors.isEmpty());
         QCOMPARE(Text(*form, QString::fromLatin1(p.result)), expected);
         QCOMPARE(Text(*form, QStringLiteral("Label40")), QStringLiteral("0"));
     }

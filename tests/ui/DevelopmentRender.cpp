@@ -46,7 +46,7 @@ void Run(TForm1& form, const QStringList& fields, const QStringList& texts, gibo
 
 int main(int argc, char** argv)
 {
-    gibomer::render::ChoosePlatform();
+    gibomer::test::ChooseOffscreenPlatform();
     QApplication application(argc, argv);
     const QString directory = gibomer::render::StartUp(argc, argv, "gibomer-render-development OUTDIR");
     if (directory.isEmpty())

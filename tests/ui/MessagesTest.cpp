@@ -58,7 +58,6 @@ class MessagesTest : public QObject {
 private slots:
     void cleanup()
     {
-        QCOMPARE(watchdog_.Pending(), 0);
         FinishCase(watchdog_);
     }
 

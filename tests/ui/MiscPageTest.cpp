@@ -15,11 +15,9 @@
 using namespace gibomer;
 using namespace gibomer::test;
 
-class MiscPageTest : public QObject {
+class MiscPageTest : public RecordingTest {
     Q_OBJECT
 
-    ModalWatchdog watchdog_;
-    RecordedBoxes boxes_;
     std::unique_ptr<TForm1> form_;
     std::unique_ptr<TForm2> form2_;
 
@@ -34,15 +32,12 @@ class MiscPageTest : public QObject {
     }
 
 private slots:
-    void init() { SetMessageBoxes(&boxes_); }
-
+    // The windows go before the case ends, the terms window first (the main window owns it).
     void cleanup()
     {
-        boxes_.Clear();
         form2_.reset();
         form_.reset();
-        QCOMPARE(watchdog_.Pending(), 0);
-        FinishCase(watchdog_);
+        RecordingTest::cleanup();
     }
 
     void layout()

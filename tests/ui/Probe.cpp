@@ -13,10 +13,10 @@
 //
 // or {"error": "..."} when the case cannot be carried out (bad JSON, an unknown control).
 #include "DecimalSeparator.h"
-#include "Extended.h"
-#include "Look.h"
 #include "Messages.h"
 #include "Teh.h"
+#include "TestStartUp.h"
+#include "UiTest.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,10 +25,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QStackedWidget>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -101,18 +98,6 @@ void ShowPagesAround(QWidget* widget)
     }
 }
 
-// Where a user clicks a button: a radio button on its round indicator, any other button in
-// its middle.
-QPoint ClickPoint(QAbstractButton* button)
-{
-    if (auto* radio = qobject_cast<QRadioButton*>(button)) {
-        QStyleOptionButton option;
-        option.initFrom(radio);
-        return radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio).center();
-    }
-    return button->rect().center();
-}
-
 void Click(TForm1& form, const QString& name)
 {
     QWidget* widget = Find(form, name);
@@ -124,7 +109,7 @@ void Click(TForm1& form, const QString& name)
     if (!button)
         throw CaseError(QStringLiteral("not a button or page: ") + name);
     ShowPagesAround(button);
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, ClickPoint(button));
+    gibomer::test::ClickButton(button);
     QApplication::processEvents();
 }
 
@@ -197,12 +182,9 @@ QJsonObject RunCase(const QByteArray& line, RecordedBoxes& boxes)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    gibomer::test::ChooseOffscreenPlatform();
     QApplication application(argc, argv);
-    gibomer::EstablishArithmeticMode();
-    QApplication::setApplicationDisplayName(gibomer::ApplicationTitle);
-    gibomer::SetUpLook();
+    gibomer::test::StartUpAsTheProgram();
 
     RecordedBoxes boxes;
     gibomer::SetMessageBoxes(&boxes);

@@ -13,7 +13,7 @@
 
 int main(int argc, char** argv)
 {
-    gibomer::render::ChoosePlatform();
+    gibomer::test::ChooseOffscreenPlatform();
     QApplication application(argc, argv);
     const QString directory = gibomer::render::StartUp(argc, argv, "gibomer-render OUTDIR");
     if (directory.isEmpty())

@@ -2,9 +2,7 @@
 // What the render tools share: the program's own start-up before the first window (offscreen
 // unless a platform was chosen), the output folder from the command line, and saving a
 // window's picture as a PNG file.
-#include "Extended.h"
-#include "Look.h"
-#include "Messages.h"
+#include "TestStartUp.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,13 +12,6 @@
 #include <cstdio>
 
 namespace gibomer::render {
-
-// Call before the QApplication exists.
-inline void ChoosePlatform()
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-}
 
 // After the QApplication: the output folder of "TOOL OUTDIR", made if missing, and the
 // program's start-up; an empty string (after printing the usage) when the arguments are off.
@@ -32,9 +23,7 @@ inline QString StartUp(int argc, char** argv, const char* usage)
     }
     const QString directory = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(directory);
-    EstablishArithmeticMode();
-    QApplication::setApplicationDisplayName(ApplicationTitle);
-    SetUpLook();
+    test::StartUpAsTheProgram();
     return directory;
 }
 

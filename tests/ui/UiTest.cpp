@@ -1,6 +1,5 @@
 #include "UiTest.h"
 
-#include "Extended.h"
 #include "Look.h"
 
 #include <QApplication>
@@ -14,17 +13,9 @@
 
 namespace gibomer::test {
 
-void PrepareEnvironment()
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-}
-
 void PrepareApplication()
 {
-    EstablishArithmeticMode();
-    QApplication::setApplicationDisplayName(ApplicationTitle);
-    SetUpLook();
+    StartUpAsTheProgram();
     SetProgramIcon();
 }
 
@@ -68,6 +59,7 @@ void FinishCase(ModalWatchdog& watchdog)
 {
     SetMessageBoxes(nullptr);
     const QStringList unexpected = watchdog.TakeUnexpected();
+    QCOMPARE(watchdog.Pending(), 0);
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u", ")));
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // What every UI test program shares: the start-up of the test application (offscreen
-// platform, arithmetic mode, title, look), message boxes that record instead of showing,
-// and a watchdog that keeps any test from hanging on a modal box.
+// platform, arithmetic mode, title, look, icon), message boxes that record instead of
+// showing, and a watchdog that keeps any test from hanging on a modal box.
 #include "DecimalSeparator.h"
 #include "Messages.h"
 #include "Teh.h"
+#include "TestStartUp.h"
 
 #include <QApplication>
 #include <QList>
@@ -19,9 +20,8 @@
 
 namespace gibomer::test {
 
-// Before the QApplication: the offscreen platform unless one was chosen.
-void PrepareEnvironment();
-// After the QApplication: what the program's start-up sets before its first window.
+// After the QApplication: what the program's start-up sets before its first window, and
+// the program icon.
 void PrepareApplication();
 
 // Records the texts that would have been shown, and where the focus was at the time.
@@ -74,6 +74,7 @@ void FinishCase(ModalWatchdog& watchdog);
 
 // The base of a test class whose cases record the notice and error boxes instead of showing
 // them and fail on any modal box they did not expect.
+// A test class with more to end a case with gives itself a cleanup slot that calls this one.
 class RecordingTest : public QObject {
     Q_OBJECT
 
@@ -81,7 +82,7 @@ protected:
     RecordedBoxes boxes_;
     ModalWatchdog watchdog_;
 
-private slots:
+protected slots:
     void init()
     {
         boxes_.Clear();
@@ -134,7 +135,7 @@ Q_DECLARE_METATYPE(gibomer::test::Fields)
 #define GIBOMER_UI_TEST_MAIN(TestClass)                      \
     int main(int argc, char** argv)                           \
     {                                                         \
-        gibomer::test::PrepareEnvironment();                  \
+        gibomer::test::ChooseOffscreenPlatform();             \
         QApplication application(argc, argv);                 \
         gibomer::test::PrepareApplication();                  \
         TestClass test;                                       \
