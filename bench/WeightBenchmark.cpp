@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr char32_t Comma = U','; // the decimal comma the fields are typed with
+
 void SheetWeightFromTexts(benchmark::State& state)
 {
     const std::string thickness = "0,8", width = "1500", length = "1000", density = "7,85",
@@ -16,9 +18,9 @@ void SheetWeightFromTexts(benchmark::State& state)
     for (auto _ : state) {
         using gibomer::TextReader;
         const long double weight = gibomer::SheetWeight(
-            TextReader(thickness, U','), TextReader(width, U','), TextReader(length, U','),
-            TextReader(density, U','), TextReader(count, U','));
-        std::string text = gibomer::NumberToText(weight, U',');
+            TextReader(thickness, Comma), TextReader(width, Comma), TextReader(length, Comma),
+            TextReader(density, Comma), TextReader(count, Comma));
+        std::string text = gibomer::NumberToText(weight, Comma);
         benchmark::DoNotOptimize(text);
     }
 }

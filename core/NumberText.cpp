@@ -1,7 +1,6 @@
 #include "NumberText.h"
 
 #include "CalcErrors.h"
-#include "Extended.h"
 #include "PowersOfTen.h"
 
 #include <charconv>

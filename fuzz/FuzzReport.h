@@ -10,9 +10,10 @@
 
 namespace gibomer::fuzz {
 
+inline constexpr char HexDigits[] = "0123456789ABCDEF";
+
 inline std::string Escaped(std::string_view text)
 {
-    static constexpr char Hex[] = "0123456789ABCDEF";
     std::string out = "\"";
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
@@ -20,8 +21,8 @@ inline std::string Escaped(std::string_view text)
             out += c;
         } else {
             out += "\\x";
-            out += Hex[byte >> 4];
-            out += Hex[byte & 0xF];
+            out += HexDigits[byte >> 4];
+            out += HexDigits[byte & 0xF];
         }
     }
     return out + "\"";
@@ -32,11 +33,10 @@ inline std::string Bits(long double value)
 {
     unsigned char bytes[10];
     std::memcpy(bytes, &value, sizeof bytes);
-    static constexpr char Hex[] = "0123456789ABCDEF";
     std::string out;
     for (int i = 9; i >= 0; --i) {
-        out += Hex[bytes[i] >> 4];
-        out += Hex[bytes[i] & 0xF];
+        out += HexDigits[bytes[i] >> 4];
+        out += HexDigits[bytes[i] & 0xF];
     }
     return out;
 }

@@ -2,8 +2,9 @@
 // The thirteen calculations of the two calculating pages, each as its button does it:
 // the field texts go in through readers, the core operation runs, and the result is
 // rendered as the text the result caption would show. Shared by the fuzz targets and the
-// hostile-input tests, so that both drive the core exactly the same way.
+// core tests, so that all of them drive the core exactly the same way.
 #include "BendAllowance.h"
+#include "CalcErrors.h"
 #include "FlatPatterns.h"
 #include "NumberReader.h"
 #include "NumberText.h"
@@ -35,31 +36,30 @@ enum class Calculation {
 };
 
 struct CalculationInfo {
-    Calculation calculation;
     std::string_view name;
     // The fields in the order the calculation reads them; the developments start with R
     // and S of the bend step.
     std::vector<std::string_view> fields;
-    bool bendStep; // runs the bend step (R and S first, warnings possible)
 };
 
-inline const std::array<CalculationInfo, 13>& Calculations()
+// One row per calculation, in the order of the enumeration.
+inline const auto& Calculations()
 {
-    static const std::array<CalculationInfo, 13> table{{
-        {Calculation::Sheet, "Sheet", {"T", "W", "L", "density", "N"}, false},
-        {Calculation::Bar, "Bar", {"L", "D", "density", "N"}, false},
-        {Calculation::HexBar, "HexBar", {"S", "L", "density", "N"}, false},
-        {Calculation::Pipe, "Pipe", {"L", "D", "d", "density", "N"}, false},
-        {Calculation::Arc, "Arc", {"R", "S"}, true},
-        {Calculation::OneBend, "OneBend", {"R", "S", "L", "L1"}, true},
-        {Calculation::Channel, "Channel", {"R", "S", "L1", "H"}, true},
-        {Calculation::Offset, "Offset", {"R", "S", "L", "L1", "H"}, true},
-        {Calculation::ThreeBend, "ThreeBend", {"R", "S", "L", "L1", "H", "H1"}, true},
-        {Calculation::Hat, "Hat", {"R", "S", "L", "L1", "H"}, true},
-        {Calculation::Box1, "Box1", {"R", "S", "L", "L1"}, true},
-        {Calculation::Box2, "Box2", {"R", "S", "L", "L1", "L2"}, true},
-        {Calculation::Ring, "Ring", {"R", "S", "D", "second"}, true},
-    }};
+    static const auto table = std::to_array<CalculationInfo>({
+        {"Sheet", {"T", "W", "L", "rho", "N"}},
+        {"Bar", {"L", "D", "rho", "N"}},
+        {"HexBar", {"S", "L", "rho", "N"}},
+        {"Pipe", {"L", "D", "d", "rho", "N"}},
+        {"Arc", {"R", "S"}},
+        {"OneBend", {"R", "S", "L", "L1"}},
+        {"Channel", {"R", "S", "L1", "H"}},
+        {"Offset", {"R", "S", "L", "L1", "H"}},
+        {"ThreeBend", {"R", "S", "L", "L1", "H", "H1"}},
+        {"Hat", {"R", "S", "L", "L1", "H"}},
+        {"Box1", {"R", "S", "L", "L1"}},
+        {"Box2", {"R", "S", "L", "L1", "L2"}},
+        {"Ring", {"R", "S", "D", "second"}},
+    });
     return table;
 }
 
@@ -121,22 +121,67 @@ inline long double CalculateValue(Calculation calculation, const std::vector<Num
     return result;
 }
 
-// The same, with the value rendered as the result caption shows it.
-inline std::string RunCalculation(Calculation calculation, const std::vector<NumberReader>& in,
-                                  const MessageDisplay& show, char32_t separator)
-{
-    return NumberToText(CalculateValue(calculation, in, show), separator);
-}
-
-// The same with the field texts read through TextReader, as the buttons read them.
-inline std::string RunCalculation(Calculation calculation, const std::vector<std::string>& texts,
-                                  const MessageDisplay& show, char32_t separator)
+// One reader per field text, each reading its text as the buttons read a field.
+inline std::vector<NumberReader> TextReaders(const std::vector<std::string>& texts, char32_t separator)
 {
     std::vector<NumberReader> readers;
     readers.reserve(texts.size());
     for (const std::string& text : texts)
         readers.push_back(TextReader(text, separator));
-    return RunCalculation(calculation, readers, show, separator);
+    return readers;
+}
+
+// The calculation on field texts, with the value rendered as the result caption shows it.
+inline std::string RunCalculation(Calculation calculation, const std::vector<std::string>& texts,
+                                  const MessageDisplay& show, char32_t separator)
+{
+    return NumberToText(CalculateValue(calculation, TextReaders(texts, separator), show), separator);
+}
+
+// How a click ends: the result text, or one of the four calculation errors.
+enum class Outcome { Result, Conversion, DivisionByZero, InvalidOperation, Overflow };
+
+inline const char* OutcomeName(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::Result: return "result";
+    case Outcome::Conversion: return "conversion error";
+    case Outcome::DivisionByZero: return "division-by-zero error";
+    case Outcome::InvalidOperation: return "invalid-operation error";
+    case Outcome::Overflow: return "overflow error";
+    }
+    return "?";
+}
+
+struct Ending {
+    Outcome outcome = Outcome::Result;
+    long double value = 0; // the result's value, before rendering
+    std::string text;      // the result text, or the error's message
+};
+
+// Runs the calculation and sorts how it ends. The four calculation errors end it as the
+// message box would; anything else thrown travels out unchanged.
+inline Ending RunToEnd(Calculation calculation, const std::vector<NumberReader>& in,
+                       const MessageDisplay& show, char32_t separator)
+{
+    Ending end;
+    try {
+        end.value = CalculateValue(calculation, in, show);
+        end.text = NumberToText(end.value, separator);
+    } catch (const ConversionError& e) {
+        end.outcome = Outcome::Conversion;
+        end.text = e.message();
+    } catch (const DivisionByZeroError& e) {
+        end.outcome = Outcome::DivisionByZero;
+        end.text = e.message();
+    } catch (const InvalidOperationError& e) {
+        end.outcome = Outcome::InvalidOperation;
+        end.text = e.message();
+    } catch (const OverflowError& e) {
+        end.outcome = Outcome::Overflow;
+        end.text = e.message();
+    }
+    return end;
 }
 
 } // namespace gibomer::hostile

@@ -23,19 +23,17 @@
 //  - the result text reads back with TextToNumber to a value that renders the same.
 #include "BendAllowance.h"
 #include "CalcErrors.h"
+#include "FuzzChecks.h"
 #include "FuzzReport.h"
 #include "HandlerCalculations.h"
 #include "NumberModel.h"
 #include "NumberText.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,21 +43,10 @@ namespace {
 using gibomer::fuzz::Bits;
 using gibomer::fuzz::Escaped;
 using gibomer::fuzz::Fail;
+using gibomer::fuzz::SameValue;
 using gibomer::hostile::Calculation;
-
-enum class Outcome { Result, Conversion, DivisionByZero, InvalidOperation, Overflow };
-
-const char* OutcomeName(Outcome outcome)
-{
-    switch (outcome) {
-    case Outcome::Result: return "result";
-    case Outcome::Conversion: return "conversion error";
-    case Outcome::DivisionByZero: return "division-by-zero error";
-    case Outcome::InvalidOperation: return "invalid-operation error";
-    case Outcome::Overflow: return "overflow error";
-    }
-    return "?";
-}
+using gibomer::hostile::Outcome;
+using gibomer::hostile::OutcomeName;
 
 // The neutral-layer table as the rules give it: decimal bounds (each held as the nearest
 // extended value), K as the nearest double.
@@ -123,7 +110,7 @@ struct Run {
     std::string separatorText;
     std::vector<std::string> fields;
     std::vector<std::size_t> reads;     // field indices in the order they were read
-    std::vector<long double> values;    // the value each successful read returned
+    std::size_t readsReturned = 0;      // the reads that returned a value
     bool readThrew = false;
     std::vector<Notice> notices;
     Outcome outcome = Outcome::Result;
@@ -164,7 +151,7 @@ void Execute(Run& run)
             run.reads.push_back(i);
             try {
                 const long double value = gibomer::TextToNumber(run.fields[i], run.separator);
-                run.values.push_back(value);
+                ++run.readsReturned;
                 return value;
             } catch (...) {
                 run.readThrew = true;
@@ -176,21 +163,11 @@ void Execute(Run& run)
         run.notices.push_back({std::string(text), run.reads.size()});
     };
     try {
-        run.value = gibomer::hostile::CalculateValue(run.calculation, readers, show);
-        run.result = gibomer::NumberToText(run.value, run.separator);
-        run.outcome = Outcome::Result;
-    } catch (const gibomer::ConversionError& e) {
-        run.outcome = Outcome::Conversion;
-        run.result = e.message();
-    } catch (const gibomer::DivisionByZeroError& e) {
-        run.outcome = Outcome::DivisionByZero;
-        run.result = e.message();
-    } catch (const gibomer::InvalidOperationError& e) {
-        run.outcome = Outcome::InvalidOperation;
-        run.result = e.message();
-    } catch (const gibomer::OverflowError& e) {
-        run.outcome = Outcome::Overflow;
-        run.result = e.message();
+        const gibomer::hostile::Ending end =
+            gibomer::hostile::RunToEnd(run.calculation, readers, show, run.separator);
+        run.outcome = end.outcome;
+        run.value = end.value;
+        run.result = end.text;
     } catch (const gibomer::CalcError& e) {
         run.result = e.message();
         Check(false, "a calculation error of no known kind", run);
@@ -210,7 +187,7 @@ void CheckReads(const Run& run)
     if (run.outcome == Outcome::Conversion) {
         Check(run.readThrew && !run.reads.empty(), "a conversion error with no unreadable field", run);
         const std::string& text = run.fields[run.reads.back()];
-        Check(run.result == "'" + text + "' is not a valid floating point value",
+        Check(run.result == gibomer::model::ConversionMessage(text),
               "the conversion error does not quote the last field read", run);
         Check(!gibomer::model::ReadNumber(text, run.separatorText).accepted,
               "a conversion error for a field the rules accept", run);
@@ -219,25 +196,16 @@ void CheckReads(const Run& run)
     }
     if (run.outcome == Outcome::Result)
         Check(run.reads.size() == run.fields.size(), "a result without reading every field", run);
-    Check(run.values.size() == run.reads.size() - (run.readThrew ? 1 : 0),
+    Check(run.readsReturned == run.reads.size() - (run.readThrew ? 1 : 0),
           "a read that neither returned nor threw", run);
 }
 
 // The result text must read back to a value that renders to the same text.
 void CheckResultText(const Run& run)
 {
-    if (run.outcome != Outcome::Result)
-        return;
-    long double back = 0;
-    try {
-        back = gibomer::TextToNumber(run.result, run.separator);
-    } catch (const gibomer::CalcError& e) {
-        Fail("a result text does not read back", run.Describe() + "\nerror " + Escaped(e.message()));
-    }
-    const std::string again = gibomer::NumberToText(back, run.separator);
-    Check(again == run.result
-              || (gibomer::model::IsSmallestNormalText(run.result, run.separatorText) && again == "0"),
-          "a result text reads back to a value with another text", run);
+    if (run.outcome == Outcome::Result)
+        gibomer::fuzz::CheckReadsBack(run.result, run.separator, run.separatorText,
+                                      [&run] { return run.Describe(); });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -246,6 +214,12 @@ void CheckResultText(const Run& run)
 // is the overflow error, a NaN the invalid operation), the stores into doubles checked, the
 // warnings collected. A ratio in no row of the table has two possible coefficients; the
 // model then gives one expectation for each.
+
+// The decimal constants of the formulas, each as the extended value nearest to it.
+const long double Tenth = std::strtold("0.1", nullptr);
+const long double Pi = std::strtold("3.14", nullptr);          // the shop's pi
+const long double HexFactor = std::strtold("3.464", nullptr);  // the hexagon's factor
+const long double QuarterTurn = std::strtold("1.57", nullptr); // the shop's pi / 2
 
 struct Expectation {
     Outcome outcome = Outcome::Result;
@@ -273,7 +247,7 @@ public:
             expected_.outcome = stop.outcome;
             switch (stop.outcome) {
             case Outcome::Conversion:
-                expected_.text = "'" + run_.fields[expected_.reads - 1] + "' is not a valid floating point value";
+                expected_.text = gibomer::model::ConversionMessage(run_.fields[expected_.reads - 1]);
                 break;
             case Outcome::DivisionByZero: expected_.text = "Floating point division by zero"; break;
             case Outcome::InvalidOperation: expected_.text = "Invalid floating point operation"; break;
@@ -324,43 +298,38 @@ private:
         return stored;
     }
 
-    static X Constant(const char* decimal) { return std::strtold(decimal, nullptr); }
-
     X Calculate()
     {
-        const X tenth = Constant("0.1");
-        const X pi = Constant("3.14");
-        const X hex = Constant("3.464");
         switch (run_.calculation) {
         case Calculation::Sheet: { // T × 0.1 × W × 0.1 × L × 0.1 × ρ × 0.1 ÷ 100 × N
-            X w = Mul(Read(0), tenth);
-            w = Mul(Mul(w, Read(1)), tenth);
-            w = Mul(Mul(w, Read(2)), tenth);
-            w = Div(Mul(Mul(w, Read(3)), tenth), 100);
+            X w = Mul(Read(0), Tenth);
+            w = Mul(Mul(w, Read(1)), Tenth);
+            w = Mul(Mul(w, Read(2)), Tenth);
+            w = Div(Mul(Mul(w, Read(3)), Tenth), 100);
             return Mul(w, Read(4));
         }
         case Calculation::Bar: { // L × 0.1 × 3.14 × D × 0.1 ÷ 2 × D × 0.1 ÷ 2 × ρ × 0.1 ÷ 100 × N
-            X w = Mul(Mul(Read(0), tenth), pi);
+            X w = Mul(Mul(Read(0), Tenth), Pi);
             const X d = Read(1);
-            w = Div(Mul(Mul(w, d), tenth), 2);
-            w = Div(Mul(Mul(w, d), tenth), 2);
-            w = Div(Mul(Mul(w, Read(2)), tenth), 100);
+            w = Div(Mul(Mul(w, d), Tenth), 2);
+            w = Div(Mul(Mul(w, d), Tenth), 2);
+            w = Div(Mul(Mul(w, Read(2)), Tenth), 100);
             return Mul(w, Read(3));
         }
         case Calculation::HexBar: { // S × 3.464 × 0.1 ÷ 2 × S × 0.1 ÷ 2 × L × 0.1 × ρ × 0.1 ÷ 100 × N
             const X a = Read(0);
-            X w = Div(Mul(Mul(a, hex), tenth), 2);
-            w = Div(Mul(Mul(w, a), tenth), 2);
-            w = Mul(Mul(w, Read(1)), tenth);
-            w = Div(Mul(Mul(w, Read(2)), tenth), 100);
+            X w = Div(Mul(Mul(a, HexFactor), Tenth), 2);
+            w = Div(Mul(Mul(w, a), Tenth), 2);
+            w = Mul(Mul(w, Read(1)), Tenth);
+            w = Div(Mul(Mul(w, Read(2)), Tenth), 100);
             return Mul(w, Read(3));
         }
         case Calculation::Pipe: { // L × 0.1 × (D × 3.14 × 0.1 ÷ 2 × D × 0.1 ÷ 2 − d × … d …) × ρ ÷ 1000 × N
-            X w = Mul(Read(0), tenth);
+            X w = Mul(Read(0), Tenth);
             const X outerD = Read(1);
-            const X outer = Div(Mul(Mul(Div(Mul(Mul(outerD, pi), tenth), 2), outerD), tenth), 2);
+            const X outer = Div(Mul(Mul(Div(Mul(Mul(outerD, Pi), Tenth), 2), outerD), Tenth), 2);
             const X innerD = Read(2);
-            const X inner = Div(Mul(Mul(Div(Mul(Mul(innerD, pi), tenth), 2), innerD), tenth), 2);
+            const X inner = Div(Mul(Mul(Div(Mul(Mul(innerD, Pi), Tenth), 2), innerD), Tenth), 2);
             w = Mul(w, Sub(outer, inner));
             w = Div(Mul(w, Read(3)), 1000);
             return Mul(w, Read(4));
@@ -381,7 +350,7 @@ private:
         const std::vector<double> factors = CandidateFactors(ratio);
         ambiguous_ = factors.size() > 1;
         const double k = factors[std::min(choice_, factors.size() - 1)];
-        const double arc = Store(Mul(Add(Mul(s, k), r), Constant("1.57")));
+        const double arc = Store(Mul(Add(Mul(s, k), r), QuarterTurn));
         if (!(arc > 0))
             expected_.notices.emplace_back(gibomer::NegativeArcWarning);
         return arc;
@@ -444,7 +413,7 @@ private:
             return Add(Add(Add(a, b), c), Mul(4, arc));
         }
         case Calculation::Ring: // (D + second field) × 3.14
-            return Mul(Add(d[0], d[1]), Constant("3.14"));
+            return Mul(Add(d[0], d[1]), Pi);
         default:
             Fail("the fuzz target's model has no such calculation", run_.Describe());
         }
@@ -458,8 +427,7 @@ private:
 
 bool Matches(const Run& run, const Expectation& expected)
 {
-    const bool sameValue = run.outcome != Outcome::Result
-        || (run.value == expected.value && std::signbit(run.value) == std::signbit(expected.value));
+    const bool sameValue = run.outcome != Outcome::Result || SameValue(run.value, expected.value);
     return run.outcome == expected.outcome && run.reads.size() == expected.reads
         && run.result == expected.text && sameValue
         && std::equal(run.notices.begin(), run.notices.end(), expected.notices.begin(),
@@ -504,7 +472,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2)
         return 0;
     Run run;
-    run.calculation = static_cast<Calculation>(static_cast<std::uint8_t>(data[0] - 'A') % 13);
+    run.calculation = static_cast<Calculation>(static_cast<std::uint8_t>(data[0] - 'A') % gibomer::hostile::Calculations().size());
     const bool point = data[1] == '.' || (data[1] != ',' && (data[1] & 1) != 0);
     run.separator = point ? U'.' : U',';
     run.separatorText = point ? "." : ",";

@@ -177,6 +177,12 @@ inline std::string RenderNumber(long double value, std::string_view separator)
     return out;
 }
 
+// The message of the conversion error: the whole text quoted byte for byte.
+inline std::string ConversionMessage(std::string_view text)
+{
+    return "'" + std::string(text) + "' is not a valid floating point value";
+}
+
 // The one result text that does not read back to itself. Every value from the smallest
 // normal magnitude (3.36210314311209350626E-4932) up to just below 3.362103143112095E-4932
 // renders, cut to 15 digits, as 3,36210314311209E-4932; that decimal lies below the

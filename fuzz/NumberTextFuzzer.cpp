@@ -13,11 +13,11 @@
 // Inputs of at least ten bytes are also taken as an 80-bit extended value (the first ten
 // bytes, little-endian), so that NumberToText meets values no short text produces.
 #include "CalcErrors.h"
+#include "FuzzChecks.h"
 #include "FuzzReport.h"
 #include "NumberModel.h"
 #include "NumberText.h"
 
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -31,6 +31,7 @@ namespace {
 using gibomer::fuzz::Bits;
 using gibomer::fuzz::Escaped;
 using gibomer::fuzz::Fail;
+using gibomer::fuzz::SameValue;
 
 struct Separator {
     char32_t character;
@@ -44,11 +45,6 @@ std::string Context(std::string_view text, const Separator& separator)
     return "separator " + Escaped(separator.utf8) + ", text " + Escaped(text);
 }
 
-bool SameValue(long double a, long double b)
-{
-    return a == b && std::signbit(a) == std::signbit(b);
-}
-
 // NumberToText of the value must match the model, and the text must read back to a value
 // that renders to the same text.
 void CheckRendering(long double value, const Separator& separator, std::string_view origin)
@@ -59,18 +55,8 @@ void CheckRendering(long double value, const Separator& separator, std::string_v
         Fail("NumberToText differs from the model",
              std::string(origin) + "\nvalue bits " + Bits(value) + "\ncore  " + Escaped(text)
                  + "\nmodel " + Escaped(expected));
-    long double back = 0;
-    try {
-        back = gibomer::TextToNumber(text, separator.character);
-    } catch (const gibomer::CalcError& e) {
-        Fail("a result text does not read back",
-             std::string(origin) + "\nresult " + Escaped(text) + "\nerror " + Escaped(e.message()));
-    }
-    const std::string again = gibomer::NumberToText(back, separator.character);
-    if (again != text && !(gibomer::model::IsSmallestNormalText(text, separator.utf8) && again == "0"))
-        Fail("a result text reads back to a value with another text",
-             std::string(origin) + "\nresult " + Escaped(text) + "\nread back and rendered "
-                 + Escaped(again));
+    gibomer::fuzz::CheckReadsBack(text, separator.character, separator.utf8,
+                                  [origin] { return std::string(origin); });
 }
 
 void CheckText(std::string_view text, const Separator& separator)
@@ -80,8 +66,7 @@ void CheckText(std::string_view text, const Separator& separator)
     try {
         value = gibomer::TextToNumber(text, separator.character);
     } catch (const gibomer::ConversionError& e) {
-        const std::string quoted = "'" + std::string(text) + "' is not a valid floating point value";
-        if (e.message() != quoted)
+        if (e.message() != gibomer::model::ConversionMessage(text))
             Fail("the conversion error does not quote the text exactly",
                  Context(text, separator) + "\nmessage " + Escaped(e.message()));
         if (model.accepted)

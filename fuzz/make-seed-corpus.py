@@ -18,6 +18,7 @@ LARGEST = "1,18973149535723176502E4932"      # the largest finite extended magni
 SMALLEST_NORMAL = "3,36210314311209350626E-4932"
 SMALLEST_SUBNORMAL = "3,64519953188247460253E-4951"
 DOUBLE_MAX = "1,7976931348623157E308"
+BEYOND_DOUBLE = "1,7976931348623159E308"    # rounds past the largest double
 
 NUMBER_TEXTS = {
     # ordinary entries, both separators
@@ -68,7 +69,7 @@ NUMBER_TEXTS = {
     "half-smallest-subnormal": "1,8225997659412373E-4951",
     "double-max": DOUBLE_MAX,
     "double-max-rounding-edge": "1,797693134862315807E308",
-    "beyond-double": "1,7976931348623159E308",
+    "beyond-double": BEYOND_DOUBLE,
     "double-min-normal": "2,2250738585072014E-308",
     "double-min-subnormal": "4,9406564584124654E-324",
     # 19 and 20 digits, and the rounding of the result text
@@ -162,7 +163,7 @@ HANDLERS = {
     "arc-subnormal-thickness": (ARC, ",", ["1", "1E-4000"]),
     "arc-ratio-overflow": (ARC, ",", ["1E300", "1E-300"]),
     "arc-overflow": (ARC, ",", [DOUBLE_MAX, "1"]),
-    "arc-radius-beyond-double": (ARC, ",", ["1,7976931348623159E308", ""]),
+    "arc-radius-beyond-double": (ARC, ",", [BEYOND_DOUBLE, ""]),
     "arc-both-unreadable": (ARC, ".", ["x", "y"]),
     "one-bend": (ONE, ",", ["2", "2", "50", "30"]),
     "one-bend-warning-then-unreadable": (ONE, ",", ["1", "2", "L", "30"]),
@@ -180,10 +181,6 @@ HANDLERS = {
 }
 
 
-def write(folder, name, data):
-    (folder / name).write_bytes(data)
-
-
 def main():
     number_dir = HERE / "corpus" / "number_text"
     handler_dir = HERE / "corpus" / "handler"
@@ -191,10 +188,10 @@ def main():
         shutil.rmtree(folder, ignore_errors=True)
         folder.mkdir(parents=True)
     for name, text in NUMBER_TEXTS.items():
-        write(number_dir, name, text.encode("utf-8"))
+        (number_dir / name).write_bytes(text.encode("utf-8"))
     for name, (calculation, separator, fields) in HANDLERS.items():
         data = (calculation + separator + "\n".join(fields)).encode("utf-8")
-        write(handler_dir, name, data)
+        (handler_dir / name).write_bytes(data)
 
 
 if __name__ == "__main__":

@@ -1,19 +1,21 @@
 // The checked arithmetic: which operation fails, with which error, and what stays silent.
 #include "CalcErrors.h"
+#include "ExpectedTexts.h"
 #include "Extended.h"
 #include "NumberText.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
-#include <cmath>
 
 namespace gibomer {
 namespace {
 
+using test::Comma;
+
 long double Read(const char* text)
 {
-    return TextToNumber(text, U',');
+    return TextToNumber(text, Comma);
 }
 
 TEST(Arithmetic, DivisionByZeroAndZeroByZero)
@@ -66,7 +68,7 @@ TEST(Arithmetic, EachOperationIsRoundedToExtended)
 {
     // 0.1 + 0.2 in extended renders as 0,3; in double it would carry a trailing 4.
     const Extended sum = Extended(Read("0,1")) + Read("0,2");
-    EXPECT_EQ(NumberToText(sum.value(), U','), "0,3");
+    EXPECT_EQ(NumberToText(sum.value(), Comma), "0,3");
     EXPECT_NE(sum.value(), static_cast<long double>(0.1 + 0.2));
 }
 

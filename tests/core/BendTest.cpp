@@ -2,19 +2,24 @@
 // the errors, and the eight developed lengths built on it.
 #include "BendAllowance.h"
 #include "CalcErrors.h"
+#include "ExpectedTexts.h"
 #include "Extended.h"
 #include "FlatPatterns.h"
+#include "HandlerCalculations.h"
 #include "NumberText.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gibomer {
 namespace {
 
-constexpr char32_t Comma = U',';
+using hostile::Calculation;
+using test::Comma;
 
 // Records everything that is read or shown, in order, so a test sees the whole sequence.
 struct Recorder {
@@ -54,15 +59,31 @@ struct ArcCase {
     std::vector<std::string> notices;
 };
 
+// R and S read and stored as doubles, as the bend step holds them, and the coefficient
+// their stored ratio takes from the table.
+struct StoredBend {
+    double r;
+    double s;
+    double k;
+};
+
+StoredBend Store(const char* r, const char* s)
+{
+    StoredBend bend{};
+    bend.r = StoreDouble(TextToNumber(r, Comma));
+    bend.s = StoreDouble(TextToNumber(s, Comma));
+    bend.k = NeutralLayerFactor(StoreDouble(static_cast<long double>(bend.r) / bend.s));
+    return bend;
+}
+
 class BendArcs : public testing::TestWithParam<ArcCase> {};
 
 TEST_P(BendArcs, PickTheCoefficientAndWarn)
 {
-    const double r = StoreDouble(TextToNumber(GetParam().r, Comma));
-    const double s = StoreDouble(TextToNumber(GetParam().s, Comma));
-    EXPECT_EQ(NeutralLayerFactor(StoreDouble(static_cast<long double>(r) / s)), GetParam().k);
+    const StoredBend bend = Store(GetParam().r, GetParam().s);
+    EXPECT_EQ(bend.k, GetParam().k);
     Recorder rec;
-    const double arc = BendStep(r, s, rec.Display());
+    const double arc = BendStep(bend.r, bend.s, rec.Display());
     EXPECT_EQ(NumberToText(arc, Comma), GetParam().arc);
     EXPECT_EQ(rec.events, GetParam().notices);
 }
@@ -96,9 +117,7 @@ class BendGaps : public testing::TestWithParam<GapCase> {};
 
 TEST_P(BendGaps, TakeTheRowBelow)
 {
-    const double r = StoreDouble(TextToNumber(GetParam().r, Comma));
-    const double s = StoreDouble(TextToNumber(GetParam().s, Comma));
-    EXPECT_EQ(NeutralLayerFactor(StoreDouble(static_cast<long double>(r) / s)), GetParam().k)
+    EXPECT_EQ(Store(GetParam().r, GetParam().s).k, GetParam().k)
         << GetParam().r << "/" << GetParam().s;
 }
 
@@ -153,28 +172,22 @@ TEST(BendStep, ArcPastTheDoubleRangeOverflows)
     EXPECT_THROW(BendStep(1.5e308, 1.5e308, rec.Display()), OverflowError);
 }
 
-// The eight developments with R = 2, S = 2 (arc 4.46194, no warning).
-enum class Part { OneBend, Channel, Offset, ThreeBend, Hat, Box1, Box2, Ring };
-
-long double Develop(Part part, Recorder& rec, const BendFields& bend, const std::vector<std::string>& t)
+// One development as its button calculates it: R and S of the bend step first, then the
+// development's own fields, each recorded by its name when it is read.
+long double Develop(Calculation part, Recorder& rec, const char* r, const char* s,
+                    const std::vector<std::string>& t)
 {
-    auto f = [&](const char* name, std::size_t i) { return rec.Field(name, t.at(i)); };
-    switch (part) {
-    case Part::OneBend: return OneBendLength(bend, f("L", 0), f("L1", 1));
-    case Part::Channel: return ChannelLength(bend, f("L1", 0), f("H", 1));
-    case Part::Offset: return OffsetLength(bend, f("L", 0), f("L1", 1), f("H", 2));
-    case Part::ThreeBend: return ThreeBendLength(bend, f("L", 0), f("L1", 1), f("H", 2), f("H1", 3));
-    case Part::Hat: return HatLength(bend, f("L", 0), f("L1", 1), f("H", 2));
-    case Part::Box1: return Box1Length(bend, f("L", 0), f("L1", 1));
-    case Part::Box2: return Box2Length(bend, f("L", 0), f("L1", 1), f("L2", 2));
-    case Part::Ring: return RingLength(bend, f("D", 0), f("second", 1));
-    }
-    return 0;
+    const std::vector<std::string_view>& names = hostile::Info(part).fields;
+    std::vector<NumberReader> readers{rec.Field("R", r), rec.Field("S", s)};
+    for (std::size_t i = 2; i < names.size(); ++i)
+        readers.push_back(rec.Field(std::string(names[i]), t.at(i - 2)));
+    return hostile::CalculateValue(part, readers, rec.Display());
 }
 
+// The eight developments with R = 2, S = 2 (arc 4.46194, no warning).
 struct DevelopmentCase {
     const char* name;
-    Part part;
+    Calculation part;
     const char* r;
     const char* s;
     std::vector<std::string> texts;
@@ -188,7 +201,7 @@ TEST_P(Developments, RenderExactlyAfterTheBendStep)
 {
     Recorder rec;
     const long double length =
-        Develop(GetParam().part, rec, rec.Bend(GetParam().r, GetParam().s), GetParam().texts);
+        Develop(GetParam().part, rec, GetParam().r, GetParam().s, GetParam().texts);
     EXPECT_EQ(NumberToText(length, Comma), GetParam().length);
     std::vector<std::string> notices;
     for (const std::string& e : rec.events)
@@ -198,21 +211,21 @@ TEST_P(Developments, RenderExactlyAfterTheBendStep)
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, Developments, testing::Values(
-    DevelopmentCase{"OneBend", Part::OneBend, "2", "2", {"50", "30"}, "76,46194", {}},
-    DevelopmentCase{"Channel", Part::Channel, "2", "2", {"40", "20"}, "76,92388", {}},
-    DevelopmentCase{"Offset", Part::Offset, "2", "2", {"100", "40", "30"}, "124,92388", {}},
-    DevelopmentCase{"OffsetIgnoresL1", Part::Offset, "2", "2", {"100", "70", "30"}, "124,92388", {}},
-    DevelopmentCase{"ThreeBend", Part::ThreeBend, "2", "2", {"100", "40", "30", "20"}, "147,38582", {}},
-    DevelopmentCase{"ThreeBendIgnoresL1", Part::ThreeBend, "2", "2", {"100", "-9E9", "30", "20"},
+    DevelopmentCase{"OneBend", Calculation::OneBend, "2", "2", {"50", "30"}, "76,46194", {}},
+    DevelopmentCase{"Channel", Calculation::Channel, "2", "2", {"40", "20"}, "76,92388", {}},
+    DevelopmentCase{"Offset", Calculation::Offset, "2", "2", {"100", "40", "30"}, "124,92388", {}},
+    DevelopmentCase{"OffsetIgnoresL1", Calculation::Offset, "2", "2", {"100", "70", "30"}, "124,92388", {}},
+    DevelopmentCase{"ThreeBend", Calculation::ThreeBend, "2", "2", {"100", "40", "30", "20"}, "147,38582", {}},
+    DevelopmentCase{"ThreeBendIgnoresL1", Calculation::ThreeBend, "2", "2", {"100", "-9E9", "30", "20"},
                     "147,38582", {}},
-    DevelopmentCase{"Hat", Part::Hat, "2", "2", {"100", "40", "30"}, "149,84776", {}},
-    DevelopmentCase{"Box1", Part::Box1, "2", "2", {"100", "60"}, "305,38582", {}},
-    DevelopmentCase{"Box2", Part::Box2, "2", "2", {"100", "60", "20"}, "285,84776", {}},
-    DevelopmentCase{"Ring", Part::Ring, "2", "2", {"100", "2"}, "320,28", {}},
-    DevelopmentCase{"RingIgnoresTheBend", Part::Ring, "-7", "3", {"100", "2"}, "320,28",
+    DevelopmentCase{"Hat", Calculation::Hat, "2", "2", {"100", "40", "30"}, "149,84776", {}},
+    DevelopmentCase{"Box1", Calculation::Box1, "2", "2", {"100", "60"}, "305,38582", {}},
+    DevelopmentCase{"Box2", Calculation::Box2, "2", "2", {"100", "60", "20"}, "285,84776", {}},
+    DevelopmentCase{"Ring", Calculation::Ring, "2", "2", {"100", "2"}, "320,28", {}},
+    DevelopmentCase{"RingIgnoresTheBend", Calculation::Ring, "-7", "3", {"100", "2"}, "320,28",
                     {Ratio, Negative}},
-    DevelopmentCase{"OneBendZeroLegs", Part::OneBend, "2", "2", {"0", "0"}, "-3,53806", {}},
-    DevelopmentCase{"OneBendAfterRatioWarning", Part::OneBend, "1", "2", {"50", "30"}, "76,76006",
+    DevelopmentCase{"OneBendZeroLegs", Calculation::OneBend, "2", "2", {"0", "0"}, "-3,53806", {}},
+    DevelopmentCase{"OneBendAfterRatioWarning", Calculation::OneBend, "1", "2", {"50", "30"}, "76,76006",
                     {Ratio}}),
     [](const auto& info) { return std::string(info.param.name); });
 

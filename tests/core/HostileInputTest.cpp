@@ -3,14 +3,13 @@
 // the awkward texts and every case the fuzz targets (fuzz/) have turned up; the last tests
 // hold a field text of 10 MB to a second and to memory proportional to the text.
 #include "CalcErrors.h"
+#include "ExpectedTexts.h"
+#include "HandlerCalculations.h"
 #include "NumberText.h"
-
-#include "../../fuzz/HandlerCalculations.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cfloat>
 #include <chrono>
 #include <cmath>
 #include <cstddef>
@@ -74,24 +73,27 @@ void operator delete(void* pointer, const std::nothrow_t&) noexcept { CountedFre
 void operator delete[](void* pointer, const std::nothrow_t&) noexcept { CountedFree(pointer); }
 
 namespace gibomer {
+
+namespace hostile {
+// How a click ended, by name in the test's report.
+void PrintTo(Outcome outcome, std::ostream* out) { *out << OutcomeName(outcome); }
+} // namespace hostile
+
 namespace {
 
 using hostile::Calculation;
+using hostile::Outcome;
+using test::Comma;
+using test::ConversionMessage;
 
-constexpr char32_t Comma = U',';
-constexpr char32_t Point = U'.';
+constexpr char32_t Point = PointSeparator;
 constexpr char32_t Arabic = U'\u066B'; // the Arabic decimal separator, two bytes in UTF-8
 
-std::string ConversionMessage(const std::string& text)
-{
-    return "'" + text + "' is not a valid floating point value";
-}
-
-// The same comparison without building the expected message, for the huge texts whose
-// memory is being counted.
+// The same comparison as with ConversionMessage, without building the expected message,
+// for the huge texts whose memory is being counted.
 bool QuotesExactly(std::string_view message, std::string_view text)
 {
-    constexpr std::string_view After = "' is not a valid floating point value";
+    constexpr std::string_view After = test::NotANumberTail;
     return message.size() == text.size() + 1 + After.size() && message.front() == '\''
         && message.substr(1, text.size()) == text && message.substr(1 + text.size()) == After;
 }
@@ -215,14 +217,12 @@ INSTANTIATE_TEST_SUITE_P(Table, HostileTexts, testing::Values(
 // Whole calculations, as their buttons run them: the field texts, the outcome, and the
 // warnings shown on the way.
 
-enum class Ends { Result, Conversion, DivisionByZero, InvalidOperation, Overflow };
-
 struct HandlerCase {
     const char* name;
     Calculation calculation;
     char32_t separator;
     std::vector<std::string> fields;
-    Ends ends;
+    Outcome ends;
     std::string text; // the result text, or for the conversion error the field text it quotes
     std::vector<std::string> notices;
 };
@@ -236,43 +236,30 @@ TEST_P(HostileCalculations, EndInAResultOrTheRightError)
     const HandlerCase& c = GetParam();
     std::vector<std::string> notices;
     const MessageDisplay show = [&notices](std::string_view text) { notices.emplace_back(text); };
-    Ends ends = Ends::Result;
-    std::string text;
-    try {
-        text = hostile::RunCalculation(c.calculation, c.fields, show, c.separator);
-    } catch (const ConversionError& e) {
-        ends = Ends::Conversion;
-        text = e.message();
-    } catch (const DivisionByZeroError& e) {
-        ends = Ends::DivisionByZero;
-        text = e.message();
-    } catch (const InvalidOperationError& e) {
-        ends = Ends::InvalidOperation;
-        text = e.message();
-    } catch (const OverflowError& e) {
-        ends = Ends::Overflow;
-        text = e.message();
-    }
-    EXPECT_EQ(static_cast<int>(ends), static_cast<int>(c.ends)) << text;
+    const hostile::Ending end =
+        hostile::RunToEnd(c.calculation, hostile::TextReaders(c.fields, c.separator), show, c.separator);
+    const Outcome ends = end.outcome;
+    const std::string& text = end.text;
+    EXPECT_EQ(ends, c.ends) << text;
     switch (c.ends) {
-    case Ends::Result:
+    case Outcome::Result:
         EXPECT_EQ(text, c.text);
         break;
-    case Ends::Conversion:
+    case Outcome::Conversion:
         EXPECT_EQ(text, ConversionMessage(c.text));
         break;
-    case Ends::DivisionByZero:
+    case Outcome::DivisionByZero:
         EXPECT_EQ(text, "Floating point division by zero");
         break;
-    case Ends::InvalidOperation:
+    case Outcome::InvalidOperation:
         EXPECT_EQ(text, "Invalid floating point operation");
         break;
-    case Ends::Overflow:
+    case Outcome::Overflow:
         EXPECT_EQ(text, "Floating point overflow");
         break;
     }
     EXPECT_EQ(notices, c.notices);
-    if (ends == Ends::Result) { // the result text always reads back to itself
+    if (ends == Outcome::Result) { // the result text always reads back to itself
         EXPECT_EQ(NumberToText(TextToNumber(text, c.separator), c.separator), text);
     }
 }
@@ -286,56 +273,56 @@ const std::string BeyondDouble = "1,7976931348623159E308"; // rounds past the la
 INSTANTIATE_TEST_SUITE_P(Table, HostileCalculations, testing::Values(
     // Weights: an overflow ends the click before a later unreadable field is read.
     HandlerCase{"SheetOverflowBeforeEmptyLength", Calculation::Sheet, Comma,
-                {Largest, "100", "", "7,85", "1"}, Ends::Overflow, "", {}},
+                {Largest, "100", "", "7,85", "1"}, Outcome::Overflow, "", {}},
     HandlerCase{"SheetSubnormalGivesZero", Calculation::Sheet, Comma,
-                {"3,64519953188247460253E-4951", "1", "1", "1", "1"}, Ends::Result, "0", {}},
+                {"3,64519953188247460253E-4951", "1", "1", "1", "1"}, Outcome::Result, "0", {}},
     HandlerCase{"SheetNegativeZeroCount", Calculation::Sheet, Comma,
-                {"-1", "1000", "1000", "7,85", "-0"}, Ends::Result, "0", {}},
+                {"-1", "1000", "1000", "7,85", "-0"}, Outcome::Result, "0", {}},
     HandlerCase{"SheetNulInWidth", Calculation::Sheet, Comma,
-                {"1", std::string("10\0" "00", 5), "1000", "7,85", "1"}, Ends::Conversion,
+                {"1", std::string("10\0" "00", 5), "1000", "7,85", "1"}, Outcome::Conversion,
                 std::string("10\0" "00", 5), {}},
     HandlerCase{"BarPointRejectsCommaDensity", Calculation::Bar, Point,
-                {"1000", "20", "7,85", "1"}, Ends::Conversion, "7,85", {}},
+                {"1000", "20", "7,85", "1"}, Outcome::Conversion, "7,85", {}},
     HandlerCase{"BarDiameterSquaredOverflows", Calculation::Bar, Comma,
-                {"1", "1E2467", "", "1"}, Ends::Overflow, "", {}},
+                {"1", "1E2467", "", "1"}, Outcome::Overflow, "", {}},
     HandlerCase{"PipeHugeEqualDiametersGiveZero", Calculation::Pipe, Comma,
-                {"1", "1E2466", "1E2466", "1", "1"}, Ends::Result, "0", {}},
+                {"1", "1E2466", "1E2466", "1", "1"}, Outcome::Result, "0", {}},
     HandlerCase{"HexCyrillicCount", Calculation::HexBar, Comma,
-                {"10", "1000", "7,85", "\xD0\xBE\xD0\xB4\xD0\xB8\xD0\xBD"}, Ends::Conversion,
+                {"10", "1000", "7,85", "\xD0\xBE\xD0\xB4\xD0\xB8\xD0\xBD"}, Outcome::Conversion,
                 "\xD0\xBE\xD0\xB4\xD0\xB8\xD0\xBD", {}},
     // The bend step: R and S are doubles, so a value below the double range is zero there.
     HandlerCase{"ArcSubnormalThicknessDividesByZero", Calculation::Arc, Comma,
-                {"1", "1E-4000"}, Ends::DivisionByZero, "", {}},
+                {"1", "1E-4000"}, Outcome::DivisionByZero, "", {}},
     HandlerCase{"ArcBothBelowDoubleRangeInvalid", Calculation::Arc, Comma,
-                {"1E-400", "1E-400"}, Ends::InvalidOperation, "", {}},
+                {"1E-400", "1E-400"}, Outcome::InvalidOperation, "", {}},
     HandlerCase{"ArcRadiusBeyondDoubleBeforeEmptyThickness", Calculation::Arc, Comma,
-                {BeyondDouble, ""}, Ends::Overflow, "", {}},
+                {BeyondDouble, ""}, Outcome::Overflow, "", {}},
     HandlerCase{"ArcThicknessBeyondDouble", Calculation::Arc, Comma,
-                {"1", BeyondDouble}, Ends::Overflow, "", {}},
+                {"1", BeyondDouble}, Outcome::Overflow, "", {}},
     HandlerCase{"ArcRatioBeyondDouble", Calculation::Arc, Comma,
-                {"1E300", "1E-300"}, Ends::Overflow, "", {}},
+                {"1E300", "1E-300"}, Outcome::Overflow, "", {}},
     HandlerCase{"ArcBeyondDouble", Calculation::Arc, Comma,
-                {DoubleMax, "1"}, Ends::Overflow, "", {}},
+                {DoubleMax, "1"}, Outcome::Overflow, "", {}},
     HandlerCase{"NegativeArcBeyondDoubleAfterRatioWarning", Calculation::Arc, Comma,
-                {"-" + DoubleMax, "1"}, Ends::Overflow, "", {RatioNotice}},
+                {"-" + DoubleMax, "1"}, Outcome::Overflow, "", {RatioNotice}},
     HandlerCase{"ArcDoubleSubnormalRadius", Calculation::Arc, Comma,
-                {"1E-320", "1"}, Ends::Result, "0,50711", {RatioNotice}},
+                {"1E-320", "1"}, Outcome::Result, "0,50711", {RatioNotice}},
     HandlerCase{"ArcBlanksAndSigns", Calculation::Arc, Point,
-                {"  +2.  ", " -2E0"}, Ends::Result, "2.12578", {RatioNotice}},
+                {"  +2.  ", " -2E0"}, Outcome::Result, "2.12578", {RatioNotice}},
     // The developments: a dimension past the double range overflows where it is stored,
     // before the next field is read; the length itself may pass the double range.
     HandlerCase{"OneBendDimensionBeyondDouble", Calculation::OneBend, Comma,
-                {"2", "2", BeyondDouble, "x"}, Ends::Overflow, "", {}},
+                {"2", "2", BeyondDouble, "x"}, Outcome::Overflow, "", {}},
     HandlerCase{"OneBendRatioWarningThenUnreadable", Calculation::OneBend, Comma,
-                {"1", "2", "\xD0\x95", "30"}, Ends::Conversion, "\xD0\x95", {RatioNotice}},
+                {"1", "2", "\xD0\x95", "30"}, Outcome::Conversion, "\xD0\x95", {RatioNotice}},
     HandlerCase{"RingLengthPastDoubleRange", Calculation::Ring, Comma,
-                {"2", "2", DoubleMax, DoubleMax}, Ends::Result, "1,12895128869353E309", {}},
+                {"2", "2", DoubleMax, DoubleMax}, Outcome::Result, "1,12895128869353E309", {}},
     HandlerCase{"RingEmptyRadius", Calculation::Ring, Comma,
-                {"", "2", "100", "2"}, Ends::Conversion, "", {}},
+                {"", "2", "100", "2"}, Outcome::Conversion, "", {}},
     HandlerCase{"RingZeroThickness", Calculation::Ring, Comma,
-                {"2", "0", "100", "2"}, Ends::DivisionByZero, "", {}},
+                {"2", "0", "100", "2"}, Outcome::DivisionByZero, "", {}},
     HandlerCase{"Box2OppositeHugeSides", Calculation::Box2, Comma,
-                {"2", "2", DoubleMax, "-" + DoubleMax, DoubleMax}, Ends::Result,
+                {"2", "2", DoubleMax, "-" + DoubleMax, DoubleMax}, Outcome::Result,
                 "-1,79769313486232E308", {}}),
     [](const testing::TestParamInfo<HandlerCase>& info) { return std::string(info.param.name); });
 

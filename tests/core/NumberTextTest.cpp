@@ -1,5 +1,6 @@
 // Field text ↔ number: the accepted forms, the rejected ones, and the result texts.
 #include "CalcErrors.h"
+#include "ExpectedTexts.h"
 #include "NumberText.h"
 
 #include <gtest/gtest.h>
@@ -13,13 +14,8 @@
 namespace gibomer {
 namespace {
 
-constexpr char32_t Comma = U',';
-constexpr char32_t Point = U'.';
-
-std::string ConversionMessage(const std::string& text)
-{
-    return "'" + text + "' is not a valid floating point value";
-}
+using test::Comma;
+using test::ConversionMessage;
 
 // Expects the conversion error with the text quoted byte for byte.
 void ExpectRejected(const std::string& text, char32_t separator)
@@ -116,9 +112,9 @@ TEST(TextToNumber, ExponentReadingStopsAtFiveHundred)
 
 TEST(TextToNumber, PointSeparator)
 {
-    ExpectRejected("7,85", Point);
-    EXPECT_EQ(TextToNumber("7.85", Point), 7.85L);
-    EXPECT_EQ(TextToNumber(".", Point), 0.0L);
+    ExpectRejected("7,85", PointSeparator);
+    EXPECT_EQ(TextToNumber("7.85", PointSeparator), 7.85L);
+    EXPECT_EQ(TextToNumber(".", PointSeparator), 0.0L);
 }
 
 TEST(TextToNumber, AnyUnicodeSeparator)
@@ -217,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(Table, NumberToTextRenders, testing::Values(
 
 TEST(NumberToText, PointSeparatorAndNonFinite)
 {
-    EXPECT_EQ(NumberToText(2.67L, Point), "2.67");
+    EXPECT_EQ(NumberToText(2.67L, PointSeparator), "2.67");
     EXPECT_EQ(NumberToText(HUGE_VALL, Comma), "INF");
     EXPECT_EQ(NumberToText(-HUGE_VALL, Comma), "-INF");
     EXPECT_EQ(NumberToText(-std::nanl(""), Comma), "NAN");

@@ -1,18 +1,23 @@
 // Material densities and the four stock weights: results, reading order, first error.
 #include "CalcErrors.h"
+#include "ExpectedTexts.h"
+#include "HandlerCalculations.h"
 #include "MaterialDensities.h"
 #include "NumberText.h"
 #include "StockWeights.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gibomer {
 namespace {
 
-constexpr char32_t Comma = U',';
+using hostile::Calculation;
+using test::Comma;
 
 // Field texts read through TextReader, with every read recorded by the field's name.
 class Fields {
@@ -41,10 +46,10 @@ TEST_P(DensityRows, RenderTheirDecimalUnderBothSeparators)
     const MaterialDensity* row = FindMaterial(GetParam().option);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->caption, GetParam().caption);
-    EXPECT_EQ(DensityText(*row, U','), GetParam().commaText);
-    EXPECT_EQ(DensityText(*row, U'.'), GetParam().pointText);
+    EXPECT_EQ(DensityText(*row, Comma), GetParam().commaText);
+    EXPECT_EQ(DensityText(*row, PointSeparator), GetParam().pointText);
     // The rendered text reads back as the very same extended value.
-    EXPECT_EQ(TextToNumber(GetParam().commaText, U','), row->density);
+    EXPECT_EQ(TextToNumber(GetParam().commaText, Comma), row->density);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFifteen, DensityRows, testing::Values(
@@ -70,32 +75,25 @@ TEST(MaterialDensities, OrderDefaultAndUnknownOptions)
     EXPECT_EQ(MaterialDensities.back().option, "RadioButton16");
     EXPECT_EQ(FindMaterial("RadioButton15"), nullptr); // the numbering skips 15
     EXPECT_EQ(DefaultDensityText, "7,85");
-    EXPECT_EQ(DensityText(MaterialDensities.front(), U','), DefaultDensityText);
+    EXPECT_EQ(DensityText(MaterialDensities.front(), Comma), DefaultDensityText);
 }
-
-enum class Stock { Sheet, Bar, HexBar, Pipe };
 
 // One weight calculation from field texts, in the calculation's reading order.
 struct WeightCase {
     const char* name;
-    Stock stock;
+    Calculation stock;
     std::vector<std::string> texts;
     const char* result;
 };
 
-long double Weigh(Stock stock, Fields& f, const std::vector<std::string>& t)
+// The weight as its button calculates it, each field recorded by its name when it is read.
+long double Weigh(Calculation stock, Fields& f, const std::vector<std::string>& t)
 {
-    switch (stock) {
-    case Stock::Sheet:
-        return SheetWeight(f("T", t[0]), f("W", t[1]), f("L", t[2]), f("rho", t[3]), f("N", t[4]));
-    case Stock::Bar:
-        return BarWeight(f("L", t[0]), f("D", t[1]), f("rho", t[2]), f("N", t[3]));
-    case Stock::HexBar:
-        return HexBarWeight(f("S", t[0]), f("L", t[1]), f("rho", t[2]), f("N", t[3]));
-    case Stock::Pipe:
-        return PipeWeight(f("L", t[0]), f("D", t[1]), f("d", t[2]), f("rho", t[3]), f("N", t[4]));
-    }
-    return 0;
+    const std::vector<std::string_view>& names = hostile::Info(stock).fields;
+    std::vector<NumberReader> readers;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        readers.push_back(f(std::string(names[i]), t.at(i)));
+    return hostile::CalculateValue(stock, readers, MessageDisplay());
 }
 
 class Weights : public testing::TestWithParam<WeightCase> {};
@@ -108,38 +106,39 @@ TEST_P(Weights, RenderExactly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, Weights, testing::Values(
-    WeightCase{"Sheet", Stock::Sheet, {"1", "1000", "1000", "7,85", "1"}, "7,85"},
-    WeightCase{"SheetFractionalCount", Stock::Sheet, {"1", "1000", "1000", "7,85", "2,5"}, "19,625"},
+    WeightCase{"Sheet", Calculation::Sheet, {"1", "1000", "1000", "7,85", "1"}, "7,85"},
+    WeightCase{"SheetFractionalCount", Calculation::Sheet, {"1", "1000", "1000", "7,85", "2,5"}, "19,625"},
     // In double arithmetic this sheet gives 9,42000000000001.
-    WeightCase{"SheetNeedsExtended", Stock::Sheet, {"0,8", "1500", "1000", "7,85", "1"}, "9,42"},
-    WeightCase{"SheetTypedDensity", Stock::Sheet, {"10", "100", "100", "1", "1"}, "0,1"},
-    WeightCase{"BarWithShopPi", Stock::Bar, {"1000", "20", "7,85", "1"}, "2,4649"},
-    WeightCase{"HexBar", Stock::HexBar, {"10", "1000", "7,85", "1"}, "0,67981"},
-    WeightCase{"Pipe", Stock::Pipe, {"1000", "20", "10", "7,85", "1"}, "1,848675"},
-    WeightCase{"PipeDiametersSwapped", Stock::Pipe, {"1000", "10", "20", "7,85", "1"}, "-1,848675"},
-    WeightCase{"PipeEqualDiameters", Stock::Pipe, {"1000", "20", "20", "7,85", "1"}, "0"},
-    WeightCase{"ZeroCountNegativeSize", Stock::Sheet, {"-1", "1000", "1000", "7,85", "0"}, "0"},
-    WeightCase{"ZeroCountBar", Stock::Bar, {"-5", "20", "7,85", "0"}, "0"},
-    WeightCase{"TinyUnderflowsToZero", Stock::Sheet, {"1E-4000", "1E-4000", "1", "1", "1"}, "0"}),
+    WeightCase{"SheetNeedsExtended", Calculation::Sheet, {"0,8", "1500", "1000", "7,85", "1"}, "9,42"},
+    WeightCase{"SheetTypedDensity", Calculation::Sheet, {"10", "100", "100", "1", "1"}, "0,1"},
+    WeightCase{"BarWithShopPi", Calculation::Bar, {"1000", "20", "7,85", "1"}, "2,4649"},
+    WeightCase{"HexBar", Calculation::HexBar, {"10", "1000", "7,85", "1"}, "0,67981"},
+    WeightCase{"Pipe", Calculation::Pipe, {"1000", "20", "10", "7,85", "1"}, "1,848675"},
+    WeightCase{"PipeDiametersSwapped", Calculation::Pipe, {"1000", "10", "20", "7,85", "1"}, "-1,848675"},
+    WeightCase{"PipeEqualDiameters", Calculation::Pipe, {"1000", "20", "20", "7,85", "1"}, "0"},
+    WeightCase{"ZeroCountNegativeSize", Calculation::Sheet, {"-1", "1000", "1000", "7,85", "0"}, "0"},
+    WeightCase{"ZeroCountBar", Calculation::Bar, {"-5", "20", "7,85", "0"}, "0"},
+    WeightCase{"TinyUnderflowsToZero", Calculation::Sheet, {"1E-4000", "1E-4000", "1", "1", "1"}, "0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Weights, PointSeparator)
 {
-    EXPECT_EQ(NumberToText(SheetWeight(TextReader("0.8", U'.'), TextReader("1500", U'.'),
-                                       TextReader("1000", U'.'), TextReader("7.85", U'.'),
-                                       TextReader("1", U'.')),
-                           U'.'),
+    constexpr char32_t Point = PointSeparator;
+    EXPECT_EQ(NumberToText(SheetWeight(TextReader("0.8", Point), TextReader("1500", Point),
+                                       TextReader("1000", Point), TextReader("7.85", Point),
+                                       TextReader("1", Point)),
+                           Point),
               "9.42");
     // The initial "7,85" is no number under the point.
-    EXPECT_THROW(SheetWeight(TextReader("1", U'.'), TextReader("1", U'.'), TextReader("1", U'.'),
-                             TextReader("7,85", U'.'), TextReader("1", U'.')),
+    EXPECT_THROW(SheetWeight(TextReader("1", Point), TextReader("1", Point), TextReader("1", Point),
+                             TextReader("7,85", Point), TextReader("1", Point)),
                  ConversionError);
 }
 
 // The first failure in reading order ends the calculation; later fields are never read.
 struct FailureCase {
     const char* name;
-    Stock stock;
+    Calculation stock;
     std::vector<std::string> texts;
     const char* message;
     std::vector<std::string> read;
@@ -162,20 +161,20 @@ TEST_P(WeightFailures, StopAtTheFirstFailingStep)
 const char* const EmptyText = "'' is not a valid floating point value";
 
 INSTANTIATE_TEST_SUITE_P(Order, WeightFailures, testing::Values(
-    FailureCase{"BarAllEmptyReadsLengthFirst", Stock::Bar, {"", "", "7,85", "1"}, EmptyText, {"L"}},
-    FailureCase{"BarLengthBeforeDiameter", Stock::Bar, {"abc", "", "7,85", "1"},
+    FailureCase{"BarAllEmptyReadsLengthFirst", Calculation::Bar, {"", "", "7,85", "1"}, EmptyText, {"L"}},
+    FailureCase{"BarLengthBeforeDiameter", Calculation::Bar, {"abc", "", "7,85", "1"},
                 "'abc' is not a valid floating point value", {"L"}},
-    FailureCase{"PipeLengthFirst", Stock::Pipe, {"x", "", "", "7,85", "1"},
+    FailureCase{"PipeLengthFirst", Calculation::Pipe, {"x", "", "", "7,85", "1"},
                 "'x' is not a valid floating point value", {"L"}},
-    FailureCase{"SheetEmptyThickness", Stock::Sheet, {"", "1000", "1000", "7,85", "1"}, EmptyText, {"T"}},
-    FailureCase{"SheetEmptyCount", Stock::Sheet, {"1", "1", "1", "7,85", ""}, EmptyText,
+    FailureCase{"SheetEmptyThickness", Calculation::Sheet, {"", "1000", "1000", "7,85", "1"}, EmptyText, {"T"}},
+    FailureCase{"SheetEmptyCount", Calculation::Sheet, {"1", "1", "1", "7,85", ""}, EmptyText,
                 {"T", "W", "L", "rho", "N"}},
     // The overflow of T × 0.1 × W happens before the length is read.
-    FailureCase{"SheetOverflowBeforeEmptyLength", Stock::Sheet, {"1E3000", "1E3000", "", "7,85", "1"},
+    FailureCase{"SheetOverflowBeforeEmptyLength", Calculation::Sheet, {"1E3000", "1E3000", "", "7,85", "1"},
                 "Floating point overflow", {"T", "W"}},
-    FailureCase{"HexOverflowBeforeLength", Stock::HexBar, {"1E2500", "", "7,85", "1"},
+    FailureCase{"HexOverflowBeforeLength", Calculation::HexBar, {"1E2500", "", "7,85", "1"},
                 "Floating point overflow", {"S"}},
-    FailureCase{"PipeOuterOverflowBeforeInner", Stock::Pipe, {"1", "1E2500", "", "7,85", "1"},
+    FailureCase{"PipeOuterOverflowBeforeInner", Calculation::Pipe, {"1", "1E2500", "", "7,85", "1"},
                 "Floating point overflow", {"L", "D"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
