@@ -13,8 +13,6 @@
 #include "Unit2.h"
 
 #include <QAccessible>
-#include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QSet>
 #include <QTabBar>
 #include <QTest>
@@ -65,9 +63,11 @@ class AccessibilityTest : public RecordingTest {
         std::unique_ptr<TForm1> form1;
         std::unique_ptr<TForm2> form2;
 
+        QList<QWidget*> All() const { return {form1.get(), form2.get()}; }
+
         QWidget* Find(const QString& name) const
         {
-            for (QWidget* window : {static_cast<QWidget*>(form1.get()), static_cast<QWidget*>(form2.get())}) {
+            for (QWidget* window : All()) {
                 if (auto* widget = window->findChild<QWidget*>(name))
                     return widget;
             }
@@ -205,7 +205,7 @@ private slots:
         QFETCH(int, count);
         const Windows windows = Open();
         QList<QWidget*> controls;
-        for (QWidget* window : {static_cast<QWidget*>(windows.form1.get()), static_cast<QWidget*>(windows.form2.get())}) {
+        for (QWidget* window : windows.All()) {
             for (QWidget* widget : window->findChildren<QWidget*>()) {
                 if (widget->inherits(kind.toLatin1().constData()))
                     controls.append(widget);
@@ -236,8 +236,9 @@ private slots:
             const QString object = QString::fromLatin1(entry.object);
             QVERIFY2(!objects.contains(object), qPrintable(object + QStringLiteral(" is in the table twice")));
             objects.insert(object);
-            const qsizetype found = windows.form1->findChildren<QWidget*>(object).size()
-                                    + windows.form2->findChildren<QWidget*>(object).size();
+            qsizetype found = 0;
+            for (QWidget* window : windows.All())
+                found += window->findChildren<QWidget*>(object).size();
             QVERIFY2(found == 1, qPrintable(QStringLiteral("%1 names %2 controls").arg(object).arg(found)));
             QVERIFY2(entry.name && *entry.name, qPrintable(object));
         }

@@ -5,6 +5,7 @@
 #include "Drawings.h"
 #include "DevelopmentPage.h"
 #include "DrawingBox.h"
+#include "Fonts.h"
 #include "UiTest.h"
 
 #include <QApplication>
@@ -23,11 +24,6 @@ namespace {
 
 const QString RatioWarning = QStringLiteral("И чё - такое бывает???      :)");
 const QString NegativeArcWarning = QStringLiteral("Отрицательный результат! ");
-
-QString ConversionError(const QString& text)
-{
-    return u'\'' + text + QStringLiteral("' is not a valid floating point value.");
-}
 
 // The boxes, remembering besides what one caption showed while each notice was open.
 class WatchingBoxes : public RecordedBoxes {
@@ -192,61 +188,45 @@ private slots:
     // Every control's parent, place and size, and the initial texts.
     void layout_data()
     {
-        QTest::addColumn<QString>("parent");
-        QTest::addColumn<QRect>("geometry");
-        QTest::addColumn<QString>("text");
-        const auto row = [](const char* name, const char* parent, QRect geometry, const char* text = "") {
-            QTest::newRow(name) << QString::fromLatin1(parent) << geometry << QString::fromUtf8(text);
-        };
-        row("Panel6", "TabSheet2", {0, 296, 189, 149});
-        row("Edit16", "Panel6", {64, 40, 45, 21});
-        row("Edit17", "Panel6", {64, 72, 45, 21});
-        row("Button6", "Panel6", {6, 120, 177, 25}, "Расчет дуги");
-        row("Edit18", "TabSheet3", {224, 280, 121, 24});
-        row("Edit19", "TabSheet3", {224, 304, 121, 24});
-        row("Button7", "TabSheet3", {348, 280, 141, 57}, "Развертка");
-        row("Edit20", "TabSheet4", {224, 284, 121, 21});
-        row("Edit21", "TabSheet4", {224, 308, 121, 21});
-        row("Button8", "TabSheet4", {348, 284, 141, 57}, "Развертка");
-        row("Edit22", "TabSheet5", {224, 280, 121, 21});
-        row("Edit23", "TabSheet5", {224, 304, 121, 21});
-        row("Edit24", "TabSheet5", {224, 328, 121, 21});
-        row("Button9", "TabSheet5", {348, 280, 141, 57}, "Расчет");
-        row("Edit25", "TabSheet6", {224, 280, 121, 21});
-        row("Edit26", "TabSheet6", {224, 304, 121, 21});
-        row("Edit27", "TabSheet6", {224, 328, 121, 21});
-        row("Edit28", "TabSheet6", {224, 352, 121, 21});
-        row("Button10", "TabSheet6", {348, 280, 141, 57}, "Расчет");
-        row("Edit29", "TabSheet7", {224, 280, 121, 21});
-        row("Edit30", "TabSheet7", {224, 304, 121, 21});
-        row("Edit31", "TabSheet7", {224, 328, 121, 21});
-        row("Button11", "TabSheet7", {348, 280, 141, 57}, "Расчет");
-        row("Edit32", "TabSheet8", {224, 280, 121, 21});
-        row("Edit33", "TabSheet8", {224, 304, 121, 21});
-        row("Button12", "TabSheet8", {348, 280, 141, 57}, "Расчет");
-        row("Edit34", "TabSheet9", {224, 280, 121, 21});
-        row("Edit35", "TabSheet9", {224, 304, 121, 21});
-        row("Edit36", "TabSheet9", {224, 328, 121, 21});
-        row("Button13", "TabSheet9", {348, 280, 141, 57}, "Расчет");
-        row("Edit37", "TabSheet11", {224, 280, 121, 21});
-        row("Button14", "TabSheet11", {348, 280, 141, 57}, "Расчет");
-        row("Edit38", "TabSheet11", {224, 304, 121, 21});
+        LayoutColumns();
+        LayoutRow("Panel6", "TabSheet2", {0, 296, 189, 149});
+        LayoutRow("Edit16", "Panel6", {64, 40, 45, 21});
+        LayoutRow("Edit17", "Panel6", {64, 72, 45, 21});
+        LayoutRow("Button6", "Panel6", {6, 120, 177, 25}, "Расчет дуги");
+        LayoutRow("Edit18", "TabSheet3", {224, 280, 121, 24});
+        LayoutRow("Edit19", "TabSheet3", {224, 304, 121, 24});
+        LayoutRow("Button7", "TabSheet3", {348, 280, 141, 57}, "Развертка");
+        LayoutRow("Edit20", "TabSheet4", {224, 284, 121, 21});
+        LayoutRow("Edit21", "TabSheet4", {224, 308, 121, 21});
+        LayoutRow("Button8", "TabSheet4", {348, 284, 141, 57}, "Развертка");
+        LayoutRow("Edit22", "TabSheet5", {224, 280, 121, 21});
+        LayoutRow("Edit23", "TabSheet5", {224, 304, 121, 21});
+        LayoutRow("Edit24", "TabSheet5", {224, 328, 121, 21});
+        LayoutRow("Button9", "TabSheet5", {348, 280, 141, 57}, "Расчет");
+        LayoutRow("Edit25", "TabSheet6", {224, 280, 121, 21});
+        LayoutRow("Edit26", "TabSheet6", {224, 304, 121, 21});
+        LayoutRow("Edit27", "TabSheet6", {224, 328, 121, 21});
+        LayoutRow("Edit28", "TabSheet6", {224, 352, 121, 21});
+        LayoutRow("Button10", "TabSheet6", {348, 280, 141, 57}, "Расчет");
+        LayoutRow("Edit29", "TabSheet7", {224, 280, 121, 21});
+        LayoutRow("Edit30", "TabSheet7", {224, 304, 121, 21});
+        LayoutRow("Edit31", "TabSheet7", {224, 328, 121, 21});
+        LayoutRow("Button11", "TabSheet7", {348, 280, 141, 57}, "Расчет");
+        LayoutRow("Edit32", "TabSheet8", {224, 280, 121, 21});
+        LayoutRow("Edit33", "TabSheet8", {224, 304, 121, 21});
+        LayoutRow("Button12", "TabSheet8", {348, 280, 141, 57}, "Расчет");
+        LayoutRow("Edit34", "TabSheet9", {224, 280, 121, 21});
+        LayoutRow("Edit35", "TabSheet9", {224, 304, 121, 21});
+        LayoutRow("Edit36", "TabSheet9", {224, 328, 121, 21});
+        LayoutRow("Button13", "TabSheet9", {348, 280, 141, 57}, "Расчет");
+        LayoutRow("Edit37", "TabSheet11", {224, 280, 121, 21});
+        LayoutRow("Button14", "TabSheet11", {348, 280, 141, 57}, "Расчет");
+        LayoutRow("Edit38", "TabSheet11", {224, 304, 121, 21});
     }
 
     void layout()
     {
-        QFETCH(QString, parent);
-        QFETCH(QRect, geometry);
-        QFETCH(QString, text);
-        auto form = ShowForm();
-        auto* control = Control<QWidget>(*form, QString::fromLatin1(QTest::currentDataTag()));
-        QVERIFY(control);
-        QCOMPARE(control->parentWidget()->objectName(), parent);
-        QCOMPARE(control->geometry(), geometry);
-        if (auto* button = qobject_cast<QAbstractButton*>(control))
-            QCOMPARE(button->text(), text);
-        else if (auto* edit = qobject_cast<QLineEdit*>(control))
-            QCOMPARE(edit->text(), text);
+        CheckLayout();
     }
 
     void bendPanelFrame()
@@ -331,7 +311,7 @@ private slots:
         };
         const Type type = types.value(kind);
         const QFont font = kind == u"dimension" ? caption->font() : qobject_cast<ResultCaption*>(caption)->FullFont();
-        QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(font.family(), SansSerifFamily);
         QCOMPARE(font.pixelSize(), type.size);
         QCOMPARE(font.bold(), type.bold);
         QCOMPARE(font.italic(), false);
@@ -347,20 +327,20 @@ private slots:
         DevelopmentPage& page = Page(*form);
         for (QLineEdit* edit : page.findChildren<QLineEdit*>()) {
             const bool larger = edit == page.Edit18 || edit == page.Edit19;
-            QCOMPARE(edit->font().family(), QStringLiteral("MS Sans Serif"));
+            QCOMPARE(edit->font().family(), SansSerifFamily);
             QCOMPARE(edit->font().pixelSize(), larger ? 13 : 11);
         }
         QCOMPARE(page.Button6->font().pixelSize(), 11);
         QVERIFY(!page.Button6->font().bold());
-        const QColor windowText = QApplication::palette().color(QPalette::ButtonText);
+        const QColor buttonText = QApplication::palette().color(QPalette::ButtonText);
         for (const Development& part : Developments) {
             auto* button = Control<QPushButton>(*form, QString::fromLatin1(part.button));
-            QCOMPARE(button->font().family(), QStringLiteral("MS Sans Serif"));
+            QCOMPARE(button->font().family(), SansSerifFamily);
             QCOMPARE(button->font().pixelSize(), 19);
             QVERIFY(button->font().bold());
             QVERIFY(button->font().underline());
             QVERIFY(!button->isDefault());
-            const QColor expected = button == page.Button7 ? QColor(255, 0, 0) : windowText;
+            const QColor expected = button == page.Button7 ? QColor(255, 0, 0) : buttonText;
             QCOMPARE(button->palette().color(QPalette::ButtonText), expected);
         }
     }
@@ -371,9 +351,7 @@ private slots:
         auto form = ShowForm();
         DevelopmentPage& page = Page(*form);
         OpenSubPage(*form, QStringLiteral("TabSheet10"));
-        QList<QWidget*> own;
-        for (QWidget* child : page.TabSheet10->findChildren<QWidget*>())
-            own.append(child);
+        const QList<QWidget*> own = page.TabSheet10->findChildren<QWidget*>();
         QCOMPARE(own, QList<QWidget*>{page.Image8});
         QVERIFY(page.Image8->isVisible());
         page.Edit16->setText(QStringLiteral("2"));
@@ -661,12 +639,12 @@ private slots:
         QTest::addColumn<QStringList>("good");
         QTest::addColumn<QStringList>("bad");
         QTest::addColumn<QString>("error");
-        QTest::newRow("1 Гиб, L") << 0 << QStringList{"50", "30"} << QStringList{"x", "30"} << ConversionError("x");
-        QTest::newRow("2 Гиба U, H empty") << 1 << QStringList{"40", "20"} << QStringList{"40", ""} << ConversionError("");
+        QTest::newRow("1 Гиб, L") << 0 << QStringList{"50", "30"} << QStringList{"x", "30"} << ConversionErrorText("x");
+        QTest::newRow("2 Гиба U, H empty") << 1 << QStringList{"40", "20"} << QStringList{"40", ""} << ConversionErrorText("");
         QTest::newRow("3 Гиба, L1 before H")
-            << 3 << QStringList{"100", "40", "30", "20"} << QStringList{"100", "a", "b", "20"} << ConversionError("a");
+            << 3 << QStringList{"100", "40", "30", "20"} << QStringList{"100", "a", "b", "20"} << ConversionErrorText("a");
         QTest::newRow("Кольцо, second field") << 7 << QStringList{"100", "2"} << QStringList{"100", "2,0,"}
-                                              << ConversionError("2,0,");
+                                              << ConversionErrorText("2,0,");
     }
 
     void unreadableFieldAfterWarning()
@@ -695,9 +673,9 @@ private slots:
     {
         QTest::addColumn<Fields>("bend");
         QTest::addColumn<QString>("error");
-        QTest::newRow("R empty") << Fields{{"Edit16", ""}, {"Edit17", "2"}} << ConversionError("");
-        QTest::newRow("S empty") << Fields{{"Edit16", "2"}, {"Edit17", ""}} << ConversionError("");
-        QTest::newRow("both unreadable, R first") << Fields{{"Edit16", "r"}, {"Edit17", "s"}} << ConversionError("r");
+        QTest::newRow("R empty") << Fields{{"Edit16", ""}, {"Edit17", "2"}} << ConversionErrorText("");
+        QTest::newRow("S empty") << Fields{{"Edit16", "2"}, {"Edit17", ""}} << ConversionErrorText("");
+        QTest::newRow("both unreadable, R first") << Fields{{"Edit16", "r"}, {"Edit17", "s"}} << ConversionErrorText("r");
         QTest::newRow("S zero") << Fields{{"Edit16", "2"}, {"Edit17", "0"}}
                                 << QStringLiteral("Floating point division by zero.");
     }
@@ -772,7 +750,7 @@ private slots:
         QCOMPARE(result->pos(), QPoint(500, part == 2 ? 301 : 300));
         QVERIFY(result->geometry().right() <= result->parentWidget()->rect().right());
         QVERIFY(result->fontMetrics().horizontalAdvance(expected) <= result->width());
-        QCOMPARE(result->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(result->font().family(), SansSerifFamily);
         QVERIFY(result->font().bold());
         QVERIFY(result->font().pixelSize() < 24);
         QCOMPARE(result->palette().color(QPalette::WindowText), QColor(255, 0, 0));

@@ -13,8 +13,6 @@
 #include "Teh.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QPixmap>
 
 #include <cstdio>
 
@@ -72,14 +70,12 @@ int main(int argc, char** argv)
     };
 
     bool ok = true;
-    QStringList names;
-    for (int index = 0; index < page.PageControl2->count(); ++index)
-        names.append(page.PageControl2->widget(index)->objectName());
     const auto each = [&](const QString& suffix, auto&& prepare) {
         for (int index = 0; index < page.PageControl2->count(); ++index) {
             page.PageControl2->setCurrentIndex(index);
             prepare(index);
-            ok &= gibomer::render::SavePng(form, directory, QStringLiteral("Form1-TabSheet2-") + names[index] + suffix);
+            const QString name = page.PageControl2->widget(index)->objectName();
+            ok &= gibomer::render::SavePng(form, directory, QStringLiteral("Form1-TabSheet2-") + name + suffix);
         }
     };
 

@@ -5,7 +5,6 @@
 #include "UiTest.h"
 #include "WeightPage.h"
 
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QPainter>
 #include <QTabBar>

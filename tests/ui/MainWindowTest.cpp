@@ -1,5 +1,6 @@
 // The main window: its frame and place, the page control, the close button, the keyboard
 // (focus at start, Esc, Enter and Space, the tab order) and the decimal separator.
+#include "Fonts.h"
 #include "UiTest.h"
 #include "WeightPage.h"
 
@@ -30,7 +31,7 @@ private slots:
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
-        QCOMPARE(form->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(form->font().family(), SansSerifFamily);
         QCOMPARE(form->font().pixelSize(), 11);
         QCOMPARE(form->palette().color(form->backgroundRole()), QApplication::palette().color(QPalette::Button));
     }
@@ -43,7 +44,7 @@ private slots:
         QCOMPARE(form->Button2->geometry(), QRect(0, 486, 601, 40));
         QCOMPARE(form->Button2->text(), QStringLiteral("Закрыть"));
         const QFont font = form->Button2->font();
-        QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(font.family(), SansSerifFamily);
         QCOMPARE(font.pixelSize(), 32);
         QVERIFY(font.bold());
         QVERIFY(font.underline());

@@ -8,47 +8,12 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
 
 #include <cfenv>
 
 using namespace gibomer;
 using namespace gibomer::test;
-
-namespace {
-
-// What a box showed, captured before it was closed.
-struct SeenBox {
-    bool seen = false;
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QStringList buttons;
-    bool okIsDefault = false;
-    bool okIsEscape = false;
-};
-
-ModalWatchdog::Handler Inspect(SeenBox& seen, Qt::Key closeWith)
-{
-    return [&seen, closeWith](QWidget* widget) {
-        auto* box = qobject_cast<QMessageBox*>(widget);
-        if (!box)
-            return;
-        seen.seen = true;
-        seen.title = box->windowTitle();
-        seen.text = box->text();
-        seen.icon = box->icon();
-        for (QAbstractButton* button : box->buttons())
-            seen.buttons.append(button->text());
-        QAbstractButton* ok = box->buttons().value(0);
-        seen.okIsDefault = ok && box->defaultButton() == ok;
-        seen.okIsEscape = ok && box->escapeButton() == ok;
-        QTest::keyClick(box, closeWith);
-    };
-}
-
-} // namespace
 
 class MessagesTest : public QObject {
     Q_OBJECT
@@ -129,9 +94,9 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("text");
         QTest::newRow("sheet, empty fields") << QStringLiteral("Button1") << 0
-                                             << QStringLiteral("'' is not a valid floating point value.");
+                                             << ConversionErrorText("");
         QTest::newRow("round bar, empty fields") << QStringLiteral("Button3") << 0
-                                                 << QStringLiteral("'' is not a valid floating point value.");
+                                                 << ConversionErrorText("");
     }
 
     void errorBoxAndFocus()
@@ -175,10 +140,10 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("shown");
         QTest::newRow("overflow") << 0 << QStringLiteral("Floating point overflow.");
-        QTest::newRow("conversion") << 1 << QStringLiteral("'abc' is not a valid floating point value.");
+        QTest::newRow("conversion") << 1 << ConversionErrorText("abc");
         // A pasted NUL stays in the quoted text: the whole message is shown, not its C string.
         QTest::newRow("conversion quoting a NUL")
-            << 2 << (QStringLiteral("'5") + QChar(0) + QStringLiteral("x' is not a valid floating point value."));
+            << 2 << ConversionErrorText(QStringLiteral("5") + QChar(0) + u'x');
         QTest::newRow("other standard exception") << 3 << QStringLiteral("out of memory.");
         QTest::newRow("anything else") << 4 << QStringLiteral("Unknown error.");
     }

@@ -6,7 +6,6 @@
 #include "Unit2.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -65,24 +64,14 @@ private slots:
     {
         MiscPage& page = Page();
         SetMessageBoxes(nullptr);
-        QString title, text;
-        QMessageBox::Icon icon = QMessageBox::Warning;
-        QStringList buttons;
-        watchdog_.Expect([&](QWidget* widget) {
-            auto* box = qobject_cast<QMessageBox*>(widget);
-            QVERIFY(box);
-            title = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-            for (QAbstractButton* button : box->buttons())
-                buttons.append(button->text());
-            QTest::keyClick(box, Qt::Key_Escape);
-        });
+        SeenBox seen;
+        watchdog_.Expect(Inspect(seen, Qt::Key_Escape));
         ClickButton(page.Button15);
-        QCOMPARE(title, QStringLiteral("Гибомер"));
-        QCOMPARE(text, QStringLiteral("И нафига Вы ткнули на эту пимпочку?"));
-        QCOMPARE(icon, QMessageBox::NoIcon);
-        QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
+        QVERIFY(seen.seen);
+        QCOMPARE(seen.title, QStringLiteral("Гибомер"));
+        QCOMPARE(seen.text, QStringLiteral("И нафига Вы ткнули на эту пимпочку?"));
+        QCOMPARE(seen.icon, QMessageBox::NoIcon);
+        QCOMPARE(seen.buttons, QStringList{QStringLiteral("OK")});
         QVERIFY(form_->isVisible()); // Esc closed the box, not the main window
     }
 

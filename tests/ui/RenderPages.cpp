@@ -9,7 +9,6 @@
 #include "WeightPage.h"
 
 #include <QApplication>
-#include <QTabBar>
 
 int main(int argc, char** argv)
 {

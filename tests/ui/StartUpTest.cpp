@@ -137,9 +137,7 @@ private slots:
         QVERIFY(ShowAndWaitForPages(*form));
         DevelopmentPage& page = *form->TabSheet2;
         QVERIFY(page.isVisible());
-        for (QWidget* control : {static_cast<QWidget*>(page.Edit16), static_cast<QWidget*>(page.Button6),
-                                 static_cast<QWidget*>(page.PageControl2), static_cast<QWidget*>(page.Edit18),
-                                 static_cast<QWidget*>(page.Image1)})
+        for (QWidget* control : QList<QWidget*>{page.Edit16, page.Button6, page.PageControl2, page.Edit18, page.Image1})
             QVERIFY2(control->isVisible(), qPrintable(control->objectName()));
         QCOMPARE(page.PageControl2->geometry(), page.rect());
     }

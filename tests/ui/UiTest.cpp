@@ -63,6 +63,30 @@ void FinishCase(ModalWatchdog& watchdog)
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u", ")));
 }
 
+ModalWatchdog::Handler Inspect(SeenBox& seen, Qt::Key closeWith)
+{
+    return [&seen, closeWith](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (!box)
+            return;
+        seen.seen = true;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        for (QAbstractButton* button : box->buttons())
+            seen.buttons.append(button->text());
+        QAbstractButton* ok = box->buttons().value(0);
+        seen.okIsDefault = ok && box->defaultButton() == ok;
+        seen.okIsEscape = ok && box->escapeButton() == ok;
+        QTest::keyClick(box, closeWith);
+    };
+}
+
+QString ConversionErrorText(const QString& text)
+{
+    return u'\'' + text + QStringLiteral("' is not a valid floating point value.");
+}
+
 std::unique_ptr<TForm1> ShowForm(char32_t separator)
 {
     auto form = std::make_unique<TForm1>(DecimalSeparator(separator));
@@ -98,6 +122,34 @@ void ClickTab(QTabWidget* tabs, int index)
     QTabBar* bar = tabs->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
     QCOMPARE(tabs->currentIndex(), index);
+}
+
+void LayoutColumns()
+{
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+}
+
+void LayoutRow(const char* name, const char* parent, QRect geometry, const char* text)
+{
+    QTest::newRow(name) << QString::fromLatin1(parent) << geometry << QString::fromUtf8(text);
+}
+
+void CheckLayout()
+{
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    auto form = ShowForm();
+    auto* control = Control<QWidget>(*form, QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    QCOMPARE(control->geometry(), geometry);
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        QCOMPARE(button->text(), text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(control))
+        QCOMPARE(edit->text(), text);
 }
 
 QString FocusName()

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QList>
+#include <QMessageBox>
 #include <QObject>
 #include <QPair>
 #include <QPointer>
@@ -24,25 +25,19 @@ namespace gibomer::test {
 // the program icon.
 void PrepareApplication();
 
-// Records the texts that would have been shown, and where the focus was at the time.
+// Records the texts that would have been shown.
 class RecordedBoxes : public MessageBoxes {
 public:
     void Notice(const QString& text) override { notices.append(text); }
-    void Error(const QString& text) override
-    {
-        errors.append(text);
-        focusAtError = QApplication::focusWidget();
-    }
+    void Error(const QString& text) override { errors.append(text); }
     void Clear()
     {
         notices.clear();
         errors.clear();
-        focusAtError = nullptr;
     }
 
     QStringList notices;
     QStringList errors;
-    QPointer<QWidget> focusAtError;
 };
 
 // Polls for a modal widget every few milliseconds. A box the test announced with Expect
@@ -95,6 +90,24 @@ protected slots:
     }
 };
 
+// What a message box showed, captured before it was closed.
+struct SeenBox {
+    bool seen = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    bool okIsDefault = false;
+    bool okIsEscape = false;
+};
+
+// A watchdog handler that captures a message box into SEEN and closes it with the key; any
+// other modal widget leaves SEEN unseen.
+ModalWatchdog::Handler Inspect(SeenBox& seen, Qt::Key closeWith);
+
+// The text of the error for a field text that is not a number.
+QString ConversionErrorText(const QString& text);
+
 // A fresh main window, shown and active, with the given separator.
 std::unique_ptr<TForm1> ShowForm(char32_t separator = U',');
 
@@ -121,6 +134,13 @@ void ClickTab(QTabWidget* tabs, int index);
 // The object name of the widget with the focus; a tab bar goes by the name of its tab
 // widget, and no focus at all by "(none)".
 QString FocusName();
+
+// The layout table of a page: one row per control, tagged with its name, with the name of
+// its parent, its geometry and its initial text (empty for a control without one).
+void LayoutColumns();
+void LayoutRow(const char* name, const char* parent, QRect geometry, const char* text = "");
+// Checks the control of the current row of the layout table in a fresh main window.
+void CheckLayout();
 
 // Presses Tab (or Shift+Tab, backwards) the given number of times on whatever has the focus;
 // the FocusName after each press.

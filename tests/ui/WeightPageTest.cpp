@@ -1,6 +1,7 @@
 // The weight page: its controls in their initial state and places, the four weight buttons
 // with their results and errors, the material rule, the density panel's keyboard, and the
 // result captions (shrinking to fit, selectable).
+#include "Fonts.h"
 #include "UiTest.h"
 #include "WeightPage.h"
 
@@ -52,36 +53,31 @@ private slots:
     // Every control's place, size and initial caption.
     void layout_data()
     {
-        QTest::addColumn<QString>("parent");
-        QTest::addColumn<QRect>("geometry");
-        QTest::addColumn<QString>("text");
-        const auto row = [](const char* name, const char* parent, QRect geometry, const char* text = "") {
-            QTest::newRow(name) << QString::fromLatin1(parent) << geometry << QString::fromUtf8(text);
-        };
-        row("Panel1", "TabSheet1", {0, 0, 205, 205});
-        row("Panel2", "TabSheet1", {0, 206, 205, 185});
-        row("Panel4", "TabSheet1", {206, 0, 205, 205});
-        row("Panel3", "TabSheet1", {206, 206, 205, 185});
-        row("Panel5", "TabSheet1", {444, 4, 137, 393});
-        row("Edit1", "Panel1", {141, 27, 57, 28});
-        row("Edit2", "Panel1", {141, 56, 57, 28});
-        row("Edit3", "Panel1", {141, 85, 57, 28});
-        row("Edit8", "Panel1", {141, 114, 57, 28}, "1");
-        row("Button1", "Panel1", {4, 176, 197, 25}, "&Расчет");
-        row("Edit4", "Panel2", {145, 36, 56, 28});
-        row("Edit5", "Panel2", {145, 64, 56, 28});
-        row("Edit9", "Panel2", {144, 93, 57, 28}, "1");
-        row("Button3", "Panel2", {4, 156, 197, 25}, "Расчет");
-        row("Edit6", "Panel3", {136, 32, 65, 28});
-        row("Edit7", "Panel3", {136, 61, 65, 28});
-        row("Edit10", "Panel3", {136, 90, 65, 28}, "1");
-        row("Button4", "Panel3", {4, 156, 197, 25}, "Расчет");
-        row("Edit12", "Panel4", {141, 28, 57, 28});
-        row("Edit13", "Panel4", {141, 57, 57, 28});
-        row("Edit14", "Panel4", {141, 86, 57, 28});
-        row("Edit15", "Panel4", {141, 115, 57, 28}, "1");
-        row("Button5", "Panel4", {5, 176, 197, 25}, "Расчет");
-        row("Edit11", "Panel5", {4, 296, 85, 47}, "7,85");
+        LayoutColumns();
+        LayoutRow("Panel1", "TabSheet1", {0, 0, 205, 205});
+        LayoutRow("Panel2", "TabSheet1", {0, 206, 205, 185});
+        LayoutRow("Panel4", "TabSheet1", {206, 0, 205, 205});
+        LayoutRow("Panel3", "TabSheet1", {206, 206, 205, 185});
+        LayoutRow("Panel5", "TabSheet1", {444, 4, 137, 393});
+        LayoutRow("Edit1", "Panel1", {141, 27, 57, 28});
+        LayoutRow("Edit2", "Panel1", {141, 56, 57, 28});
+        LayoutRow("Edit3", "Panel1", {141, 85, 57, 28});
+        LayoutRow("Edit8", "Panel1", {141, 114, 57, 28}, "1");
+        LayoutRow("Button1", "Panel1", {4, 176, 197, 25}, "&Расчет");
+        LayoutRow("Edit4", "Panel2", {145, 36, 56, 28});
+        LayoutRow("Edit5", "Panel2", {145, 64, 56, 28});
+        LayoutRow("Edit9", "Panel2", {144, 93, 57, 28}, "1");
+        LayoutRow("Button3", "Panel2", {4, 156, 197, 25}, "Расчет");
+        LayoutRow("Edit6", "Panel3", {136, 32, 65, 28});
+        LayoutRow("Edit7", "Panel3", {136, 61, 65, 28});
+        LayoutRow("Edit10", "Panel3", {136, 90, 65, 28}, "1");
+        LayoutRow("Button4", "Panel3", {4, 156, 197, 25}, "Расчет");
+        LayoutRow("Edit12", "Panel4", {141, 28, 57, 28});
+        LayoutRow("Edit13", "Panel4", {141, 57, 57, 28});
+        LayoutRow("Edit14", "Panel4", {141, 86, 57, 28});
+        LayoutRow("Edit15", "Panel4", {141, 115, 57, 28}, "1");
+        LayoutRow("Button5", "Panel4", {5, 176, 197, 25}, "Расчет");
+        LayoutRow("Edit11", "Panel5", {4, 296, 85, 47}, "7,85");
         const char* materials[][2] = {
             {"RadioButton1", "Сталь"},       {"RadioButton2", "АМг6"},  {"RadioButton3", "АМц"},
             {"RadioButton4", "Д16"},         {"RadioButton5", "БрКМц"}, {"RadioButton6", "Медь"},
@@ -91,25 +87,14 @@ private slots:
         };
         int top = 20;
         for (const auto& [name, caption] : materials) {
-            row(name, "Panel5", {4, top, 125, 17}, caption);
+            LayoutRow(name, "Panel5", {4, top, 125, 17}, caption);
             top += 16;
         }
     }
 
     void layout()
     {
-        QFETCH(QString, parent);
-        QFETCH(QRect, geometry);
-        QFETCH(QString, text);
-        auto form = ShowForm();
-        auto* control = Control<QWidget>(*form, QString::fromLatin1(QTest::currentDataTag()));
-        QVERIFY(control);
-        QCOMPARE(control->parentWidget()->objectName(), parent);
-        QCOMPARE(control->geometry(), geometry);
-        if (auto* button = qobject_cast<QAbstractButton*>(control))
-            QCOMPARE(button->text(), text);
-        else if (auto* edit = qobject_cast<QLineEdit*>(control))
-            QCOMPARE(edit->text(), text);
+        CheckLayout();
     }
 
     // The captions: text (blanks included), top-left corner, and their type.
@@ -175,11 +160,11 @@ private slots:
         };
         const QColor windowText = QApplication::palette().color(QPalette::WindowText);
         const QMap<QString, Type> types{
-            {QStringLiteral("title"), {QStringLiteral("Comic Sans MS"), 16, false, false, false, QColor(255, 0, 0)}},
-            {QStringLiteral("field"), {QStringLiteral("MS Sans Serif"), 16, false, false, false, windowText}},
-            {QStringLiteral("result"), {QStringLiteral("MS Sans Serif"), 16, true, false, true, QColor(255, 0, 0)}},
-            {QStringLiteral("unit"), {QStringLiteral("MS Sans Serif"), 11, false, false, false, windowText}},
-            {QStringLiteral("density"), {QStringLiteral("MS Sans Serif"), 21, true, true, true, QColor(128, 0, 0)}},
+            {QStringLiteral("title"), {ComicFamily, 16, false, false, false, QColor(255, 0, 0)}},
+            {QStringLiteral("field"), {SansSerifFamily, 16, false, false, false, windowText}},
+            {QStringLiteral("result"), {SansSerifFamily, 16, true, false, true, QColor(255, 0, 0)}},
+            {QStringLiteral("unit"), {SansSerifFamily, 11, false, false, false, windowText}},
+            {QStringLiteral("density"), {SansSerifFamily, 21, true, true, true, QColor(128, 0, 0)}},
         };
         const Type type = types.value(kind);
         QCOMPARE(font.family(), type.family);
@@ -197,12 +182,12 @@ private slots:
         for (QLineEdit* edit : page.findChildren<QLineEdit*>()) {
             if (edit == page.Edit11)
                 continue;
-            QCOMPARE(edit->font().family(), QStringLiteral("MS Sans Serif"));
+            QCOMPARE(edit->font().family(), SansSerifFamily);
             QCOMPARE(edit->font().pixelSize(), 16);
             QCOMPARE(edit->height(), 28);
         }
         for (QRadioButton* option : page.findChildren<QRadioButton*>()) {
-            QCOMPARE(option->font().family(), QStringLiteral("MS Sans Serif"));
+            QCOMPARE(option->font().family(), SansSerifFamily);
             QCOMPARE(option->font().pixelSize(), 16);
         }
         for (PushButton* button : {page.Button1, page.Button3, page.Button4, page.Button5}) {
@@ -211,7 +196,7 @@ private slots:
         }
         // The density field: Tahoma 32 px bold, red on cream, flat frame, no select on focus.
         const QFont density = page.Edit11->font();
-        QCOMPARE(density.family(), QStringLiteral("Tahoma"));
+        QCOMPARE(density.family(), TahomaFamily);
         QCOMPARE(density.pixelSize(), 32);
         QVERIFY(density.bold());
         QCOMPARE(page.Edit11->palette().color(QPalette::Text), QColor(255, 0, 0));
@@ -229,21 +214,20 @@ private slots:
         QTest::addColumn<QString>("result");
         QTest::addColumn<Fields>("fields");
         QTest::addColumn<QString>("expected");
-        const auto f = [](std::initializer_list<QPair<QString, QString>> list) { return Fields(list); };
         QTest::newRow("sheet") << QStringLiteral("Button1") << QStringLiteral("Label6")
-                               << f({{"Edit1", "0,8"}, {"Edit2", "1500"}, {"Edit3", "1000"}}) << QStringLiteral("9,42");
+                               << Fields{{"Edit1", "0,8"}, {"Edit2", "1500"}, {"Edit3", "1000"}} << QStringLiteral("9,42");
         QTest::newRow("sheet, count 2,5") << QStringLiteral("Button1") << QStringLiteral("Label6")
-                                          << f({{"Edit1", "1"}, {"Edit2", "1000"}, {"Edit3", "1000"}, {"Edit8", "2,5"}})
+                                          << Fields{{"Edit1", "1"}, {"Edit2", "1000"}, {"Edit3", "1000"}, {"Edit8", "2,5"}}
                                           << QStringLiteral("19,625");
-        QTest::newRow("round bar") << QStringLiteral("Button3") << QStringLiteral("Label11") << f({{"Edit5", "1000"}, {"Edit4", "20"}}) << QStringLiteral("2,4649");
-        QTest::newRow("hexagon bar") << QStringLiteral("Button4") << QStringLiteral("Label17") << f({{"Edit6", "10"}, {"Edit7", "1000"}}) << QStringLiteral("0,67981");
+        QTest::newRow("round bar") << QStringLiteral("Button3") << QStringLiteral("Label11") << Fields{{"Edit5", "1000"}, {"Edit4", "20"}} << QStringLiteral("2,4649");
+        QTest::newRow("hexagon bar") << QStringLiteral("Button4") << QStringLiteral("Label17") << Fields{{"Edit6", "10"}, {"Edit7", "1000"}} << QStringLiteral("0,67981");
         QTest::newRow("pipe") << QStringLiteral("Button5") << QStringLiteral("Label27")
-                              << f({{"Edit14", "1000"}, {"Edit12", "20"}, {"Edit13", "10"}}) << QStringLiteral("1,848675");
+                              << Fields{{"Edit14", "1000"}, {"Edit12", "20"}, {"Edit13", "10"}} << QStringLiteral("1,848675");
         QTest::newRow("pipe, diameters swapped") << QStringLiteral("Button5") << QStringLiteral("Label27")
-                                                 << f({{"Edit14", "1000"}, {"Edit12", "10"}, {"Edit13", "20"}})
+                                                 << Fields{{"Edit14", "1000"}, {"Edit12", "10"}, {"Edit13", "20"}}
                                                  << QStringLiteral("-1,848675");
         QTest::newRow("typed density") << QStringLiteral("Button1") << QStringLiteral("Label6")
-                                       << f({{"Edit1", "10"}, {"Edit2", "100"}, {"Edit3", "100"}, {"Edit11", "1"}})
+                                       << Fields{{"Edit1", "10"}, {"Edit2", "100"}, {"Edit3", "100"}, {"Edit11", "1"}}
                                        << QStringLiteral("0,1");
     }
 
@@ -274,30 +258,29 @@ private slots:
         QTest::addColumn<Fields>("bad");
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("kept");
-        const auto f = [](std::initializer_list<QPair<QString, QString>> list) { return Fields(list); };
-        const Fields sheet = f({{"Edit1", "1"}, {"Edit2", "1000"}, {"Edit3", "1000"}});
-        const Fields bar = f({{"Edit5", "1000"}, {"Edit4", "20"}});
-        const Fields hexagon = f({{"Edit6", "10"}, {"Edit7", "1000"}});
-        const Fields pipe = f({{"Edit14", "1000"}, {"Edit12", "20"}, {"Edit13", "10"}});
-        QTest::newRow("sheet, empty thickness") << QStringLiteral("Button1") << QStringLiteral("Label6") << sheet << f({{"Edit1", ""}})
-                                                << QStringLiteral("'' is not a valid floating point value.") << QStringLiteral("7,85");
+        const Fields sheet = Fields{{"Edit1", "1"}, {"Edit2", "1000"}, {"Edit3", "1000"}};
+        const Fields bar = Fields{{"Edit5", "1000"}, {"Edit4", "20"}};
+        const Fields hexagon = Fields{{"Edit6", "10"}, {"Edit7", "1000"}};
+        const Fields pipe = Fields{{"Edit14", "1000"}, {"Edit12", "20"}, {"Edit13", "10"}};
+        QTest::newRow("sheet, empty thickness") << QStringLiteral("Button1") << QStringLiteral("Label6") << sheet << Fields{{"Edit1", ""}}
+                                                << ConversionErrorText("") << QStringLiteral("7,85");
         QTest::newRow("sheet, overflow before the empty length")
-            << QStringLiteral("Button1") << QStringLiteral("Label6") << sheet << f({{"Edit1", "1E3000"}, {"Edit2", "1E3000"}, {"Edit3", ""}})
+            << QStringLiteral("Button1") << QStringLiteral("Label6") << sheet << Fields{{"Edit1", "1E3000"}, {"Edit2", "1E3000"}, {"Edit3", ""}}
             << QStringLiteral("Floating point overflow.") << QStringLiteral("7,85");
-        QTest::newRow("sheet, empty count") << QStringLiteral("Button1") << QStringLiteral("Label6") << sheet << f({{"Edit8", ""}})
-                                            << QStringLiteral("'' is not a valid floating point value.") << QStringLiteral("7,85");
+        QTest::newRow("sheet, empty count") << QStringLiteral("Button1") << QStringLiteral("Label6") << sheet << Fields{{"Edit8", ""}}
+                                            << ConversionErrorText("") << QStringLiteral("7,85");
         QTest::newRow("round bar, length read before diameter")
-            << QStringLiteral("Button3") << QStringLiteral("Label11") << bar << f({{"Edit5", "abc"}, {"Edit4", ""}})
-            << QStringLiteral("'abc' is not a valid floating point value.") << QStringLiteral("2,4649");
+            << QStringLiteral("Button3") << QStringLiteral("Label11") << bar << Fields{{"Edit5", "abc"}, {"Edit4", ""}}
+            << ConversionErrorText("abc") << QStringLiteral("2,4649");
         QTest::newRow("hexagon bar, density with a point")
-            << QStringLiteral("Button4") << QStringLiteral("Label17") << hexagon << f({{"Edit11", "7.85"}})
-            << QStringLiteral("'7.85' is not a valid floating point value.") << QStringLiteral("0,67981");
+            << QStringLiteral("Button4") << QStringLiteral("Label17") << hexagon << Fields{{"Edit11", "7.85"}}
+            << ConversionErrorText("7.85") << QStringLiteral("0,67981");
         QTest::newRow("pipe, blank and letter in the count")
-            << QStringLiteral("Button5") << QStringLiteral("Label27") << pipe << f({{"Edit15", " 5x"}})
-            << QStringLiteral("' 5x' is not a valid floating point value.") << QStringLiteral("1,848675");
+            << QStringLiteral("Button5") << QStringLiteral("Label27") << pipe << Fields{{"Edit15", " 5x"}}
+            << ConversionErrorText(" 5x") << QStringLiteral("1,848675");
         QTest::newRow("pipe, length read first") << QStringLiteral("Button5") << QStringLiteral("Label27") << pipe
-                                                 << f({{"Edit14", "1 000"}, {"Edit12", "x"}})
-                                                 << QStringLiteral("'1 000' is not a valid floating point value.") << QStringLiteral("1,848675");
+                                                 << Fields{{"Edit14", "1 000"}, {"Edit12", "x"}}
+                                                 << ConversionErrorText("1 000") << QStringLiteral("1,848675");
     }
 
     void weightErrors()
@@ -457,7 +440,7 @@ private slots:
         QCOMPARE(result->text(), text);
         QCOMPARE(result->pos(), place);
         QVERIFY(result->font().pixelSize() < 16);
-        QCOMPARE(result->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(result->font().family(), SansSerifFamily);
         QVERIFY(result->font().bold());
         QVERIFY(result->font().underline());
         QCOMPARE(result->palette().color(QPalette::WindowText), QColor(255, 0, 0));
