@@ -13,8 +13,7 @@ case "$seconds" in
 esac
 
 . scripts/require-packages.sh
-# clang with its runtime libraries (libFuzzer and the sanitizers), on top of the build tools.
-require_packages cmake ninja-build clang libclang-rt-14-dev
+require_packages "${FUZZ_PACKAGES[@]}"
 
 cmake --preset fuzz
 cmake --build --preset fuzz

@@ -25,6 +25,9 @@ require_packages() {
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev)
 # What the program needs when it runs: the Windows-style fonts it is drawn with.
 RUNTIME_PACKAGES=(fonts-wine fonts-comic-neue fonts-dejavu-core)
+# What the fuzz targets need (the core alone, built with clang and its libFuzzer and
+# sanitizer runtimes).
+FUZZ_PACKAGES=(cmake ninja-build clang libclang-rt-14-dev)
 # What the tests need on top: the desktop entry's and the AppStream validators, for the
 # .deb's checks dpkg-shlibdeps (dpkg-dev) and file, and for the accessibility announcements
 # an X server, a D-Bus session and the accessibility bus (tests/ui/run-with-atspi.sh).
