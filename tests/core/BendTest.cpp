@@ -2,6 +2,7 @@
 // the errors, and the eight developed lengths built on it.
 #include "BendAllowance.h"
 #include "CalcErrors.h"
+#include "CaseNames.h"
 #include "ExpectedTexts.h"
 #include "Extended.h"
 #include "FlatPatterns.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +22,12 @@ namespace {
 
 using hostile::Calculation;
 using test::Comma;
+
+// A row of R and S by its two texts: "R0Comma5_S1".
+std::string BendName(std::string_view r, std::string_view s)
+{
+    return "R" + test::TextName(r) + "_S" + test::TextName(s);
+}
 
 // Records everything that is read or shown, in order, so a test sees the whole sequence.
 struct Recorder {
@@ -76,6 +84,8 @@ StoredBend Store(const char* r, const char* s)
     return bend;
 }
 
+void PrintTo(const ArcCase& c, std::ostream* out) { *out << "R " << c.r << ", S " << c.s; }
+
 class BendArcs : public testing::TestWithParam<ArcCase> {};
 
 TEST_P(BendArcs, PickTheCoefficientAndWarn)
@@ -102,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(Table, BendArcs, testing::Values(
     ArcCase{"0,35", "1", 0.356, "1,10842", {Ratio}},         // a hair below 0.35: row 3
     ArcCase{"0,5", "1", 0.379, "1,38003", {Ratio}},          // (1 × 0.379 + 0.5) × 1.57
     ArcCase{"-2", "-2", 0.421, "-4,46194", {Negative}},      // ratio 1, negative arc
-    ArcCase{"-1", "2", 0.323, "-0,55578", {Ratio, Negative}})); // negative ratio: row 1, (0.646 − 1) × 1.57
+    ArcCase{"-1", "2", 0.323, "-0,55578", {Ratio, Negative}}), // negative ratio: row 1, (0.646 − 1) × 1.57
+    [](const auto& info) { return BendName(info.param.r, info.param.s); });
 
 // Ratios in a gap between rows take the row below the gap; the double ratio of R = 1.1,
 // S = 1 lies a hair above 1.1, so it takes row 9's coefficient as a user who typed 1.1
@@ -112,6 +123,8 @@ struct GapCase {
     const char* s;
     double k;
 };
+
+void PrintTo(const GapCase& c, std::ostream* out) { *out << "R " << c.r << ", S " << c.s; }
 
 class BendGaps : public testing::TestWithParam<GapCase> {};
 
@@ -133,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(Rule, BendGaps, testing::Values(
     GapCase{"0,151", "1", 0.323},    // the double of 0.151 lies a hair below it: still the gap
     GapCase{"0,1511", "1", 0.34},
     GapCase{"-1", "1", 0.323},       // negative ratios take row 1
-    GapCase{"1", "-1000", 0.323}));
+    GapCase{"1", "-1000", 0.323}),
+    [](const auto& info) { return BendName(info.param.r, info.param.s); });
 
 TEST(BendStep, ErrorsComeBeforeAnyWarning)
 {
@@ -194,6 +208,8 @@ struct DevelopmentCase {
     const char* length;
     std::vector<std::string> notices;
 };
+
+void PrintTo(const DevelopmentCase& c, std::ostream* out) { *out << c.name; }
 
 class Developments : public testing::TestWithParam<DevelopmentCase> {};
 

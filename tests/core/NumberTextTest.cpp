@@ -1,5 +1,6 @@
 // Field text ↔ number: the accepted forms, the rejected ones, and the result texts.
 #include "CalcErrors.h"
+#include "CaseNames.h"
 #include "ExpectedTexts.h"
 #include "NumberText.h"
 
@@ -7,6 +8,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <ostream>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -33,6 +35,8 @@ struct Accepted {
     long double value;
 };
 
+void PrintTo(const Accepted& c, std::ostream* out) { *out << '[' << c.text << ']'; }
+
 class TextToNumberAccepts : public testing::TestWithParam<Accepted> {};
 
 TEST_P(TextToNumberAccepts, WithComma)
@@ -58,12 +62,15 @@ INSTANTIATE_TEST_SUITE_P(Forms, TextToNumberAccepts, testing::Values(
     Accepted{"1E-4999", 0.0L},          // underflows to zero silently
     Accepted{"1E0000000000003", 1000.0L}, // leading exponent zeros keep the reading going
     Accepted{"2,5E-3", 0.0025L},
-    Accepted{"123456789012345678,9", 123456789012345678.9L}));
+    Accepted{"123456789012345678,9", 123456789012345678.9L}),
+    [](const auto& info) { return test::TextName(info.param.text); });
 
 struct Rejected {
     const char* text;
     const char* why;
 };
+
+void PrintTo(const Rejected& c, std::ostream* out) { *out << c.why; }
 
 class TextToNumberRejects : public testing::TestWithParam<Rejected> {};
 
@@ -93,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(Forms, TextToNumberRejects, testing::Values(
     Rejected{"%s%n%d", "format characters are quoted, never interpreted"},
     Rejected{"\xD9\xAB", "a separator of another script"},
     Rejected{"５", "a full-width digit is no digit"},
-    Rejected{"1e1e1", "a second exponent"}));
+    Rejected{"1e1e1", "a second exponent"}),
+    [](const auto& info) { return test::PurposeName(info.param.why); });
 
 TEST(TextToNumber, NulAndControlCharactersAreQuotedVerbatim)
 {
@@ -174,7 +182,10 @@ TEST(TextToNumber, AgreesWithStrtoldOnShortDecimals)
 struct Rendered {
     long double value;
     const char* text;
+    const char* of = nullptr; // what the value is, where its text alone does not tell the rows apart
 };
+
+void PrintTo(const Rendered& c, std::ostream* out) { *out << c.text; }
 
 class NumberToTextRenders : public testing::TestWithParam<Rendered> {};
 
@@ -187,10 +198,10 @@ INSTANTIATE_TEST_SUITE_P(Table, NumberToTextRenders, testing::Values(
     Rendered{1500.0L, "1500"},
     Rendered{TextToNumber("0,015", Comma), "0,015"},
     Rendered{-2.5L, "-2,5"},
-    Rendered{0.0L, "0"},
-    Rendered{-0.0L, "0"},                               // no sign on zero
-    Rendered{LDBL_TRUE_MIN, "0"},                       // subnormals show as zero
-    Rendered{-LDBL_MIN / 2, "0"},
+    Rendered{0.0L, "0", "Zero"},
+    Rendered{-0.0L, "0", "NegativeZero"},               // no sign on zero
+    Rendered{LDBL_TRUE_MIN, "0", "SmallestSubnormal"},  // subnormals show as zero
+    Rendered{-LDBL_MIN / 2, "0", "NegativeSubnormal"},
     Rendered{LDBL_MIN, "3,36210314311209E-4932"},       // the smallest normal is shown
     Rendered{1.0L / 3, "0,333333333333333"},
     Rendered{2.0L / 3, "0,666666666666667"},
@@ -209,7 +220,11 @@ INSTANTIATE_TEST_SUITE_P(Table, NumberToTextRenders, testing::Values(
     Rendered{TextToNumber("9,99E-206", Comma), "9,99E-206"},
     Rendered{TextToNumber("0,1", Comma) + TextToNumber("0,2", Comma), "0,3"},
     Rendered{100.0L, "100"},                            // trailing zeros of the integer stay
-    Rendered{LDBL_MAX, "1,18973149535723E4932"}));
+    Rendered{LDBL_MAX, "1,18973149535723E4932"}),
+    [](const auto& info) {
+        const std::string name = test::TextName(info.param.text);
+        return info.param.of ? name + "_" + info.param.of : name;
+    });
 
 TEST(NumberToText, PointSeparatorAndNonFinite)
 {

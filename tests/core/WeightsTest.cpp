@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,8 @@ struct DensityCase {
     const char* pointText;
 };
 
+void PrintTo(const DensityCase& c, std::ostream* out) { *out << c.option; }
+
 class DensityRows : public testing::TestWithParam<DensityCase> {};
 
 TEST_P(DensityRows, RenderTheirDecimalUnderBothSeparators)
@@ -67,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(AllFifteen, DensityRows, testing::Values(
     DensityCase{"RadioButton12", "СТЭФ", "1,75", "1.75"},
     DensityCase{"RadioButton13", "КАСТ", "1,8", "1.8"},
     DensityCase{"RadioButton14", "СТЭТ", "1,9", "1.9"},
-    DensityCase{"RadioButton16", "Резина", "2", "2"}));
+    DensityCase{"RadioButton16", "Резина", "2", "2"}),
+    [](const auto& info) { return std::string(info.param.option); });
 
 TEST(MaterialDensities, OrderDefaultAndUnknownOptions)
 {
@@ -95,6 +99,8 @@ long double Weigh(Calculation stock, Fields& f, const std::vector<std::string>& 
         readers.push_back(f(std::string(names[i]), t.at(i)));
     return hostile::CalculateValue(stock, readers, MessageDisplay());
 }
+
+void PrintTo(const WeightCase& c, std::ostream* out) { *out << c.name; }
 
 class Weights : public testing::TestWithParam<WeightCase> {};
 
@@ -143,6 +149,8 @@ struct FailureCase {
     const char* message;
     std::vector<std::string> read;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
 class WeightFailures : public testing::TestWithParam<FailureCase> {};
 
