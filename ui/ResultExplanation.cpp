@@ -1,5 +1,6 @@
 #include "ResultExplanation.h"
 
+#include "AccessibleNames.h"
 #include "MaterialDensities.h"
 #include "NumberText.h"
 
@@ -134,7 +135,14 @@ QString WeightExplanation(const Weighing& weighing, const QString& densityText, 
 void ShowExplanation(QWidget* caption, const QString& explanation)
 {
     caption->setToolTip(explanation);
-    caption->setAccessibleDescription(explanation);
+    // A caption that says what it is ("Дуга": the length of one bend) keeps saying it first.
+    QString description = explanation;
+    const QByteArray object = caption->objectName().toLatin1();
+    for (const AccessibleName& entry : AccessibleNames()) {
+        if (entry.description && object == entry.object)
+            description = QString::fromUtf8(entry.description) + u'\n' + explanation;
+    }
+    caption->setAccessibleDescription(description);
 }
 
 } // namespace gibomer
