@@ -6,6 +6,8 @@
 #include "UiTest.h"
 
 #include <QAbstractButton>
+#include <QHelpEvent>
+#include <QImage>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -282,6 +284,55 @@ private slots:
         QCOMPARE(boxes_.errors.size(), 1);
         QVERIFY(result->toolTip() != explanation);
         QVERIFY(result->accessibleDescription().endsWith(result->toolTip()));
+    }
+
+    // Resting the mouse on the caption shows the explanation, one line of text per line.
+    void shownOnHover()
+    {
+        auto form = ShowForm();
+        Fill(*form, {{"Edit16", "7"}, {"Edit17", "4"}});
+        Press(*form, QStringLiteral("Button6"));
+        auto* caption = Control<ResultCaption>(*form, QStringLiteral("Label40"));
+        QVERIFY(caption);
+        const QPoint centre = caption->rect().center();
+        QHelpEvent hover(QEvent::ToolTip, centre, caption->mapToGlobal(centre));
+        QApplication::sendEvent(caption, &hover);
+
+        QLabel* tip = nullptr;
+        QTRY_VERIFY((tip = ShownTip()) != nullptr);
+        QCOMPARE(tip->text(), caption->toolTip());
+        const QImage image = tip->grab().toImage();
+        QCOMPARE(InkLines(image), caption->toolTip().count(u'\n') + 1);
+        // The longest line is drawn whole: the tip is wider than the caption's panel.
+        QVERIFY(image.width() > caption->parentWidget()->width());
+    }
+
+private:
+    // The tooltip on screen, if one is shown.
+    static QLabel* ShownTip()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->inherits("QTipLabel") && widget->isVisible())
+                return qobject_cast<QLabel*>(widget);
+        }
+        return nullptr;
+    }
+
+    // The bands of rows with ink in them, inside the frame: one per line of text.
+    static int InkLines(const QImage& image)
+    {
+        const int margin = 3;
+        const QRgb paper = image.pixel(margin, margin);
+        int lines = 0;
+        bool inked = false;
+        for (int y = margin; y < image.height() - margin; ++y) {
+            bool ink = false;
+            for (int x = margin; x < image.width() - margin && !ink; ++x)
+                ink = image.pixel(x, y) != paper;
+            lines += ink && !inked;
+            inked = ink;
+        }
+        return lines;
     }
 };
 
