@@ -56,7 +56,7 @@ struct BendOutcome {
     double r;
     double s;
     double arc;
-    double ratio{};                 // R / S as a double, as the step computed it
+    double ratio{};                  // R / S as a double, as the step computed it
     NeutralLayerPick neutralLayer{}; // the row and K the arc was computed with
 };
 
