@@ -38,17 +38,27 @@ const std::array<NeutralLayerRow, 20> NeutralLayerTable{{
     {9.51L, None, 0.5},     // 20
 }};
 
-double NeutralLayerFactor(double ratio)
+NeutralLayerPick PickNeutralLayerRow(double ratio)
 {
     const long double r = ratio;
-    double k = NeutralLayerTable.front().k; // negative ratios
-    for (const NeutralLayerRow& row : NeutralLayerTable) {
+    NeutralLayerPick pick{1, RatioPlace::BelowTable, 0, NeutralLayerTable.front().k};
+    for (std::size_t i = 0; i < NeutralLayerTable.size(); ++i) {
+        const NeutralLayerRow& row = NeutralLayerTable[i];
         const bool inRow = row.lower <= r && r <= row.upper;
         const bool inGapAbove = r > row.upper; // until a later row claims it
-        if (inRow || inGapAbove)
-            k = row.k;
+        if (inRow) {
+            const std::size_t earlier = pick.place == RatioPlace::InRow ? pick.row : 0;
+            pick = {i + 1, RatioPlace::InRow, earlier, row.k};
+        } else if (inGapAbove) {
+            pick = {i + 1, RatioPlace::InGap, 0, row.k};
+        }
     }
-    return k;
+    return pick;
+}
+
+double NeutralLayerFactor(double ratio)
+{
+    return PickNeutralLayerRow(ratio).k;
 }
 
 // (S × K + R) × 1.57, rounded to a double.
@@ -58,23 +68,28 @@ double BendArc(double r, double s, double k)
     return StoreDouble(arc.value());
 }
 
-double BendStep(double r, double s, const MessageDisplay& show)
+BendOutcome BendStepOutcome(double r, double s, const MessageDisplay& show)
 {
     const double ratio = StoreDouble((Extended(r) / s).value());
     if (!(ratio > 0.5))
         show(RatioWarning);
-    const double k = NeutralLayerFactor(ratio);
-    const double arc = BendArc(r, s, k);
+    const NeutralLayerPick pick = PickNeutralLayerRow(ratio);
+    const double arc = BendArc(r, s, pick.k);
     if (!(arc > 0))
         show(NegativeArcWarning);
-    return arc;
+    return {r, s, arc, ratio, pick};
+}
+
+double BendStep(double r, double s, const MessageDisplay& show)
+{
+    return BendStepOutcome(r, s, show).arc;
 }
 
 BendOutcome BendStep(const BendFields& bend)
 {
     const double r = StoreDouble(bend.radius());
     const double s = StoreDouble(bend.thickness());
-    return {r, s, BendStep(r, s, bend.show)};
+    return BendStepOutcome(r, s, bend.show);
 }
 
 } // namespace gibomer

@@ -4,7 +4,8 @@
 
 // Each length: the bend step first, then the part's own dimensions read in order and held
 // as doubles, then the formula in extended precision. Sums run left to right; a bracket,
-// a product or a quotient is one term where it stands.
+// a product or a quotient is one term where it stands. The number of bends each formula
+// reports is the factor its arc is added with.
 namespace gibomer {
 
 namespace {
@@ -14,97 +15,150 @@ Extended Dimension(const NumberReader& field)
     return StoreDouble(field());
 }
 
-// R, S and the arc of the bend step, as the formulas use them.
+// The bend step's outcome, with R, S and the arc as the formulas use them.
 struct Bend {
+    BendOutcome outcome;
     Extended r, s, arc;
 };
 
 Bend RunBendStep(const BendFields& fields)
 {
     const BendOutcome bend = BendStep(fields);
-    return {bend.r, bend.s, bend.arc};
+    return {bend, bend.r, bend.s, bend.arc};
 }
 } // namespace
 
-long double OneBendLength(const BendFields& fields, const NumberReader& lField,
-                          const NumberReader& l1Field)
+DevelopmentOutcome OneBendDevelopment(const BendFields& fields, const NumberReader& lField,
+                                      const NumberReader& l1Field)
 {
-    const auto [R, S, arc] = RunBendStep(fields);
+    const auto [bend, R, S, arc] = RunBendStep(fields);
     const Extended L = Dimension(lField);
     const Extended L1 = Dimension(l1Field);
-    return (L - S - R + L1 - R - S + arc).value();
+    return {(L - S - R + L1 - R - S + arc).value(), bend, 1};
 }
 
-long double ChannelLength(const BendFields& fields, const NumberReader& l1Field,
-                          const NumberReader& hField)
+DevelopmentOutcome ChannelDevelopment(const BendFields& fields, const NumberReader& l1Field,
+                                      const NumberReader& hField)
 {
-    const auto [R, S, arc] = RunBendStep(fields);
+    const auto [bend, R, S, arc] = RunBendStep(fields);
     const Extended L1 = Dimension(l1Field);
     const Extended H = Dimension(hField);
-    return ((L1 - 2 * R) + (H - R - S) * 2 + arc * 2).value();
+    constexpr int Bends = 2;
+    return {((L1 - 2 * R) + (H - R - S) * 2 + arc * Bends).value(), bend, Bends};
 }
 
-long double OffsetLength(const BendFields& fields, const NumberReader& lField,
-                         const NumberReader& l1Field, const NumberReader& hField)
+DevelopmentOutcome OffsetDevelopment(const BendFields& fields, const NumberReader& lField,
+                                     const NumberReader& l1Field, const NumberReader& hField)
 {
-    const auto [R, S, arc] = RunBendStep(fields);
+    const auto [bend, R, S, arc] = RunBendStep(fields);
     const Extended L = Dimension(lField);
     const Extended L1 = Dimension(l1Field);
     const Extended H = Dimension(hField);
-    return (L - L1 - R + L1 - R - S + H - 2 * R - 2 * S + 2 * arc).value();
+    constexpr int Bends = 2;
+    return {(L - L1 - R + L1 - R - S + H - 2 * R - 2 * S + Bends * arc).value(), bend, Bends};
 }
 
-long double ThreeBendLength(const BendFields& fields, const NumberReader& lField,
-                            const NumberReader& l1Field, const NumberReader& hField,
-                            const NumberReader& h1Field)
+DevelopmentOutcome ThreeBendDevelopment(const BendFields& fields, const NumberReader& lField,
+                                        const NumberReader& l1Field, const NumberReader& hField,
+                                        const NumberReader& h1Field)
 {
-    const auto [R, S, arc] = RunBendStep(fields);
+    const auto [bend, R, S, arc] = RunBendStep(fields);
     const Extended L = Dimension(lField);
     const Extended L1 = Dimension(l1Field);
     const Extended H = Dimension(hField);
     const Extended H1 = Dimension(h1Field);
-    return (L - L1 - R - S + H - R - S + H1 - R - S + L1 - 2 * R + 3 * arc).value();
+    constexpr int Bends = 3;
+    return {(L - L1 - R - S + H - R - S + H1 - R - S + L1 - 2 * R + Bends * arc).value(), bend, Bends};
 }
 
-long double HatLength(const BendFields& fields, const NumberReader& lField,
-                      const NumberReader& l1Field, const NumberReader& hField)
+DevelopmentOutcome HatDevelopment(const BendFields& fields, const NumberReader& lField,
+                                  const NumberReader& l1Field, const NumberReader& hField)
 {
-    const auto [R, S, arc] = RunBendStep(fields);
+    const auto [bend, R, S, arc] = RunBendStep(fields);
     const Extended L = Dimension(lField);
     const Extended L1 = Dimension(l1Field);
     const Extended H = Dimension(hField);
-    return (((L - L1) / 2 - (R + S)) * 2 + L1 - 2 * R + (H - 2 * (R + S)) * 2 + 4 * arc).value();
+    constexpr int Bends = 4;
+    return {(((L - L1) / 2 - (R + S)) * 2 + L1 - 2 * R + (H - 2 * (R + S)) * 2 + Bends * arc).value(), bend,
+            Bends};
 }
 
-long double Box1Length(const BendFields& fields, const NumberReader& lField,
-                       const NumberReader& l1Field)
+DevelopmentOutcome Box1Development(const BendFields& fields, const NumberReader& lField,
+                                   const NumberReader& l1Field)
 {
-    const auto [R, S, arc] = RunBendStep(fields);
+    const auto [bend, R, S, arc] = RunBendStep(fields);
     const Extended L = Dimension(lField);
     const Extended L1 = Dimension(l1Field);
-    return ((L - 2 * S - R) + (L - 2 * R - 2 * S) + (L1 - 2 * S - R) + (L1 - 2 * R - 2 * S)
-            + 3 * arc)
-        .value();
+    constexpr int Bends = 3; // the fourth corner is where the strip's ends meet
+    return {((L - 2 * S - R) + (L - 2 * R - 2 * S) + (L1 - 2 * S - R) + (L1 - 2 * R - 2 * S) + Bends * arc)
+                .value(),
+            bend, Bends};
 }
 
-long double Box2Length(const BendFields& fields, const NumberReader& lField,
-                       const NumberReader& l1Field, const NumberReader& l2Field)
+DevelopmentOutcome Box2Development(const BendFields& fields, const NumberReader& lField,
+                                   const NumberReader& l1Field, const NumberReader& l2Field)
 {
-    const auto [R, S, arc] = RunBendStep(fields);
+    const auto [bend, R, S, arc] = RunBendStep(fields);
     const Extended L = Dimension(lField);
     const Extended L1 = Dimension(l1Field);
     const Extended L2 = Dimension(l2Field);
-    return ((L - 2 * S - 2 * R) + (L1 - 2 * R - 2 * S) * 2 + ((L - L2) / 2 - R - S) * 2 + 4 * arc)
-        .value();
+    constexpr int Bends = 4;
+    return {((L - 2 * S - 2 * R) + (L1 - 2 * R - 2 * S) * 2 + ((L - L2) / 2 - R - S) * 2 + Bends * arc).value(),
+            bend, Bends};
 }
 
-long double RingLength(const BendFields& fields, const NumberReader& dField,
-                       const NumberReader& secondField)
+DevelopmentOutcome RingDevelopment(const BendFields& fields, const NumberReader& dField,
+                                   const NumberReader& secondField)
 {
-    RunBendStep(fields); // R and S must be readable and S non-zero; the ring ignores the arc
+    // R and S must be readable and S non-zero; the ring's length takes no arc.
+    const BendOutcome bend = RunBendStep(fields).outcome;
     const Extended D = Dimension(dField);
     const Extended second = Dimension(secondField);
-    return ((D + second) * 3.14L).value();
+    return {((D + second) * 3.14L).value(), bend, 0};
+}
+
+long double OneBendLength(const BendFields& bend, const NumberReader& l, const NumberReader& l1)
+{
+    return OneBendDevelopment(bend, l, l1).length;
+}
+
+long double ChannelLength(const BendFields& bend, const NumberReader& l1, const NumberReader& h)
+{
+    return ChannelDevelopment(bend, l1, h).length;
+}
+
+long double OffsetLength(const BendFields& bend, const NumberReader& l, const NumberReader& l1,
+                         const NumberReader& h)
+{
+    return OffsetDevelopment(bend, l, l1, h).length;
+}
+
+long double ThreeBendLength(const BendFields& bend, const NumberReader& l, const NumberReader& l1,
+                            const NumberReader& h, const NumberReader& h1)
+{
+    return ThreeBendDevelopment(bend, l, l1, h, h1).length;
+}
+
+long double HatLength(const BendFields& bend, const NumberReader& l, const NumberReader& l1,
+                      const NumberReader& h)
+{
+    return HatDevelopment(bend, l, l1, h).length;
+}
+
+long double Box1Length(const BendFields& bend, const NumberReader& l, const NumberReader& l1)
+{
+    return Box1Development(bend, l, l1).length;
+}
+
+long double Box2Length(const BendFields& bend, const NumberReader& l, const NumberReader& l1,
+                       const NumberReader& l2)
+{
+    return Box2Development(bend, l, l1, l2).length;
+}
+
+long double RingLength(const BendFields& bend, const NumberReader& d, const NumberReader& second)
+{
+    return RingDevelopment(bend, d, second).length;
 }
 
 } // namespace gibomer

@@ -7,6 +7,29 @@
 
 namespace gibomer {
 
+// A developed length with the bend step it was built on and how many bends of that arc
+// its formula adds (the ring adds none).
+struct DevelopmentOutcome {
+    long double length;
+    BendOutcome bend;
+    int bends;
+};
+
+DevelopmentOutcome OneBendDevelopment(const BendFields& bend, const NumberReader& l, const NumberReader& l1);
+DevelopmentOutcome ChannelDevelopment(const BendFields& bend, const NumberReader& l1, const NumberReader& h);
+DevelopmentOutcome OffsetDevelopment(const BendFields& bend, const NumberReader& l, const NumberReader& l1,
+                                     const NumberReader& h);
+DevelopmentOutcome ThreeBendDevelopment(const BendFields& bend, const NumberReader& l, const NumberReader& l1,
+                                        const NumberReader& h, const NumberReader& h1);
+DevelopmentOutcome HatDevelopment(const BendFields& bend, const NumberReader& l, const NumberReader& l1,
+                                  const NumberReader& h);
+DevelopmentOutcome Box1Development(const BendFields& bend, const NumberReader& l, const NumberReader& l1);
+DevelopmentOutcome Box2Development(const BendFields& bend, const NumberReader& l, const NumberReader& l1,
+                                   const NumberReader& l2);
+// The ring's length needs no bend, but the button runs the bend step all the same.
+DevelopmentOutcome RingDevelopment(const BendFields& bend, const NumberReader& d, const NumberReader& second);
+
+// The lengths alone.
 long double OneBendLength(const BendFields& bend, const NumberReader& l, const NumberReader& l1);
 long double ChannelLength(const BendFields& bend, const NumberReader& l1, const NumberReader& h);
 long double OffsetLength(const BendFields& bend, const NumberReader& l, const NumberReader& l1,
@@ -18,7 +41,6 @@ long double HatLength(const BendFields& bend, const NumberReader& l, const Numbe
 long double Box1Length(const BendFields& bend, const NumberReader& l, const NumberReader& l1);
 long double Box2Length(const BendFields& bend, const NumberReader& l, const NumberReader& l1,
                        const NumberReader& l2);
-// The ring's length needs no bend, but the button runs the bend step all the same.
 long double RingLength(const BendFields& bend, const NumberReader& d, const NumberReader& second);
 
 } // namespace gibomer

@@ -17,4 +17,13 @@ std::string DensityText(const MaterialDensity& material, char32_t separator)
     return NumberToText(material.density, separator);
 }
 
+std::vector<const MaterialDensity*> MaterialsWrittenAs(std::string_view text, char32_t separator)
+{
+    std::vector<const MaterialDensity*> materials;
+    for (const MaterialDensity& row : MaterialDensities)
+        if (DensityText(row, separator) == text)
+            materials.push_back(&row);
+    return materials;
+}
+
 } // namespace gibomer

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gibomer {
 
@@ -41,5 +42,9 @@ const MaterialDensity* FindMaterial(std::string_view option);
 
 // The text that selecting the material writes into the density field.
 std::string DensityText(const MaterialDensity& material, char32_t separator);
+
+// The materials whose selection writes exactly this text into the density field, in their
+// order on screen (two share 1.8).
+std::vector<const MaterialDensity*> MaterialsWrittenAs(std::string_view text, char32_t separator);
 
 } // namespace gibomer

@@ -14,27 +14,32 @@ const Extended HexFactor = 3.464L; // 2·√3 to three decimals: the hexagon's a
 } // namespace
 
 // T × 0.1 × W × 0.1 × L × 0.1 × ρ × 0.1 ÷ 100 × N
-long double SheetWeight(const NumberReader& thickness, const NumberReader& width,
-                        const NumberReader& length, const NumberReader& density,
-                        const NumberReader& count)
+Weighing WeighSheet(const NumberReader& thickness, const NumberReader& width, const NumberReader& length,
+                    const NumberReader& density, const NumberReader& count)
 {
+    Weighing out{};
     Extended w = thickness();
     w = w * Tenth;
     w = w * width();
     w = w * Tenth;
     w = w * length();
     w = w * Tenth;
-    w = w * density();
+    out.density = density();
+    w = w * out.density;
     w = w * Tenth;
     w = w / 100;
-    w = w * count();
-    return w.value();
+    out.onePiece = w.value();
+    out.count = count();
+    w = w * out.count;
+    out.weight = w.value();
+    return out;
 }
 
 // L × 0.1 × 3.14 × D × 0.1 ÷ 2 × D × 0.1 ÷ 2 × ρ × 0.1 ÷ 100 × N
-long double BarWeight(const NumberReader& length, const NumberReader& diameter,
-                      const NumberReader& density, const NumberReader& count)
+Weighing WeighBar(const NumberReader& length, const NumberReader& diameter, const NumberReader& density,
+                  const NumberReader& count)
 {
+    Weighing out{};
     Extended w = length();
     w = w * Tenth;
     w = w * Pi;
@@ -45,17 +50,22 @@ long double BarWeight(const NumberReader& length, const NumberReader& diameter,
     w = w * d;
     w = w * Tenth;
     w = w / 2;
-    w = w * density();
+    out.density = density();
+    w = w * out.density;
     w = w * Tenth;
     w = w / 100;
-    w = w * count();
-    return w.value();
+    out.onePiece = w.value();
+    out.count = count();
+    w = w * out.count;
+    out.weight = w.value();
+    return out;
 }
 
 // S × 3.464 × 0.1 ÷ 2 × S × 0.1 ÷ 2 × L × 0.1 × ρ × 0.1 ÷ 100 × N
-long double HexBarWeight(const NumberReader& acrossFlats, const NumberReader& length,
-                         const NumberReader& density, const NumberReader& count)
+Weighing WeighHexBar(const NumberReader& acrossFlats, const NumberReader& length, const NumberReader& density,
+                     const NumberReader& count)
 {
+    Weighing out{};
     const Extended s = acrossFlats();
     Extended w = s;
     w = w * HexFactor;
@@ -66,11 +76,15 @@ long double HexBarWeight(const NumberReader& acrossFlats, const NumberReader& le
     w = w / 2;
     w = w * length();
     w = w * Tenth;
-    w = w * density();
+    out.density = density();
+    w = w * out.density;
     w = w * Tenth;
     w = w / 100;
-    w = w * count();
-    return w.value();
+    out.onePiece = w.value();
+    out.count = count();
+    w = w * out.count;
+    out.weight = w.value();
+    return out;
 }
 
 namespace {
@@ -90,20 +104,50 @@ Extended PipeCircleArea(Extended d)
 } // namespace
 
 // L × 0.1 × (outer circle − inner circle) × ρ ÷ 1000 × N
-long double PipeWeight(const NumberReader& length, const NumberReader& outerDiameter,
-                       const NumberReader& innerDiameter, const NumberReader& density,
-                       const NumberReader& count)
+Weighing WeighPipe(const NumberReader& length, const NumberReader& outerDiameter,
+                   const NumberReader& innerDiameter, const NumberReader& density, const NumberReader& count)
 {
+    Weighing out{};
     Extended w = length();
     w = w * Tenth;
     const Extended outer = PipeCircleArea(outerDiameter());
     const Extended inner = PipeCircleArea(innerDiameter());
     const Extended ring = outer - inner;
     w = w * ring;
-    w = w * density();
+    out.density = density();
+    w = w * out.density;
     w = w / 1000;
-    w = w * count();
-    return w.value();
+    out.onePiece = w.value();
+    out.count = count();
+    w = w * out.count;
+    out.weight = w.value();
+    return out;
+}
+
+long double SheetWeight(const NumberReader& thickness, const NumberReader& width,
+                        const NumberReader& length, const NumberReader& density,
+                        const NumberReader& count)
+{
+    return WeighSheet(thickness, width, length, density, count).weight;
+}
+
+long double BarWeight(const NumberReader& length, const NumberReader& diameter,
+                      const NumberReader& density, const NumberReader& count)
+{
+    return WeighBar(length, diameter, density, count).weight;
+}
+
+long double HexBarWeight(const NumberReader& acrossFlats, const NumberReader& length,
+                         const NumberReader& density, const NumberReader& count)
+{
+    return WeighHexBar(acrossFlats, length, density, count).weight;
+}
+
+long double PipeWeight(const NumberReader& length, const NumberReader& outerDiameter,
+                       const NumberReader& innerDiameter, const NumberReader& density,
+                       const NumberReader& count)
+{
+    return WeighPipe(length, outerDiameter, innerDiameter, density, count).weight;
 }
 
 } // namespace gibomer

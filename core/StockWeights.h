@@ -5,6 +5,24 @@
 
 namespace gibomer {
 
+// A weight with the values it was reached by, as the calculation read and computed them.
+struct Weighing {
+    long double weight;   // kg, all pieces
+    long double density;  // g/cm³, as read from the density field
+    long double onePiece; // kg, the weight before the count multiplies it
+    long double count;    // as read from the count field
+};
+
+Weighing WeighSheet(const NumberReader& thickness, const NumberReader& width, const NumberReader& length,
+                    const NumberReader& density, const NumberReader& count);
+Weighing WeighBar(const NumberReader& length, const NumberReader& diameter, const NumberReader& density,
+                  const NumberReader& count);
+Weighing WeighHexBar(const NumberReader& acrossFlats, const NumberReader& length, const NumberReader& density,
+                     const NumberReader& count);
+Weighing WeighPipe(const NumberReader& length, const NumberReader& outerDiameter,
+                   const NumberReader& innerDiameter, const NumberReader& density, const NumberReader& count);
+
+// The weights alone.
 long double SheetWeight(const NumberReader& thickness, const NumberReader& width,
                         const NumberReader& length, const NumberReader& density,
                         const NumberReader& count);

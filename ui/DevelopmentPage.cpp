@@ -7,6 +7,7 @@
 #include "Fonts.h"
 #include "Handlers.h"
 #include "Messages.h"
+#include "ResultExplanation.h"
 
 #include <QTabBar>
 
@@ -250,7 +251,17 @@ BendFields DevelopmentPage::Bend() const
 // "Расчет дуги": the arc of one bend on its own. The only handler that writes Label40.
 void DevelopmentPage::Button6Click()
 {
-    Label40->setText(ResultText(BendStep(Bend()).arc));
+    const BendOutcome bend = BendStep(Bend());
+    const QString explanation = ArcExplanation(bend, separator_.Get());
+    Label40->setText(ResultText(bend.arc));
+    ShowExplanation(Label40, explanation);
+}
+
+void DevelopmentPage::ShowDevelopment(ResultCaption* caption, const DevelopmentOutcome& development)
+{
+    const QString explanation = DevelopmentExplanation(development, separator_.Get());
+    caption->setText(ResultText(development.length));
+    ShowExplanation(caption, explanation);
 }
 
 // Each development runs the bend step with R and S of the bend panel (its warnings shown
@@ -258,44 +269,44 @@ void DevelopmentPage::Button6Click()
 // only its own result.
 void DevelopmentPage::Button7Click()
 {
-    Label34->setText(ResultText(OneBendLength(Bend(), Reader(Edit18), Reader(Edit19))));
+    ShowDevelopment(Label34, OneBendDevelopment(Bend(), Reader(Edit18), Reader(Edit19)));
 }
 
 void DevelopmentPage::Button8Click()
 {
-    Label43->setText(ResultText(ChannelLength(Bend(), Reader(Edit20), Reader(Edit21))));
+    ShowDevelopment(Label43, ChannelDevelopment(Bend(), Reader(Edit20), Reader(Edit21)));
 }
 
 void DevelopmentPage::Button9Click()
 {
-    Label48->setText(ResultText(OffsetLength(Bend(), Reader(Edit22), Reader(Edit23), Reader(Edit24))));
+    ShowDevelopment(Label48, OffsetDevelopment(Bend(), Reader(Edit22), Reader(Edit23), Reader(Edit24)));
 }
 
 void DevelopmentPage::Button10Click()
 {
-    Label30->setText(
-        ResultText(ThreeBendLength(Bend(), Reader(Edit25), Reader(Edit26), Reader(Edit27), Reader(Edit28))));
+    ShowDevelopment(Label30,
+                    ThreeBendDevelopment(Bend(), Reader(Edit25), Reader(Edit26), Reader(Edit27), Reader(Edit28)));
 }
 
 void DevelopmentPage::Button11Click()
 {
-    Label44->setText(ResultText(HatLength(Bend(), Reader(Edit29), Reader(Edit30), Reader(Edit31))));
+    ShowDevelopment(Label44, HatDevelopment(Bend(), Reader(Edit29), Reader(Edit30), Reader(Edit31)));
 }
 
 void DevelopmentPage::Button12Click()
 {
-    Label56->setText(ResultText(Box1Length(Bend(), Reader(Edit32), Reader(Edit33))));
+    ShowDevelopment(Label56, Box1Development(Bend(), Reader(Edit32), Reader(Edit33)));
 }
 
 void DevelopmentPage::Button13Click()
 {
-    Label39->setText(ResultText(Box2Length(Bend(), Reader(Edit34), Reader(Edit35), Reader(Edit36))));
+    ShowDevelopment(Label39, Box2Development(Bend(), Reader(Edit34), Reader(Edit35), Reader(Edit36)));
 }
 
 // The ring needs no bend, but R and S must be readable all the same.
 void DevelopmentPage::Button14Click()
 {
-    Label62->setText(ResultText(RingLength(Bend(), Reader(Edit37), Reader(Edit38))));
+    ShowDevelopment(Label62, RingDevelopment(Bend(), Reader(Edit37), Reader(Edit38)));
 }
 
 } // namespace gibomer

@@ -13,6 +13,7 @@ namespace gibomer {
 
 class DrawingBox;
 struct BendFields;
+struct DevelopmentOutcome;
 
 class DevelopmentPage : public CalculatorPage {
     Q_OBJECT
@@ -123,6 +124,8 @@ private:
 
     // R and S of the bend panel, and the notice box for the bend's warnings.
     BendFields Bend() const;
+    // Writes the length into its caption, explained by how it was reached.
+    void ShowDevelopment(ResultCaption* caption, const DevelopmentOutcome& development);
 
     QList<QWidget*> partOrder_; // the sub-pages' controls in their tab order
 };

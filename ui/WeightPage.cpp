@@ -3,6 +3,8 @@
 #include "Fonts.h"
 #include "Handlers.h"
 #include "MaterialDensities.h"
+#include "NumberText.h"
+#include "ResultExplanation.h"
 #include "StockWeights.h"
 
 #include <QKeyEvent>
@@ -238,25 +240,46 @@ QList<QWidget*> WeightPage::TabOrder() const
     return order;
 }
 
+NumberReader WeightPage::DensityReader(QString& read) const
+{
+    return [this, &read] {
+        read = Edit11->text();
+        return TextToNumber(read.toStdString(), separator_.Get());
+    };
+}
+
+void WeightPage::ShowWeight(ResultCaption* caption, const Weighing& weighing, const QString& densityText)
+{
+    const QString explanation = WeightExplanation(weighing, densityText, separator_.Get());
+    caption->setText(ResultText(weighing.weight));
+    ShowExplanation(caption, explanation);
+}
+
 void WeightPage::Button1Click()
 {
-    Label6->setText(ResultText(SheetWeight(Reader(Edit1), Reader(Edit2), Reader(Edit3), Reader(Edit11), Reader(Edit8))));
+    QString density;
+    ShowWeight(Label6, WeighSheet(Reader(Edit1), Reader(Edit2), Reader(Edit3), DensityReader(density), Reader(Edit8)),
+               density);
 }
 
 void WeightPage::Button3Click()
 {
-    Label11->setText(ResultText(BarWeight(Reader(Edit5), Reader(Edit4), Reader(Edit11), Reader(Edit9))));
+    QString density;
+    ShowWeight(Label11, WeighBar(Reader(Edit5), Reader(Edit4), DensityReader(density), Reader(Edit9)), density);
 }
 
 void WeightPage::Button4Click()
 {
-    Label17->setText(ResultText(HexBarWeight(Reader(Edit6), Reader(Edit7), Reader(Edit11), Reader(Edit10))));
+    QString density;
+    ShowWeight(Label17, WeighHexBar(Reader(Edit6), Reader(Edit7), DensityReader(density), Reader(Edit10)), density);
 }
 
 void WeightPage::Button5Click()
 {
-    Label27->setText(
-        ResultText(PipeWeight(Reader(Edit14), Reader(Edit12), Reader(Edit13), Reader(Edit11), Reader(Edit15))));
+    QString density;
+    ShowWeight(Label27,
+               WeighPipe(Reader(Edit14), Reader(Edit12), Reader(Edit13), DensityReader(density), Reader(Edit15)),
+               density);
 }
 
 void WeightPage::ChooseMaterial(QRadioButton* option)

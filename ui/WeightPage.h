@@ -12,6 +12,8 @@
 
 namespace gibomer {
 
+struct Weighing;
+
 class WeightPage : public CalculatorPage {
     Q_OBJECT
 public:
@@ -77,6 +79,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The density field's number, keeping the text it was read from.
+    NumberReader DensityReader(QString& read) const;
+    // Writes the weight into its caption, explained by how it was reached.
+    void ShowWeight(ResultCaption* caption, const Weighing& weighing, const QString& densityText);
+
     void BuildSheet();
     void BuildRoundBar();
     void BuildHexagonBar();

@@ -9,7 +9,11 @@
 // around it that is not shown; a page's own name ("TabSheet1", ...) clicks its tab. Notice
 // and error boxes are recorded, not shown. For each case one JSON line is printed:
 //
-//   {"events": [{"notice": "..."}, {"error": "..."}], "texts": {"Label6": "...", ...}}
+//   {"events": [{"notice": "..."}, {"error": "..."}], "texts": {"Label6": "...", ...},
+//    "tips": {"Label6": "...", ...}}
+//
+// "tips" holds the tooltip of every control in "texts" (how its result was reached; an
+// empty string where there is none).
 //
 // or {"error": "..."} when the case cannot be carried out (bad JSON, an unknown control).
 #include "DecimalSeparator.h"
@@ -149,6 +153,14 @@ QJsonObject Texts(TForm1& form)
     return texts;
 }
 
+QJsonObject Tips(TForm1& form)
+{
+    QJsonObject tips;
+    for (const QString& name : ReportedTexts)
+        tips.insert(name, Find(form, name)->toolTip());
+    return tips;
+}
+
 QJsonObject RunCase(const QByteArray& line, RecordedBoxes& boxes)
 {
     QJsonParseError parseError{};
@@ -175,7 +187,9 @@ QJsonObject RunCase(const QByteArray& line, RecordedBoxes& boxes)
             throw CaseError(QStringLiteral("unknown step: ") +
                             QString::fromUtf8(QJsonDocument(step).toJson(QJsonDocument::Compact)));
     }
-    return QJsonObject{{QStringLiteral("events"), boxes.events}, {QStringLiteral("texts"), Texts(*form)}};
+    return QJsonObject{{QStringLiteral("events"), boxes.events},
+                       {QStringLiteral("texts"), Texts(*form)},
+                       {QStringLiteral("tips"), Tips(*form)}};
 }
 
 } // namespace

@@ -1,0 +1,27 @@
+#pragma once
+// How a result was reached, in words, for the result caption's tooltip and its accessible
+// description: for a bend, R/S, the row of the neutral-layer table it fell in and the K
+// taken; for a development, also how many bends its length counts and the arc of each; for
+// a weight, the density used (and whose it is) and the weight of one piece. Built only from
+// what the calculation returned, with every number written as results are written.
+#include "BendAllowance.h"
+#include "FlatPatterns.h"
+#include "StockWeights.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace gibomer {
+
+QString ArcExplanation(const BendOutcome& bend, char32_t separator);
+QString DevelopmentExplanation(const DevelopmentOutcome& development, char32_t separator);
+// densityText: the density field's text as the calculation read it.
+QString WeightExplanation(const Weighing& weighing, const QString& densityText, char32_t separator);
+
+// Shows the explanation as the caption's tooltip and gives it to screen readers as the
+// caption's description, after what the caption is where the caption has a description of
+// its own.
+void ShowExplanation(QWidget* caption, const QString& explanation);
+
+} // namespace gibomer
