@@ -78,7 +78,7 @@ private slots:
     {
         QFETCH(QSize, size);
         auto form = ShowForm();
-        auto* caption = Control<QLabel>(*form, QString::fromLatin1(QTest::currentDataTag()));
+        auto* caption = Control<QWidget>(*form, QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(caption);
         QCOMPARE(caption->size(), size);
     }
@@ -198,7 +198,7 @@ private slots:
     {
         QFETCH(int, size);
         QFETCH(qreal, ratio);
-        const QIcon icon = QApplication::windowIcon();
+        const QIcon icon = ShowForm()->windowIcon();
         const QPixmap pixmap = icon.pixmap(QSize(size, size), ratio);
         const int device = qRound(size * ratio);
         QCOMPARE(pixmap.size(), QSize(device, device));
