@@ -7,6 +7,7 @@
 #include "Fonts.h"
 #include "Handlers.h"
 #include "Messages.h"
+#include "PageSwitchFocus.h"
 
 #include <QTabBar>
 
@@ -94,6 +95,7 @@ void DevelopmentPage::BuildControls()
     BuildSubPages();
     BuildBendPanel();
     PageControl2->setCurrentWidget(TabSheet3);
+    FocusStraightToTheNewPage(PageControl2);
 
     OnClick(Button6, this, &DevelopmentPage::Button6Click);
     OnClick(Button7, this, &DevelopmentPage::Button7Click);
