@@ -419,6 +419,30 @@ private slots:
         QCOMPARE(page.Edit8->selectedText(), QStringLiteral("1"));
     }
 
+    // A material option takes a click anywhere in its 125 × 17 box, beyond its caption too.
+    void materialClickedAnywhereInItsBox_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<QString>("density");
+        QTest::newRow("copper, right end") << QStringLiteral("RadioButton6") << QPoint(124, 8) << QStringLiteral("9");
+        QTest::newRow("titanium, past the caption") << QStringLiteral("RadioButton9") << QPoint(100, 16) << QStringLiteral("4,6");
+        QTest::newRow("rubber, top left corner") << QStringLiteral("RadioButton16") << QPoint(0, 0) << QStringLiteral("2");
+    }
+
+    void materialClickedAnywhereInItsBox()
+    {
+        QFETCH(QString, option);
+        QFETCH(QPoint, point);
+        QFETCH(QString, density);
+        auto form = ShowForm();
+        auto* button = Control<QRadioButton>(*form, option);
+        QCOMPARE(button->size(), QSize(125, 17));
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, point);
+        QVERIFY(button->isChecked());
+        QCOMPARE(form->TabSheet1->Edit11->text(), density);
+    }
+
     void resultCanBeSelectedAndCopied()
     {
         auto form = ShowForm();
