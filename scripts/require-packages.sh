@@ -23,13 +23,15 @@ require_packages() {
 
 # What building the program needs.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev)
-# What the program needs when it runs: the Windows-style fonts it is drawn with.
-RUNTIME_PACKAGES=(fonts-wine fonts-comic-neue fonts-dejavu-core)
+# What the program needs when it runs: the Windows-style fonts it is drawn with and Qt's
+# Russian translations.
+RUNTIME_PACKAGES=(fonts-wine fonts-comic-neue fonts-dejavu-core qt6-translations-l10n)
 # What the fuzz targets need (the core alone, built with clang and its libFuzzer and
 # sanitizer runtimes).
 FUZZ_PACKAGES=(cmake ninja-build clang libclang-rt-14-dev)
 # What the tests need on top: the desktop entry's and the AppStream validators, for the
-# .deb's checks dpkg-shlibdeps (dpkg-dev) and file, and for the accessibility announcements
-# an X server, a D-Bus session and the accessibility bus (tests/ui/run-with-atspi.sh).
+# .deb's checks dpkg-shlibdeps (dpkg-dev) and file, for the accessibility announcements
+# an X server, a D-Bus session and the accessibility bus (tests/ui/run-with-atspi.sh), and
+# xprop (x11-utils) to read the window titles back from the X server.
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev file
-               xvfb xauth dbus-daemon dbus-bin at-spi2-core)
+               xvfb xauth x11-utils dbus-daemon dbus-bin at-spi2-core)

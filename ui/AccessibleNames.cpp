@@ -1,5 +1,6 @@
 #include "AccessibleNames.h"
 
+#include "AccessibleRoles.h"
 #include "ResultCaption.h"
 
 #include <QStackedWidget>
@@ -15,10 +16,16 @@ constexpr const char* Material = "материал; выбор заносит е
 
 // In the order of the pages and their tab order.
 constexpr AccessibleName Table[] = {
-    // The main window.
+    // The main window: the frame around the pages, the pages, the close button.
+    {"Panel9", "Рамка страниц", nullptr},
+    {"PageControl1", "Страницы", nullptr},
+    {"TabSheet1", "Расчет веса", nullptr},
+    {"TabSheet2", "Расчет развертки", nullptr},
+    {"TabSheet12", "Всякое", nullptr},
     {"Button2", "Закрыть", nullptr},
 
     // The weight page: sheet.
+    {"Panel1", "Лист", nullptr},
     {"Edit1", "Лист, толщина, мм", nullptr},
     {"Edit2", "Лист, ширина, мм", nullptr},
     {"Edit3", "Лист, длина, мм", nullptr},
@@ -26,12 +33,14 @@ constexpr AccessibleName Table[] = {
     {"Button1", "Лист, расчет", nullptr},
     {"Label6", "Лист, результат, кг", nullptr},
     // Round bar.
+    {"Panel2", "Пруток", nullptr},
     {"Edit4", "Пруток, диаметр, мм", nullptr},
     {"Edit5", "Пруток, длина, мм", nullptr},
     {"Edit9", "Пруток, количество, шт.", nullptr},
     {"Button3", "Пруток, расчет", nullptr},
     {"Label11", "Пруток, результат, кг", nullptr},
     // Pipe.
+    {"Panel4", "Труба", nullptr},
     {"Edit12", "Труба, наружный диаметр, мм", nullptr},
     {"Edit13", "Труба, внутренний диаметр, мм", nullptr},
     {"Edit14", "Труба, длина, мм", nullptr},
@@ -39,12 +48,14 @@ constexpr AccessibleName Table[] = {
     {"Button5", "Труба, расчет", nullptr},
     {"Label27", "Труба, результат, кг", nullptr},
     // Hexagon bar.
+    {"Panel3", "Шестигранник", nullptr},
     {"Edit6", "Шестигранник, размер под ключ, мм", nullptr},
     {"Edit7", "Шестигранник, длина, мм", nullptr},
     {"Edit10", "Шестигранник, количество, шт.", nullptr},
     {"Button4", "Шестигранник, расчет", nullptr},
     {"Label17", "Шестигранник, результат, кг", nullptr},
     // Density and materials.
+    {"Panel5", "Плотность и материалы", nullptr},
     {"Edit11", "Плотность, г/см³",
      "общая для листа, прутка, трубы и шестигранника; выбор материала заносит сюда его плотность"},
     {"RadioButton1", "Сталь", Material},
@@ -63,12 +74,15 @@ constexpr AccessibleName Table[] = {
     {"RadioButton14", "СТЭТ", Material},
     {"RadioButton16", "Резина", Material},
 
-    // The development page: the bend panel, for every part.
+    // The development page: the parts, and the bend panel for every part.
+    {"PageControl2", "Детали", nullptr},
+    {"Panel6", "Гиб", "радиус и толщина для всех деталей, длина дуги одного гиба"},
     {"Edit16", "Гиб, радиус R, мм", "внутренний радиус гиба, для всех деталей"},
     {"Edit17", "Гиб, толщина S, мм", "толщина листа, для всех деталей"},
     {"Button6", "Расчет дуги", nullptr},
     {"Label40", "Дуга, мм", "длина развертки одного гиба на 90°"},
     // "1 Гиб".
+    {"TabSheet3", "1 Гиб", nullptr},
     {"Image1", "Чертеж: 1 Гиб", nullptr},
     {"Edit18", "1 Гиб, L, мм", "от свободного края горизонтальной полки до наружной грани вертикальной"},
     {"Edit19", "1 Гиб, L1, мм", "от нижней грани горизонтальной полки до свободного края вертикальной"},
@@ -90,6 +104,7 @@ constexpr AccessibleName Table[] = {
     {"Button9", "2 Гиба Z-образная, расчет", nullptr},
     {"Label48", "Развертка 2 Гиба Z-образная, результат, мм", nullptr},
     // "3 Гиба".
+    {"TabSheet6", "3 Гиба", nullptr},
     {"Image4", "Чертеж: 3 Гиба", nullptr},
     {"Edit25", "3 Гиба, L, мм", "общая длина от наружной грани левой полки до свободного края нижней полки"},
     {"Edit26", "3 Гиба, L1, мм", "внутренняя ширина верха, от левой полки до правой стенки"},
@@ -98,6 +113,7 @@ constexpr AccessibleName Table[] = {
     {"Button10", "3 Гиба, расчет", nullptr},
     {"Label30", "Развертка 3 Гиба, результат, мм", nullptr},
     // "4 Гиба".
+    {"TabSheet7", "4 Гиба", nullptr},
     {"Image5", "Чертеж: 4 Гиба", nullptr},
     {"Edit29", "4 Гиба, L, мм", "общая длина между свободными краями полок"},
     {"Edit30", "4 Гиба, L1, мм", "внутренняя ширина верха между стенками"},
@@ -105,12 +121,14 @@ constexpr AccessibleName Table[] = {
     {"Button11", "4 Гиба, расчет", nullptr},
     {"Label44", "Развертка 4 Гиба, результат, мм", nullptr},
     // "Короб 1".
+    {"TabSheet8", "Короб 1", nullptr},
     {"Image6", "Чертеж: Короб 1", nullptr},
     {"Edit32", "Короб 1, L, мм", "наружная ширина"},
     {"Edit33", "Короб 1, L1, мм", "наружная высота"},
     {"Button12", "Короб 1, расчет", nullptr},
     {"Label56", "Развертка Короб 1, результат, мм", nullptr},
     // "Короб 2".
+    {"TabSheet9", "Короб 2", nullptr},
     {"Image7", "Чертеж: Короб 2", nullptr},
     {"Edit34", "Короб 2, L, мм", "наружная ширина"},
     {"Edit35", "Короб 2, L1, мм", "наружная высота"},
@@ -118,8 +136,10 @@ constexpr AccessibleName Table[] = {
     {"Button13", "Короб 2, расчет", nullptr},
     {"Label39", "Развертка Короб 2, результат, мм", nullptr},
     // "Петля": the drawing only.
+    {"TabSheet10", "Петля", nullptr},
     {"Image8", "Чертеж: Петля", nullptr},
     // "Кольцо". The second field has no caption on screen; the drawing calls it S.
+    {"TabSheet11", "Кольцо", nullptr},
     {"Image9", "Чертеж: Кольцо", nullptr},
     {"Edit37", "Кольцо, диаметр D, мм", "внутренний диаметр"},
     {"Button14", "Кольцо, расчет", nullptr},
@@ -129,6 +149,7 @@ constexpr AccessibleName Table[] = {
     // The miscellany page.
     {"Button15", "ОЙ", nullptr},
     {"Button16", "Лицензионное соглашение", nullptr},
+    {"Panel7", "Пустая панель", nullptr},
 
     // The terms window.
     {"Memo1", "Лицензионное соглашение, текст", nullptr},
@@ -143,6 +164,7 @@ std::span<const AccessibleName> AccessibleNames()
 
 void ApplyAccessibleNames(QWidget* window)
 {
+    InstallAccessibleRoles();
     for (const AccessibleName& entry : Table) {
         const QString object = QString::fromLatin1(entry.object);
         QWidget* widget = window->objectName() == object ? window : window->findChild<QWidget*>(object);

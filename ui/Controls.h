@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
 
 class QColor;
@@ -39,6 +40,16 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A radio button that responds to the mouse anywhere in its box, as the classic ones do,
+// not only on its indicator and caption.
+class RadioButton : public QRadioButton {
+public:
+    explicit RadioButton(const QString& text, QWidget* parent = nullptr) : QRadioButton(text, parent) {}
+
+protected:
+    bool hitButton(const QPoint& point) const override { return rect().contains(point); }
 };
 
 // A single-line edit field. By default it selects its whole text when the keyboard brings

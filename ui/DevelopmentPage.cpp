@@ -7,6 +7,7 @@
 #include "Fonts.h"
 #include "Handlers.h"
 #include "Messages.h"
+#include "PageSwitchFocus.h"
 #include "ResultExplanation.h"
 
 #include <QTabBar>
@@ -52,11 +53,15 @@ PushButton* SubPageButton(QWidget* page, const char* name, const QString& text, 
     return button;
 }
 
-// A sub-page's result: red, grows to the right from its left edge, and shrinks its font
-// rather than run past the page's right edge.
-ResultCaption* SubPageResult(QWidget* page, const char* name, int top)
+// A sub-page's result: red, right of its button, growing to the right. One that does not fit
+// there moves into the free room under the button, from the button's left edge to the
+// page's edge, at the largest size that fits, 16 px at least: shrunk in its own place, a
+// typical development would be drawn at half its size.
+ResultCaption* SubPageResult(QWidget* page, const char* name, int top, const QWidget* button)
 {
-    return new ResultCaption(page, name, QStringLiteral("0"), 500, top, SubPageResultFont(), Red);
+    const QFont font = SubPageResultFont();
+    const ResultPlaces places{{500, top}, font.pixelSize(), {button->x(), button->geometry().bottom() + 5}, 16};
+    return new ResultCaption(page, name, QStringLiteral("0"), places, font, Red);
 }
 
 // Chains the focus through the controls in the given order.
@@ -91,6 +96,7 @@ void DevelopmentPage::BuildControls()
     BuildSubPages();
     BuildBendPanel();
     PageControl2->setCurrentWidget(TabSheet3);
+    FocusStraightToTheNewPage(PageControl2);
 
     OnClick(Button6, this, &DevelopmentPage::Button6Click);
     OnClick(Button7, this, &DevelopmentPage::Button7Click);
@@ -126,7 +132,7 @@ void DevelopmentPage::BuildSubPages()
     Edit19 = SubPageField(TabSheet3, "Edit19", 224, 304, 24, UiFont(SansSerifFamily, 13));
     Button7 = SubPageButton(TabSheet3, "Button7", QStringLiteral("Развертка"), 280);
     SetTextColour(Button7, Red); // the one red button among the sub-pages'
-    Label34 = SubPageResult(TabSheet3, "Label34", 300);
+    Label34 = SubPageResult(TabSheet3, "Label34", 300, Button7);
     partOrder_ += {Edit18, Edit19, Button7};
 
     TabSheet4 = AddSubPage("TabSheet4", QStringLiteral("2 Гиба"));
@@ -136,7 +142,7 @@ void DevelopmentPage::BuildSubPages()
     Edit20 = SubPageField(TabSheet4, "Edit20", 224, 284);
     Edit21 = SubPageField(TabSheet4, "Edit21", 224, 308);
     Button8 = SubPageButton(TabSheet4, "Button8", QStringLiteral("Развертка"), 284);
-    Label43 = SubPageResult(TabSheet4, "Label43", 300);
+    Label43 = SubPageResult(TabSheet4, "Label43", 300, Button8);
     partOrder_ += {Edit20, Edit21, Button8};
 
     TabSheet5 = AddSubPage("TabSheet5", QStringLiteral("2 Гиба"));
@@ -148,7 +154,7 @@ void DevelopmentPage::BuildSubPages()
     Edit23 = SubPageField(TabSheet5, "Edit23", 224, 304);
     Edit24 = SubPageField(TabSheet5, "Edit24", 224, 328);
     Button9 = SubPageButton(TabSheet5, "Button9", QStringLiteral("Расчет"), 280);
-    Label48 = SubPageResult(TabSheet5, "Label48", 301);
+    Label48 = SubPageResult(TabSheet5, "Label48", 301, Button9);
     partOrder_ += {Edit22, Edit23, Edit24, Button9};
 
     TabSheet6 = AddSubPage("TabSheet6", QStringLiteral("3 Гиба"));
@@ -162,7 +168,7 @@ void DevelopmentPage::BuildSubPages()
     Edit27 = SubPageField(TabSheet6, "Edit27", 224, 328);
     Edit28 = SubPageField(TabSheet6, "Edit28", 224, 352);
     Button10 = SubPageButton(TabSheet6, "Button10", QStringLiteral("Расчет"), 280);
-    Label30 = SubPageResult(TabSheet6, "Label30", 300);
+    Label30 = SubPageResult(TabSheet6, "Label30", 300, Button10);
     partOrder_ += {Edit25, Edit26, Edit27, Edit28, Button10};
 
     TabSheet7 = AddSubPage("TabSheet7", QStringLiteral("4 Гиба"));
@@ -174,7 +180,7 @@ void DevelopmentPage::BuildSubPages()
     Edit30 = SubPageField(TabSheet7, "Edit30", 224, 304);
     Edit31 = SubPageField(TabSheet7, "Edit31", 224, 328);
     Button11 = SubPageButton(TabSheet7, "Button11", QStringLiteral("Расчет"), 280);
-    Label44 = SubPageResult(TabSheet7, "Label44", 300);
+    Label44 = SubPageResult(TabSheet7, "Label44", 300, Button11);
     partOrder_ += {Edit29, Edit30, Edit31, Button11};
 
     TabSheet8 = AddSubPage("TabSheet8", QStringLiteral("Короб 1"));
@@ -184,7 +190,7 @@ void DevelopmentPage::BuildSubPages()
     Edit32 = SubPageField(TabSheet8, "Edit32", 224, 280);
     Edit33 = SubPageField(TabSheet8, "Edit33", 224, 304);
     Button12 = SubPageButton(TabSheet8, "Button12", QStringLiteral("Расчет"), 280);
-    Label56 = SubPageResult(TabSheet8, "Label56", 300);
+    Label56 = SubPageResult(TabSheet8, "Label56", 300, Button12);
     partOrder_ += {Edit32, Edit33, Button12};
 
     TabSheet9 = AddSubPage("TabSheet9", QStringLiteral("Короб 2"));
@@ -196,7 +202,7 @@ void DevelopmentPage::BuildSubPages()
     Edit35 = SubPageField(TabSheet9, "Edit35", 224, 304);
     Edit36 = SubPageField(TabSheet9, "Edit36", 224, 328);
     Button13 = SubPageButton(TabSheet9, "Button13", QStringLiteral("Расчет"), 280);
-    Label39 = SubPageResult(TabSheet9, "Label39", 300);
+    Label39 = SubPageResult(TabSheet9, "Label39", 300, Button13);
     partOrder_ += {Edit34, Edit35, Edit36, Button13};
 
     TabSheet10 = AddSubPage("TabSheet10", QStringLiteral("Петля"));
@@ -210,7 +216,7 @@ void DevelopmentPage::BuildSubPages()
     // The second field has no caption: what it holds is added to D (on the drawing it is
     // the ring's thickness S).
     Edit38 = SubPageField(TabSheet11, "Edit38", 224, 304);
-    Label62 = SubPageResult(TabSheet11, "Label62", 300);
+    Label62 = SubPageResult(TabSheet11, "Label62", 300, Button14);
     partOrder_ += {Edit37, Button14, Edit38};
 }
 
@@ -222,7 +228,10 @@ void DevelopmentPage::BuildBendPanel()
     Label31 = Dimension(Panel6, "Label31", QStringLiteral("R"), 28, 40);
     Label32 = Dimension(Panel6, "Label32", QStringLiteral("S"), 28, 68);
     Label33 = Dimension(Panel6, "Label33", QStringLiteral("Дуга"), 12, 96);
-    Label40 = new ResultCaption(Panel6, "Label40", QStringLiteral("0"), 64, 96,
+    // The arc: shrinks in its place down to 12 px; an arc even longer takes the panel's whole
+    // row, over "Дуга", at 12 px or more.
+    const ResultPlaces arcPlaces{{64, 96}, 12, {Panel6->contentsRect().left(), 96}, 12};
+    Label40 = new ResultCaption(Panel6, "Label40", QStringLiteral("0"), arcPlaces,
                                 UiFont(SansSerifFamily, 19, FontStyle::Bold), Red);
     Edit16 = MakeField(Panel6, "Edit16", QString(), QRect(64, 40, 45, 21), WindowFont());
     Edit17 = MakeField(Panel6, "Edit17", QString(), QRect(64, 72, 45, 21), WindowFont());

@@ -164,6 +164,28 @@ private:
     QByteArrayView bytes_;
 };
 
+// Wine's Tahoma Bold has the bold face's advance widths (what the windows were laid out
+// with) but the regular face's stroke width: drawn as it is, bold text is only spaced wider.
+// Marked as a semibold face (OS/2 weight 600, no bold flags), it is what a bold request
+// finds, and the font engine emboldens its outlines, as it does for any face lighter than
+// bold: strokes about half as heavy again at unchanged widths.
+QByteArray EmboldenedByTheEngine(QByteArray font)
+{
+    if (const auto os2 = DirectoryEntry(font, "OS/2")) {
+        const qsizetype table = Read32(font, *os2 + 8);
+        if (table + 64 <= font.size()) {
+            Write16(font, table + 4, 600);                                        // usWeightClass
+            Write16(font, table + 62, (Read16(font, table + 62) & ~0x20) | 0x40); // fsSelection: regular
+        }
+    }
+    if (const auto head = DirectoryEntry(font, "head")) {
+        const qsizetype table = Read32(font, *head + 8);
+        if (table + 46 <= font.size())
+            Write16(font, table + 44, Read16(font, table + 44) & ~0x1); // macStyle: not bold
+    }
+    return font;
+}
+
 bool Register(const QByteArray& font)
 {
     return !font.isEmpty() && QFontDatabase::addApplicationFontFromData(font) >= 0;
@@ -175,6 +197,16 @@ bool LoadShopFonts(const QString& directory, const QString& comicDirectory)
 {
     bool complete = true;
 
+    // Every other height, and bold, from Tahoma's outlines under the family name (the bitmap
+    // face has no bold of its own). UiFont asks for the strikes where they exist. Registered
+    // before the strikes: a bold request finds no face of exactly its weight (see
+    // EmboldenedByTheEngine), and where two sources miss it alike, the first one registered
+    // is taken.
+    const FontFile tahoma(directory + QStringLiteral("/tahoma.ttf"));
+    const FontFile tahomaBold(directory + QStringLiteral("/tahomabd.ttf"));
+    complete &= Register(Renamed(tahoma.Bytes(), SansSerifFamily, QStringLiteral("Regular")));
+    complete &= Register(EmboldenedByTheEngine(Renamed(tahomaBold.Bytes(), SansSerifFamily, QStringLiteral("Bold"))));
+
     // The bitmap faces of "MS Sans Serif": 8, 10 and 12 points at 96 dpi.
     const FontFile bitmaps(directory + QStringLiteral("/ms_sans_serif.ttf"));
     struct Strike {
@@ -184,19 +216,19 @@ bool LoadShopFonts(const QString& directory, const QString& comicDirectory)
     for (const Strike strike : {Strike{13, 11}, Strike{16, 13}, Strike{20, 16}})
         complete &= Register(SingleStrike(bitmaps.Bytes(), strike.cell, strike.character, SansSerifFamily));
 
-    // Every other height, and bold, from Tahoma's outlines under the same family name (the
-    // bitmap face has no bold of its own). UiFont asks for the strikes where they exist.
-    const FontFile tahoma(directory + QStringLiteral("/tahoma.ttf"));
-    const FontFile tahomaBold(directory + QStringLiteral("/tahomabd.ttf"));
-    complete &= Register(Renamed(tahoma.Bytes(), SansSerifFamily, QStringLiteral("Regular")));
-    complete &= Register(Renamed(tahomaBold.Bytes(), SansSerifFamily, QStringLiteral("Bold")));
-
     // "Tahoma" itself: only its bold is used (the density field).
-    complete &= Register(tahomaBold.Bytes().toByteArray());
+    complete &= Register(EmboldenedByTheEngine(tahomaBold.Bytes().toByteArray()));
+    // The engine emboldens only below 64 device pixels unless told otherwise: "Закрыть"
+    // (32 px) on a screen of twice the density is drawn at 64.
+    qputenv("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
 
     // No Comic Sans on Linux: Comic Neue under its name, so that the name is found as it
     // stands (a name that is not found costs a query of the system's fonts). It has no
-    // Cyrillic: UiFont names the face for the Russian letters (CyrillicFallback).
+    // Cyrillic: UiFont names the face for the Russian letters (CyrillicFallback). Debian's
+    // informal and handwriting faces with Cyrillic were tried for the panel titles: the
+    // ones with Russian letters are either a slanted pen script (Steve) that reads nothing
+    // like Comic Sans and runs a quarter wider, or a Japanese pencil face (Klee One) whose
+    // Russian letters are set at the full ideographic width. A plain sans reads better.
     const FontFile comic(comicDirectory + QStringLiteral("/ComicNeue-Regular.otf"));
     complete &= Register(Renamed(comic.Bytes(), ComicFamily, QStringLiteral("Regular")));
     QFont::insertSubstitution(ComicFamily, ComicLookAlike);

@@ -6,8 +6,10 @@
 // - "MS Sans Serif": the bitmap strikes of Wine's ms_sans_serif.ttf, one registered per
 //   character height (11, 13 and 16 px), and Wine's Tahoma outlines under the same family
 //   name for every other height and for bold, so that any pixel size asked for is drawn
-//   at exactly that character height.
-// - "Tahoma": Wine's tahomabd.ttf (the program only uses Tahoma bold).
+//   at exactly that character height. Bold is Wine's Tahoma Bold (the Windows face's
+//   widths) with its strokes emboldened by the font engine: Wine's face alone is only
+//   spaced wider than the regular, not heavier.
+// - "Tahoma": Wine's tahomabd.ttf, emboldened the same way (the program only uses Tahoma bold).
 // - "Comic Sans MS": Comic Neue registered under that name (a substitution where its file is
 //   missing), with CyrillicFallback for the letters Comic Neue lacks.
 //

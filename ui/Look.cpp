@@ -2,11 +2,13 @@
 
 #include "Drawings.h"
 #include "Fonts.h"
+#include "ToolkitTranslations.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
 #include <QStyleFactory>
+#include <QWidget>
 
 namespace gibomer {
 
@@ -30,11 +32,12 @@ void SetUpLook()
     if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows")))
         QApplication::setStyle(classic);
     LoadShopFonts();
+    LoadToolkitTranslations();
 }
 
-void SetProgramIcon()
+void SetProgramIcon(QWidget& window)
 {
-    QApplication::setWindowIcon(ProgramIcon());
+    window.setWindowIcon(ProgramIcon());
 }
 
 } // namespace gibomer

@@ -1,18 +1,22 @@
 #pragma once
 // The program's look, set once after the QApplication exists: the classic bevelled widget
-// style and the fonts (see Fonts.h) before the first window, and the program icon.
+// style, the fonts (see Fonts.h) and the toolkit's texts in Russian before the first window,
+// and the program icon.
 #include <QIcon>
+
+class QWidget;
 
 namespace gibomer {
 
-// The program icon: the window icon of both windows.
+// The program icon: the main window's and the message boxes'.
 QIcon ProgramIcon();
 
-// The style and the fonts: everything a window's first paint needs.
+// The style, the fonts and the toolkit's translations: everything a window's first paint needs.
 void SetUpLook();
 
-// Gives every window the program icon. It matters to the window manager only, so start-up
-// sets it after the main window's first paint.
-void SetProgramIcon();
+// Gives the window the program icon. It matters to the window manager only, so start-up
+// sets it after the main window's first paint. The terms window has none: an icon for the
+// whole application would be its icon too.
+void SetProgramIcon(QWidget& window);
 
 } // namespace gibomer

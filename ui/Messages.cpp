@@ -1,5 +1,7 @@
 #include "Messages.h"
 
+#include "Look.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -26,6 +28,7 @@ void RunBox(QMessageBox::Icon icon, const QString& text, QWidget* parent)
 {
     QMessageBox box(icon, ApplicationTitle, text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
+    box.setWindowIcon(ProgramIcon());
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);

@@ -4,26 +4,33 @@
 #include "Fonts.h"
 
 #include <QAccessible>
-#include <QEvent>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
 
 #include <limits>
 
 namespace gibomer {
 
-ResultCaption::ResultCaption(QWidget* parent, const char* name, const QString& text, int left, int top,
+ResultCaption::ResultCaption(QWidget* parent, const char* name, const QString& text, const ResultPlaces& places,
                              const QFont& font, const QColor& colour)
-    : QLabel(parent), fullFont_(font)
+    : QWidget(parent), label_(new QLabel(this)), places_(places), fullFont_(font)
 {
     setObjectName(QString::fromLatin1(name));
-    setTextFormat(Qt::PlainText);
-    setTextInteractionFlags(Qt::TextSelectableByMouse);
-    setContextMenuPolicy(Qt::DefaultContextMenu);
+    label_->setTextFormat(Qt::PlainText);
+    label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The label's own menu (in English, with "Select All") gives way to the caption's.
+    label_->setContextMenuPolicy(Qt::NoContextMenu);
+    // A label without a name of its own would announce every text written into it; the
+    // caption announces for it, and the label is not shown to assistive technology.
+    label_->setAccessibleName(QString::fromLatin1(name));
     SetTextColour(this, colour);
-    // Opaque, as captions have always been here: a long result hides the unit caption it
-    // is drawn over instead of mixing with it.
+    // Opaque, as captions have always been here: a long result hides what it is drawn over.
     setAutoFillBackground(true);
-    move(left, top);
+    move(places_.place);
     if (parent)
         parent->installEventFilter(this);
     setText(text);
@@ -31,10 +38,20 @@ ResultCaption::ResultCaption(QWidget* parent, const char* name, const QString& t
 
 void ResultCaption::setText(const QString& text)
 {
-    QLabel::setText(text);
+    label_->setText(text);
     Fit();
     if (!purpose_.isEmpty())
         Announce();
+}
+
+QString ResultCaption::text() const
+{
+    return label_->text();
+}
+
+QFont ResultCaption::TextFont() const
+{
+    return label_->font();
 }
 
 void ResultCaption::SetAccessiblePurpose(const QString& purpose)
@@ -55,59 +72,89 @@ void ResultCaption::Announce()
     }
 }
 
-int ResultCaption::Room() const
+QSize ResultCaption::sizeHint() const
+{
+    return label_->sizeHint();
+}
+
+int ResultCaption::RoomFrom(int x) const
 {
     const QWidget* parent = parentWidget();
     if (!parent)
         return std::numeric_limits<int>::max();
-    return parent->contentsRect().right() + 1 - x();
+    return parent->contentsRect().right() + 1 - x;
 }
 
 void ResultCaption::Fit()
 {
-    const int room = Room();
-    if (fitting_ || (text() == fittedText_ && room == fittedRoom_))
-        return;
-    fitting_ = true;
+    const auto width = [this](int size) { return QFontMetrics(Resized(fullFont_, size)).horizontalAdvance(text()); };
+    const int full = fullFont_.pixelSize();
+    int size = full;
+    // In its place, down to the place's floor.
+    for (; size >= places_.placeFloor; --size) {
+        if (width(size) <= RoomFrom(places_.place.x())) {
+            Show(size, places_.place);
+            return;
+        }
+    }
+    // At the overflow place, down to its floor (where even that is too wide, at the floor:
+    // no text the program writes is).
+    for (size = full; size > places_.overflowFloor && width(size) > RoomFrom(places_.overflow.x()); --size) {
+    }
+    Show(size, places_.overflow);
+}
+
+void ResultCaption::Show(int pixelSize, QPoint at)
+{
     // The text stands on the baseline of the regular face of the full size, as the field
-    // captions beside it do, whatever face and size it is drawn in, and the caption is as
-    // high as a line of that face.
+    // captions beside it do, whatever size it is drawn in, and the caption is as high as a
+    // line of that face.
     QFont regular = fullFont_;
     regular.setBold(false);
     regular.setItalic(false);
     const QFontMetrics line(Resized(regular, fullFont_.pixelSize()));
-    for (int size = fullFont_.pixelSize(); ; --size) {
-        const QFont font = Resized(fullFont_, size);
-        const QFontMetrics metrics(font);
-        if (size > 1 && metrics.horizontalAdvance(text()) > room)
-            continue;
-        const int above = qMax(0, line.ascent() - metrics.ascent());
-        const int below = qMax(0, line.height() - above - metrics.height());
-        setContentsMargins(0, above, 0, below);
-        if (font != this->font())
-            setFont(font);
-        if (size <= 1 || sizeHint().width() <= room)
-            break;
-    }
-    resize(sizeHint());
-    fittedText_ = text();
-    fittedRoom_ = room;
-    fitting_ = false;
+    const QFont font = Resized(fullFont_, pixelSize);
+    const QFontMetrics metrics(font);
+    const int above = qMax(0, line.ascent() - metrics.ascent());
+    const int below = qMax(0, line.height() - above - metrics.height());
+    label_->setContentsMargins(0, above, 0, below);
+    if (font != label_->font())
+        label_->setFont(font);
+    label_->resize(label_->sizeHint());
+    setGeometry(QRect(at, label_->size()));
+    UncoverAndCover();
 }
 
-bool ResultCaption::event(QEvent* event)
+void ResultCaption::UncoverAndCover()
 {
-    const bool handled = QLabel::event(event);
-    if (event->type() == QEvent::Move || event->type() == QEvent::ParentChange)
-        Fit();
-    return handled;
+    for (const QPointer<QWidget>& caption : std::as_const(covered_)) {
+        if (caption)
+            caption->show();
+    }
+    covered_.clear();
+    if (!parentWidget())
+        return;
+    for (QLabel* caption : parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (!caption->isHidden() && caption->geometry().intersects(geometry())) {
+            caption->hide();
+            covered_.append(caption);
+        }
+    }
+}
+
+void ResultCaption::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    const QString result = text();
+    menu.addAction(QStringLiteral("Копировать"), this, [result] { QApplication::clipboard()->setText(result); });
+    menu.exec(event->globalPos());
 }
 
 bool ResultCaption::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         Fit();
-    return QLabel::eventFilter(watched, event);
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace gibomer

@@ -7,6 +7,7 @@
 #include "Handlers.h"
 #include "TabPage.h"
 #include "Messages.h"
+#include "PageSwitchFocus.h"
 #include "FlatTabStyle.h"
 #include "WeightPage.h"
 
@@ -44,6 +45,7 @@ TForm1::TForm1(DecimalSeparator separator, PageBuilding building, QWidget* paren
     TabSheet2 = AddPage(new DevelopmentPage(separator_), QStringLiteral("Расчет развертки"));
     TabSheet12 = AddPage(new MiscPage(), QStringLiteral("Всякое"));
     PageControl1->setCurrentWidget(TabSheet1);
+    FocusStraightToTheNewPage(PageControl1);
     TabSheet1->Build();
     if (building == PageBuilding::AllAtOnce)
         BuildRemainingPages();

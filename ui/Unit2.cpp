@@ -4,6 +4,7 @@
 #include "Fonts.h"
 #include "TermsText.h"
 
+#include <QIcon>
 #include <QPlainTextEdit>
 
 namespace {
@@ -22,6 +23,9 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
     setFont(gibomer::WindowFont());
+    // No icon in the title bar: an icon of its own that is empty, so that the main window's
+    // (its parent's) is not taken over.
+    setWindowIcon(QIcon());
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));

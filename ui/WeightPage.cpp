@@ -51,9 +51,12 @@ QLabel* Unit(QWidget* panel, const char* name, const QString& text, int left, in
     return MakeCaption(panel, name, text, left, top, panel->font());
 }
 
+// A weight result: shrinks in its place down to 12 px; a result even longer takes the whole
+// row inside its panel, over the row's caption, at 12 px or more.
 ResultCaption* Result(QWidget* panel, const char* name, int left, int top)
 {
-    return new ResultCaption(panel, name, QStringLiteral("0"), left, top, ResultFont(), Red);
+    const ResultPlaces places{{left, top}, 12, {panel->contentsRect().left(), top}, 12};
+    return new ResultCaption(panel, name, QStringLiteral("0"), places, ResultFont(), Red);
 }
 
 LineEdit* Field(QWidget* panel, const char* name, const QString& text, int left, int top, int width)
@@ -165,7 +168,7 @@ void WeightPage::BuildDensity()
     // the panel's one group. Only the checked one is a Tab stop.
     for (std::size_t row = 0; row < MaterialDensities.size(); ++row) {
         const MaterialDensity& material = MaterialDensities[row];
-        auto* option = new QRadioButton(QString::fromUtf8(material.caption.data(), qsizetype(material.caption.size())), Panel5);
+        auto* option = new RadioButton(QString::fromUtf8(material.caption.data(), qsizetype(material.caption.size())), Panel5);
         option->setObjectName(QString::fromUtf8(material.option.data(), qsizetype(material.option.size())));
         option->setFont(CaptionFont());
         option->setGeometry(4, 20 + 16 * int(row), 125, 17);

@@ -21,7 +21,9 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     gibomer::EstablishArithmeticMode();
-    QApplication::setApplicationDisplayName(gibomer::ApplicationTitle);
+    // The application title is the caption of the main window and of every box; it is not
+    // made the toolkit's display name, which would be appended to every other window's
+    // title ("Лицензионное соглашение — Гибомер").
     QApplication::setApplicationVersion(QString::fromLatin1(gibomer::FileVersion));
     // The desktop entry the windows belong to: its icon and name in the task bar.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(gibomer::ApplicationId));
@@ -34,7 +36,7 @@ int main(int argc, char** argv)
     QObject::connect(&form1, &TForm1::PagesBuilt, &form1, [&form1, &form2] {
         form2 = std::make_unique<TForm2>(&form1);
         form1.TabSheet12->SetTermsWindow(form2.get());
-        gibomer::SetProgramIcon();
+        gibomer::SetProgramIcon(form1);
     });
 
     form1.show();

@@ -8,11 +8,14 @@
 // failedCalculationNotAnnounced) run under run-with-atspi.sh, the others anywhere.
 #include "AccessibleNames.h"
 #include "DevelopmentPage.h"
+#include "WeightPage.h"
 #include "ResultCaption.h"
 #include "UiTest.h"
 #include "Unit2.h"
 
 #include <QAccessible>
+#include <QMenu>
+#include <QToolButton>
 #include <QSet>
 #include <QTabBar>
 #include <QTest>
@@ -68,6 +71,8 @@ class AccessibilityTest : public RecordingTest {
         QWidget* Find(const QString& name) const
         {
             for (QWidget* window : All()) {
+                if (window->objectName() == name)
+                    return window;
                 if (auto* widget = window->findChild<QWidget*>(name))
                     return widget;
             }
@@ -119,7 +124,16 @@ private slots:
             QTest::newRow(label) << QString::fromLatin1(object) << int(role) << QString::fromUtf8(name)
                                  << QString::fromUtf8(description);
         };
+        row("main window, a frame", "Form1", QAccessible::Window, "Гибомер");
+        row("main window, the panel round the pages", "Panel9", QAccessible::Client, "Рамка страниц");
+        row("main window, page", "TabSheet1", QAccessible::Client, "Расчет веса");
         row("main window, button", "Button2", QAccessible::Button, "Закрыть");
+        row("weight, panel", "Panel3", QAccessible::Client, "Шестигранник");
+        row("development, bend panel", "Panel6", QAccessible::Client, "Гиб",
+            "радиус и толщина для всех деталей, длина дуги одного гиба");
+        row("development, sub-page", "TabSheet8", QAccessible::Client, "Короб 1");
+        row("development, drawing", "Image1", QAccessible::Graphic, "Чертеж: 1 Гиб");
+        row("development, drawing of a part without fields", "Image8", QAccessible::Graphic, "Чертеж: Петля");
         row("weight, field", "Edit1", QAccessible::EditableText, "Лист, толщина, мм");
         row("weight, count field", "Edit15", QAccessible::EditableText, "Труба, количество, шт.");
         row("weight, density field", "Edit11", QAccessible::EditableText, "Плотность, г/см³",
@@ -224,6 +238,98 @@ private slots:
             QVERIFY2(!owners.contains(name),
                      qPrintable(QStringLiteral("%1 and %2 are both \"%3\"").arg(owners.value(name), object, name)));
             owners.insert(name, object);
+        }
+    }
+
+    // Every page, sub-page and panel has a Russian name of its own.
+    void pagesAndPanelsNamed()
+    {
+        const Windows windows = Open();
+        QList<QWidget*> areas;
+        for (QTabWidget* tabs : windows.form1->findChildren<QTabWidget*>()) {
+            for (int index = 0; index < tabs->count(); ++index)
+                areas.append(tabs->widget(index));
+        }
+        for (QWidget* widget : windows.form1->findChildren<QWidget*>()) {
+            if (dynamic_cast<TPanel*>(widget)) // (a panel has no meta-object of its own)
+                areas.append(widget);
+        }
+        QCOMPARE(areas.size(), 3 + 9 + 8);
+        for (QWidget* area : areas) {
+            const QString name = Accessible(area)->text(QAccessible::Name);
+            QVERIFY2(std::any_of(name.begin(), name.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; }),
+                     qPrintable(area->objectName() + QStringLiteral(": ") + name));
+        }
+    }
+
+    // Switching pages with the focus on the page going: the focus goes straight to the new
+    // page's first control, and no other control (such as "Закрыть") gets it on the way.
+    void pageSwitchFocusesTheNewPageOnly_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("tabs");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("weight to development") << "Edit1" << "PageControl1" << 1 << "Edit16";
+        QTest::newRow("development to weight") << "Edit18" << "PageControl1" << 0 << "Edit1";
+        QTest::newRow("one sub-page to another") << "Edit18" << "PageControl2" << 3 << "Edit25";
+    }
+
+    void pageSwitchFocusesTheNewPageOnly()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, tabs);
+        QFETCH(int, page);
+        QFETCH(QString, to);
+        auto form = ShowForm();
+        auto* start = Control<QWidget>(*form, from);
+        auto* control = Control<QTabWidget>(*form, tabs);
+        form->PageControl1->setCurrentWidget(form->TabSheet1->isAncestorOf(start) ? static_cast<QWidget*>(form->TabSheet1)
+                                                                                 : form->TabSheet2);
+        start->setFocus(Qt::TabFocusReason);
+        QCOMPARE(FocusName(), from);
+
+        struct FocusSpy : QObject {
+            QStringList focused;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() == QEvent::FocusIn && watched->isWidgetType())
+                    focused.append(watched->objectName());
+                return false;
+            }
+        } spy;
+        qApp->installEventFilter(&spy);
+        ClickTab(control, page);
+        qApp->removeEventFilter(&spy);
+        QCOMPARE(spy.focused, QStringList{to});
+        QCOMPARE(FocusName(), to);
+    }
+
+    // Qt's own texts are Russian: an edit field's right-click menu and the names of the tab
+    // rows' scroll buttons.
+    void toolkitSpeaksRussian()
+    {
+        const Windows windows = Open();
+        const auto russian = [](const QString& text) {
+            return !text.isEmpty() && std::none_of(text.begin(), text.end(), [](QChar c) {
+                return c.script() == QChar::Script_Latin;
+            });
+        };
+        std::unique_ptr<QMenu> menu(windows.form1->TabSheet1->Edit1->createStandardContextMenu());
+        QStringList items;
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator())
+                items.append(action->text().split(u'\t').constFirst());
+        }
+        QCOMPARE(items.size(), 7);
+        for (const QString& item : items)
+            QVERIFY2(russian(item), qPrintable(items.join(u", ")));
+        QVERIFY(items.contains(QStringLiteral("&Копировать")));
+        for (QTabBar* bar : windows.form1->findChildren<QTabBar*>()) {
+            const QList<QToolButton*> scroll = bar->findChildren<QToolButton*>();
+            QCOMPARE(scroll.size(), 2);
+            for (QToolButton* button : scroll)
+                QVERIFY2(russian(button->accessibleName()), qPrintable(button->accessibleName()));
         }
     }
 

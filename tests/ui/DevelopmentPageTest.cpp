@@ -34,7 +34,7 @@ public:
         if (watched)
             seenDuringNotice.append(watched->text());
     }
-    QPointer<QLabel> watched;
+    QPointer<ResultCaption> watched;
     QStringList seenDuringNotice;
 };
 
@@ -96,7 +96,7 @@ class DevelopmentPageTest : public RecordingTest {
 
     static QString Text(TForm1& form, const QString& label)
     {
-        auto* caption = form.findChild<QLabel*>(label);
+        auto* caption = form.findChild<ResultCaption*>(label);
         return caption ? caption->text() : QStringLiteral("(no %1)").arg(label);
     }
 
@@ -293,9 +293,10 @@ private slots:
         QFETCH(QPoint, place);
         QFETCH(QString, kind);
         auto form = ShowForm();
-        auto* caption = Control<QLabel>(*form, QString::fromLatin1(QTest::currentDataTag()));
+        auto* caption = Control<QWidget>(*form, QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(caption);
-        QCOMPARE(caption->text(), text);
+        const auto* result = qobject_cast<ResultCaption*>(caption);
+        QCOMPARE(result ? result->text() : qobject_cast<QLabel*>(caption)->text(), text);
         QCOMPARE(caption->pos(), place);
         QCOMPARE(caption->size(), caption->sizeHint()); // sized to its text
         struct Type {
@@ -310,15 +311,13 @@ private slots:
             {QStringLiteral("result"), {24, true, true, red}},
         };
         const Type type = types.value(kind);
-        const QFont font = kind == u"dimension" ? caption->font() : qobject_cast<ResultCaption*>(caption)->FullFont();
+        const QFont font = result ? result->FullFont() : caption->font();
         QCOMPARE(font.family(), SansSerifFamily);
         QCOMPARE(font.pixelSize(), type.size);
         QCOMPARE(font.bold(), type.bold);
         QCOMPARE(font.italic(), false);
         QCOMPARE(font.underline(), type.underline);
         QCOMPARE(caption->palette().color(QPalette::WindowText), type.colour);
-        if (kind != u"dimension")
-            QVERIFY(caption->textInteractionFlags() & Qt::TextSelectableByMouse);
     }
 
     void fieldsAndButtonsType()
@@ -621,7 +620,7 @@ private slots:
         WatchingBoxes boxes;
         SetMessageBoxes(&boxes);
         auto form = ShowForm();
-        boxes.watched = Control<QLabel>(*form, QString::fromLatin1(p.result));
+        boxes.watched = Control<ResultCaption>(*form, QString::fromLatin1(p.result));
         Fill(*form, {{"Edit16", "1"}, {"Edit17", "2"}});
         RunDevelopment(*form, p, texts);
         QCOMPARE(boxes.notices, QStringList{RatioWarning});
@@ -721,52 +720,6 @@ private slots:
         // And "Расчет дуги" itself does write it.
         ClickButton(page.Button6);
         QCOMPARE(page.Label40->text(), QStringLiteral("-4,46194"));
-    }
-
-    // A long result keeps its place, font family and colour and shrinks until it ends
-    // before the right edge of its sub-page or panel: nothing of it is cut off.
-    void longResultsShrinkToFit_data()
-    {
-        QTest::addColumn<int>("part");
-        QTest::addColumn<QStringList>("texts");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("1 Гиб") << 0 << QStringList{"1234567890123456", "1"} << QStringLiteral("1,23456789012345E15");
-        QTest::newRow("Кольцо") << 7 << QStringList{"-1E300", "0"} << QStringLiteral("-3,14E300");
-        QTest::newRow("Короб 1") << 5 << QStringList{"0,001", "0"} << QStringLiteral("-14,61218");
-    }
-
-    void longResultsShrinkToFit()
-    {
-        QFETCH(int, part);
-        QFETCH(QStringList, texts);
-        QFETCH(QString, expected);
-        const Development& p = Developments[part];
-        auto form = ShowForm();
-        Fill(*form, {{"Edit16", "2"}, {"Edit17", "2"}});
-        RunDevelopment(*form, p, texts);
-        QVERIFY(boxes_.errors.isEmpty());
-        auto* result = Control<ResultCaption>(*form, QString::fromLatin1(p.result));
-        QCOMPARE(result->text(), expected);
-        QCOMPARE(result->pos(), QPoint(500, part == 2 ? 301 : 300));
-        QVERIFY(result->geometry().right() <= result->parentWidget()->rect().right());
-        QVERIFY(result->fontMetrics().horizontalAdvance(expected) <= result->width());
-        QCOMPARE(result->font().family(), SansSerifFamily);
-        QVERIFY(result->font().bold());
-        QVERIFY(result->font().pixelSize() < 24);
-        QCOMPARE(result->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    }
-
-    void longArcShrinksToFit()
-    {
-        auto form = ShowForm();
-        DevelopmentPage& page = Page(*form);
-        Fill(*form, {{"Edit16", "123456789012345"}, {"Edit17", "1"}});
-        OpenSubPage(*form, QStringLiteral("TabSheet3"));
-        ClickButton(page.Button6);
-        QCOMPARE(page.Label40->text(), QStringLiteral("193827158749382"));
-        QCOMPARE(page.Label40->pos(), QPoint(64, 96));
-        QVERIFY(page.Label40->geometry().right() < page.Panel6->contentsRect().right() + 1);
-        QVERIFY(page.Label40->font().pixelSize() < 19);
     }
 
     // ---- the keyboard ---------------------------------------------------------------------

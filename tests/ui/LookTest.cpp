@@ -2,6 +2,7 @@
 // asked for, the captions come out at the sizes they were drawn for, the tab under the
 // pointer is highlighted; and the regional setting's decimal symbol is read as one character.
 #include "Fonts.h"
+#include "ResultCaption.h"
 #include "UiTest.h"
 #include "WeightPage.h"
 
@@ -55,6 +56,64 @@ private slots:
             QCOMPARE(QFontMetrics(font).height(), lineHeight);
     }
 
+    // Every bold caption is drawn clearly heavier than its regular twin: its text, in its own
+    // font and in that font not bold, both at the screen's pixel ratio, compared by their ink
+    // (the underline left out: it is the letters' strokes that must be heavier).
+    void boldIsHeavier_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        const auto row = [](const char* control, const char* text) {
+            QTest::newRow(control) << QString::fromLatin1(control) << QString::fromUtf8(text);
+        };
+        row("Button2", "Закрыть");             // 32 px
+        row("Label18", "Плотность");           // 21 px, italic
+        row("Edit11", "7,85");                 // Tahoma 32 px
+        row("Button7", "Развертка");           // 19 px
+        row("Label34", "2296,46194");          // 24 px
+        row("Label40", "4,46194");             // 19 px
+        row("Label6", "31,4");                 // 16 px
+    }
+
+    void boldIsHeavier()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        auto form = ShowForm();
+        form->BuildAllPages();
+        auto* widget = Control<QWidget>(*form, control);
+        QVERIFY(widget);
+        const auto* result = qobject_cast<ResultCaption*>(widget);
+        QFont bold = result ? result->FullFont() : widget->font();
+        QVERIFY(bold.bold());
+        bold.setUnderline(false);
+        QFont regular = bold;
+        regular.setBold(false);
+        const qreal ratio = qApp->devicePixelRatio();
+        const auto ink = [&text, ratio](const QFont& font) {
+            const QFontMetrics metrics(font);
+            QImage image(QSize(metrics.horizontalAdvance(text) + 8, metrics.height() + 8) * ratio, QImage::Format_RGB32);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(4, 4 + metrics.ascent(), text);
+            painter.end();
+            qint64 sum = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x)
+                    sum += 255 - qGray(image.pixel(x, y));
+            }
+            return double(sum);
+        };
+        // On a screen of another ratio the font engine thickens the strokes by as much as at
+        // ratio 1 in its own pixels, relatively less: clearly heavier all the same.
+        const double least = ratio == 1.0 ? 1.3 : 1.15;
+        const double measured = ink(bold) / ink(regular);
+        QVERIFY2(measured >= least, qPrintable(QStringLiteral("%1 × the regular's ink").arg(measured)));
+    }
+
     // The captions of the weight page measure what they measured when the page was drawn.
     void captionSizes_data()
     {
@@ -78,7 +137,7 @@ private slots:
     {
         QFETCH(QSize, size);
         auto form = ShowForm();
-        auto* caption = Control<QLabel>(*form, QString::fromLatin1(QTest::currentDataTag()));
+        auto* caption = Control<QWidget>(*form, QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(caption);
         QCOMPARE(caption->size(), size);
     }
@@ -198,7 +257,7 @@ private slots:
     {
         QFETCH(int, size);
         QFETCH(qreal, ratio);
-        const QIcon icon = QApplication::windowIcon();
+        const QIcon icon = ShowForm()->windowIcon();
         const QPixmap pixmap = icon.pixmap(QSize(size, size), ratio);
         const int device = qRound(size * ratio);
         QCOMPARE(pixmap.size(), QSize(device, device));

@@ -18,6 +18,7 @@
 // or {"error": "..."} when the case cannot be carried out (bad JSON, an unknown control).
 #include "DecimalSeparator.h"
 #include "Messages.h"
+#include "ResultCaption.h"
 #include "Teh.h"
 #include "TestStartUp.h"
 #include "UiTest.h"
@@ -145,7 +146,9 @@ QJsonObject Texts(TForm1& form)
     QJsonObject texts;
     for (const QString& name : ReportedTexts) {
         QWidget* widget = Find(form, name);
-        if (const auto* label = qobject_cast<QLabel*>(widget))
+        if (const auto* result = qobject_cast<gibomer::ResultCaption*>(widget))
+            texts.insert(name, result->text());
+        else if (const auto* label = qobject_cast<QLabel*>(widget))
             texts.insert(name, label->text());
         else if (const auto* edit = qobject_cast<QLineEdit*>(widget))
             texts.insert(name, edit->text());

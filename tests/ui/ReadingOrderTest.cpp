@@ -4,10 +4,10 @@
 // that a handler passing its fields to the core in the wrong order fails as well.
 #include "DevelopmentPage.h"
 #include "ReadingOrderPlan.h"
+#include "ResultCaption.h"
 #include "UiTest.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QTest>
 
 using namespace gibomer;
@@ -95,7 +95,7 @@ class ReadingOrderTest : public RecordingTest {
 
     static QString ResultText(TForm1& form, const Handler& handler)
     {
-        auto* caption = Control<QLabel>(form, QString::fromLatin1(handler.result));
+        auto* caption = Control<ResultCaption>(form, QString::fromLatin1(handler.result));
         return caption ? caption->text() : QStringLiteral("(no %1)").arg(QLatin1String(handler.result));
     }
 

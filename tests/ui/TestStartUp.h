@@ -17,11 +17,10 @@ inline void ChooseOffscreenPlatform()
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-// After the QApplication: the arithmetic mode, the application title and the look.
+// After the QApplication: the arithmetic mode and the look.
 inline void StartUpAsTheProgram()
 {
     EstablishArithmeticMode();
-    QApplication::setApplicationDisplayName(ApplicationTitle);
     SetUpLook();
 }
 

@@ -16,7 +16,6 @@ namespace gibomer::test {
 void PrepareApplication()
 {
     StartUpAsTheProgram();
-    SetProgramIcon();
 }
 
 ModalWatchdog::ModalWatchdog()
@@ -90,6 +89,7 @@ QString ConversionErrorText(const QString& text)
 std::unique_ptr<TForm1> ShowForm(char32_t separator)
 {
     auto form = std::make_unique<TForm1>(DecimalSeparator(separator));
+    SetProgramIcon(*form);
     form->show();
     QApplication::setActiveWindow(form.get());
     if (!QTest::qWaitForWindowActive(form.get()))

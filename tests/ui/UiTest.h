@@ -21,8 +21,7 @@
 
 namespace gibomer::test {
 
-// After the QApplication: what the program's start-up sets before its first window, and
-// the program icon.
+// After the QApplication: what the program's start-up sets before its first window.
 void PrepareApplication();
 
 // Records the texts that would have been shown.
@@ -108,7 +107,7 @@ ModalWatchdog::Handler Inspect(SeenBox& seen, Qt::Key closeWith);
 // The text of the error for a field text that is not a number.
 QString ConversionErrorText(const QString& text);
 
-// A fresh main window, shown and active, with the given separator.
+// A fresh main window with the program icon, shown and active, with the given separator.
 std::unique_ptr<TForm1> ShowForm(char32_t separator = U',');
 
 // The named control of the window, or null when there is none.

@@ -145,12 +145,13 @@ private slots:
         QFETCH(QPoint, place);
         QFETCH(QString, kind);
         auto form = ShowForm();
-        auto* caption = Control<QLabel>(*form, QString::fromLatin1(QTest::currentDataTag()));
+        auto* caption = Control<QWidget>(*form, QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(caption);
-        QCOMPARE(caption->text(), text);
+        const auto* result = qobject_cast<ResultCaption*>(caption);
+        QCOMPARE(result ? result->text() : qobject_cast<QLabel*>(caption)->text(), text);
         QCOMPARE(caption->pos(), place);
         QCOMPARE(caption->size(), caption->sizeHint()); // sized to its text
-        const QFont font = caption->font();
+        const QFont font = result ? result->TextFont() : caption->font();
         const QColor colour = caption->palette().color(QPalette::WindowText);
         struct Type {
             QString family;
@@ -242,7 +243,7 @@ private slots:
         QStringList before = Texts(*form);
         ClickButton(form->findChild<QAbstractButton*>(button));
         QVERIFY2(boxes_.errors.isEmpty(), qPrintable(boxes_.errors.join(u"; ")));
-        QCOMPARE(form->findChild<QLabel*>(result)->text(), expected);
+        QCOMPARE(form->findChild<ResultCaption*>(result)->text(), expected);
         // Nothing else changed.
         before.replace(before.indexOf(result + QStringLiteral("=0")), result + u'=' + expected);
         QCOMPARE(Texts(*form), before);
@@ -295,7 +296,7 @@ private slots:
         auto* press = form->findChild<QAbstractButton*>(button);
         Fill(*form, good);
         ClickButton(press);
-        QCOMPARE(form->findChild<QLabel*>(result)->text(), kept);
+        QCOMPARE(form->findChild<ResultCaption*>(result)->text(), kept);
         Fill(*form, bad);
         const QStringList before = Texts(*form);
         ClickButton(press);
@@ -306,7 +307,7 @@ private slots:
         Fill(*form, good);
         ClickButton(press);
         QCOMPARE(boxes_.errors.size(), 1);
-        QCOMPARE(form->findChild<QLabel*>(result)->text(), kept);
+        QCOMPARE(form->findChild<ResultCaption*>(result)->text(), kept);
     }
 
     // Checking a material writes its density into the field, in the separator in force.
@@ -418,50 +419,28 @@ private slots:
         QCOMPARE(page.Edit8->selectedText(), QStringLiteral("1"));
     }
 
-    // A result too wide for the room to its panel's edge shrinks its font and is not cut.
-    void longResultShrinksToFit_data()
+    // A material option takes a click anywhere in its 125 × 17 box, beyond its caption too.
+    void materialClickedAnywhereInItsBox_data()
     {
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("text");
-        for (const char* caption : {"Label6", "Label11", "Label17", "Label27"}) {
-            QTest::newRow(QByteArray(caption) + " long") << QString::fromLatin1(caption) << QStringLiteral("-1,00000000000001E15");
-            QTest::newRow(QByteArray(caption) + " 15 digits") << QString::fromLatin1(caption) << QStringLiteral("0,333333333333333");
-        }
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<QString>("density");
+        QTest::newRow("copper, right end") << QStringLiteral("RadioButton6") << QPoint(124, 8) << QStringLiteral("9");
+        QTest::newRow("titanium, past the caption") << QStringLiteral("RadioButton9") << QPoint(100, 16) << QStringLiteral("4,6");
+        QTest::newRow("rubber, top left corner") << QStringLiteral("RadioButton16") << QPoint(0, 0) << QStringLiteral("2");
     }
 
-    void longResultShrinksToFit()
+    void materialClickedAnywhereInItsBox()
     {
-        QFETCH(QString, caption);
-        QFETCH(QString, text);
+        QFETCH(QString, option);
+        QFETCH(QPoint, point);
+        QFETCH(QString, density);
         auto form = ShowForm();
-        auto* result = form->findChild<ResultCaption*>(caption);
-        const QPoint place = result->pos();
-        result->setText(text);
-        QCOMPARE(result->text(), text);
-        QCOMPARE(result->pos(), place);
-        QVERIFY(result->font().pixelSize() < 16);
-        QCOMPARE(result->font().family(), SansSerifFamily);
-        QVERIFY(result->font().bold());
-        QVERIFY(result->font().underline());
-        QCOMPARE(result->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        // Right edge inside the panel's bevel; the whole text drawn in that width.
-        QVERIFY(result->geometry().right() <= result->parentWidget()->contentsRect().right());
-        QVERIFY(QFontMetrics(result->font()).horizontalAdvance(text) <= result->width());
-        // A short result afterwards is drawn at full size again.
-        result->setText(QStringLiteral("7,85"));
-        QCOMPARE(result->font().pixelSize(), 16);
-        QCOMPARE(result->pos(), place);
-    }
-
-    void resultThroughTheButtonShrinks()
-    {
-        auto form = ShowForm();
-        WeightPage& page = *form->TabSheet1;
-        Fill(*form, {{"Edit14", "1234567890123456"}, {"Edit12", "-1000000"}, {"Edit13", "1"}});
-        ClickButton(page.Button5);
-        QVERIFY(page.Label27->text().size() > 15);
-        QVERIFY(page.Label27->font().pixelSize() < 16);
-        QVERIFY(page.Label27->geometry().right() <= page.Panel4->contentsRect().right());
+        auto* button = Control<QRadioButton>(*form, option);
+        QCOMPARE(button->size(), QSize(125, 17));
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, point);
+        QVERIFY(button->isChecked());
+        QCOMPARE(form->TabSheet1->Edit11->text(), density);
     }
 
     void resultCanBeSelectedAndCopied()
@@ -470,14 +449,15 @@ private slots:
         WeightPage& page = *form->TabSheet1;
         Fill(*form, {{"Edit5", "1000"}, {"Edit4", "20"}});
         ClickButton(page.Button3);
-        QVERIFY(page.Label11->textInteractionFlags() & Qt::TextSelectableByMouse);
+        // Dragged across with the mouse where the text is drawn, then Ctrl+C.
         const int middle = page.Label11->height() / 2;
-        QTest::mousePress(page.Label11, Qt::LeftButton, Qt::NoModifier, QPoint(0, middle));
-        QTest::mouseMove(page.Label11, QPoint(page.Label11->width() - 1, middle));
-        QTest::mouseRelease(page.Label11, Qt::LeftButton, Qt::NoModifier, QPoint(page.Label11->width() - 1, middle));
-        QCOMPARE(page.Label11->selectedText(), QStringLiteral("2,4649"));
+        QWidget* text = page.Label11->childAt(QPoint(0, middle));
+        QVERIFY(text);
+        QTest::mousePress(text, Qt::LeftButton, Qt::NoModifier, QPoint(0, middle));
+        QTest::mouseMove(text, QPoint(text->width() - 1, middle));
+        QTest::mouseRelease(text, Qt::LeftButton, Qt::NoModifier, QPoint(text->width() - 1, middle));
         QApplication::clipboard()->clear();
-        QTest::keyClick(page.Label11, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("2,4649"));
         QVERIFY(form->isVisible());
     }
