@@ -14,8 +14,8 @@
 #      ends when it is sent SIGTERM;
 #   5. the same on an X server (xvfb and xauth installed after the package, so that they
 #      play no part in step 1), through Qt's X11 plug-in.
-# Needs root and the network to the Debian mirror (MIRROR, default deb.debian.org). Takes a
-# few minutes; not part of the test suite.
+# Needs root and the network to the Debian mirror: the one this machine's apt sources name
+# for bookworm, or MIRROR when set. Takes a few minutes; not part of the test suite.
 set -euo pipefail
 
 if [ $# -lt 1 ] || [ $# -gt 2 ]; then
@@ -24,7 +24,11 @@ if [ $# -lt 1 ] || [ $# -gt 2 ]; then
 fi
 deb=$(readlink -f "$1")
 base=${2:-}
-mirror=${MIRROR:-http://deb.debian.org/debian}
+# The mirror apt itself uses for bookworm's packages (read through apt, which knows both
+# forms of its sources files).
+mirror=${MIRROR:-$(apt-get indextargets --format '$(REPO_URI) $(CODENAME) $(TARGET_OF)' 2>/dev/null |
+                   awk '$2 == "bookworm" && $3 == "deb" { print $1; exit }')}
+[ -n "$mirror" ] || { echo "$0: no bookworm mirror in the apt sources; set MIRROR" >&2; exit 2; }
 [ -f "$deb" ] || { echo "no such package: $1" >&2; exit 2; }
 [ "$(id -u)" -eq 0 ] || { echo "$0: must run as root (debootstrap, chroot)" >&2; exit 2; }
 command -v debootstrap >/dev/null || { echo "$0: needs debootstrap (apt-get install debootstrap)" >&2; exit 2; }

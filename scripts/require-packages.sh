@@ -1,5 +1,5 @@
 # Sourced by the set-up scripts: require_packages PKG... installs the Debian packages
-# that are missing (as root), or names the one command to run and stops.
+# that are missing (as root), or names the command to run, with sudo or with su, and stops.
 require_packages() {
   local missing=()
   local pkg
@@ -15,8 +15,14 @@ require_packages() {
     apt-get update -qq
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
   else
-    echo "Missing Debian packages. Run:" >&2
-    echo "  sudo apt-get install --no-install-recommends ${missing[*]}" >&2
+    local install="apt-get install --no-install-recommends ${missing[*]}"
+    {
+      echo "$0 needs Debian packages that are missing: ${missing[*]}"
+      echo "Install them as root, then run $0 again; with sudo:"
+      echo "  sudo $install"
+      echo "or, without sudo (asks for the root password):"
+      echo "  su -c '$install'"
+    } >&2
     exit 1
   fi
 }
@@ -30,8 +36,9 @@ RUNTIME_PACKAGES=(fonts-wine fonts-comic-neue fonts-dejavu-core qt6-translations
 # sanitizer runtimes).
 FUZZ_PACKAGES=(cmake ninja-build clang libclang-rt-14-dev)
 # What the tests need on top: the desktop entry's and the AppStream validators, for the
-# .deb's checks dpkg-shlibdeps (dpkg-dev) and file, for the accessibility announcements
-# an X server, a D-Bus session and the accessibility bus (tests/ui/run-with-atspi.sh), and
-# xprop (x11-utils) to read the window titles back from the X server.
+# .deb's checks dpkg-shlibdeps and dpkg-parsechangelog (dpkg-dev), file and lintian, for the
+# accessibility announcements an X server, a D-Bus session and the accessibility bus
+# (tests/ui/run-with-atspi.sh), and xprop (x11-utils) to read the window titles back from
+# the X server.
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev file
-               xvfb xauth x11-utils dbus-daemon dbus-bin at-spi2-core)
+               lintian xvfb xauth x11-utils dbus-daemon dbus-bin at-spi2-core)

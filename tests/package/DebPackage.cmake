@@ -1,9 +1,12 @@
 # cmake -DCPACK=... -DCONFIG=... -DOUT=... -DDPKG_DEB=... -DDPKG=... -DDPKG_SHLIBDEPS=...
-#       -DFILE_COMMAND=... -DCONTROL=... -DCONTENTS=... -P DebPackage.cmake
+#       -DFILE_COMMAND=... -DCONTROL=... -DCONTENTS=... -DMAINTAINER=... -DEPOCH=...
+#       -P DebPackage.cmake
 # Builds the .deb into a fresh OUT and checks it:
 # - one package, named as `apt-get install ./gibomer_<version>_amd64.deb` expects;
-# - the control fields listed in CONTROL, each with exactly its value (Depends among them);
-# - its files and directories with their modes and owners, as listed in CONTENTS;
+# - the control fields listed in CONTROL, each with exactly its value (Depends among them;
+#   of Description its first line, the synopsis), and the maintainer the build was given;
+# - its files and directories with their modes and owners, as listed in CONTENTS, all
+#   dated with the build's fixed time EPOCH;
 # - every library package the program is linked against (as dpkg-shlibdeps finds them) is
 #   in Depends, with a minimum version at least the one the program needs;
 # - the program is stripped.
@@ -28,6 +31,7 @@ foreach(line IN LISTS fields)
   set(field "${CMAKE_MATCH_1}")
   set(expected "${CMAKE_MATCH_2}")
   run_checked(value "${DPKG_DEB}" -f "${deb}" "${field}")
+  string(REGEX REPLACE "\n.*" "" value "${value}")
   string(STRIP "${value}" value)
   if(NOT value STREQUAL expected)
     message(FATAL_ERROR "${field}:\n  is        \"${value}\"\n  should be \"${expected}\"")
@@ -39,14 +43,21 @@ foreach(field Package Version Architecture Depends)
     message(FATAL_ERROR "${CONTROL} does not give ${field}")
   endif()
 endforeach()
+run_checked(maintainer "${DPKG_DEB}" -f "${deb}" Maintainer)
+string(STRIP "${maintainer}" maintainer)
+if(NOT maintainer STREQUAL MAINTAINER)
+  message(FATAL_ERROR "Maintainer:\n  is        \"${maintainer}\"\n  should be \"${MAINTAINER}\"")
+endif()
 get_filename_component(name "${deb}" NAME)
 set(expected_name "${control_Package}_${control_Version}_${control_Architecture}.deb")
 if(NOT name STREQUAL expected_name)
   message(FATAL_ERROR "the package is ${name}, not ${expected_name}")
 endif()
 
-# Contents: mode, owner and path of each entry (sizes and dates vary).
+# Contents: mode, owner and path of each entry (sizes vary); every date is the fixed time.
 run_checked(listing "${DPKG_DEB}" -c "${deb}")
+run_checked(fixed_time date -d "@${EPOCH}" "+%Y-%m-%d %H:%M")
+string(STRIP "${fixed_time}" fixed_time)
 string(REPLACE ";" "\\;" listing "${listing}")
 string(REPLACE "\n" ";" listing "${listing}")
 set(contents "")
@@ -54,10 +65,13 @@ foreach(line IN LISTS listing)
   if(line STREQUAL "")
     continue()
   endif()
-  if(NOT line MATCHES "^([-dlrwxsStT]+) ([^ ]+) +[0-9]+ [0-9-]+ [0-9:]+ (.*)$")
+  if(NOT line MATCHES "^([-dlrwxsStT]+) ([^ ]+) +[0-9]+ ([0-9-]+ [0-9:]+) (.*)$")
     message(FATAL_ERROR "dpkg-deb -c: unexpected line: ${line}")
   endif()
-  list(APPEND contents "${CMAKE_MATCH_1} ${CMAKE_MATCH_2} ${CMAKE_MATCH_3}")
+  if(NOT CMAKE_MATCH_3 STREQUAL fixed_time)
+    message(FATAL_ERROR "${CMAKE_MATCH_4} is dated ${CMAKE_MATCH_3}, not with the build's time ${fixed_time}")
+  endif()
+  list(APPEND contents "${CMAKE_MATCH_1} ${CMAKE_MATCH_2} ${CMAKE_MATCH_4}")
 endforeach()
 read_expected_lines("${CONTENTS}" expected_contents)
 expect_same_lines("The package's contents" "${contents}" "${expected_contents}")

@@ -1,0 +1,16 @@
+// The floor of the start-up benchmark: the least a Qt Widgets program does before its first
+// picture, an empty window of the main window's size.
+#include "FirstPaint.h"
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QWidget window;
+    window.resize(602, 527);
+    gibomer::bench::FirstPaint probe(&window);
+    window.show();
+    return application.exec();
+}
