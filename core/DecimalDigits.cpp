@@ -74,9 +74,11 @@ public:
     {
         std::uint64_t borrow = 0;
         for (std::size_t i = 0; i < limbs_.size(); ++i) {
-            const std::uint64_t subtrahend = (i < other.limbs_.size() ? other.limbs_[i] : 0) + borrow;
+            const std::uint64_t otherLimb = i < other.limbs_.size() ? other.limbs_[i] : 0;
+            const std::uint64_t subtrahend = otherLimb + borrow;
             borrow = limbs_[i] < subtrahend ? 1 : 0;
-            limbs_[i] = static_cast<std::uint32_t>((std::uint64_t{1} << 32) * borrow + limbs_[i] - subtrahend);
+            const std::uint64_t minuend = (borrow << 32) + limbs_[i];
+            limbs_[i] = static_cast<std::uint32_t>(minuend - subtrahend);
         }
         Trim();
     }
