@@ -1,6 +1,7 @@
 #include "DecimalDigits.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -8,6 +9,9 @@
 namespace gibomer {
 
 namespace {
+
+// 128-bit unsigned integers, which GCC and Clang provide on x86-64.
+__extension__ typedef unsigned __int128 Wide;
 
 // A non-negative integer of any size, least significant 32-bit limb first.
 class Natural {
@@ -30,17 +34,6 @@ public:
             limbs_.push_back(static_cast<std::uint32_t>(carry));
     }
 
-    void MultiplyByPowerOfFive(int n)
-    {
-        constexpr std::uint32_t FiveToThe13 = 1220703125; // the largest power of 5 in a limb
-        for (; n >= 13; n -= 13)
-            MultiplyBy(FiveToThe13);
-        std::uint32_t rest = 1;
-        for (; n > 0; --n)
-            rest *= 5;
-        MultiplyBy(rest);
-    }
-
     void ShiftLeft(int bits)
     {
         const auto whole = static_cast<std::size_t>(bits / 32);
@@ -58,15 +51,48 @@ public:
         limbs_.insert(limbs_.begin(), whole, 0);
     }
 
-    void HalveExactly()
+    void MultiplyBy64(std::uint64_t factor)
     {
-        std::uint32_t carry = 0;
-        for (std::size_t i = limbs_.size(); i-- > 0;) {
-            const std::uint32_t next = limbs_[i] << 31;
-            limbs_[i] = (limbs_[i] >> 1) | carry;
-            carry = next;
+        Wide carry = 0;
+        for (std::uint32_t& limb : limbs_) {
+            const Wide product = Wide{limb} * factor + carry;
+            limb = static_cast<std::uint32_t>(product);
+            carry = product >> 32;
         }
+        for (; carry != 0; carry >>= 32)
+            limbs_.push_back(static_cast<std::uint32_t>(carry));
         Trim();
+    }
+
+    Natural ShiftedRight(int bits) const
+    {
+        Natural out(0);
+        const auto whole = static_cast<std::size_t>(bits / 32);
+        const int part = bits % 32;
+        for (std::size_t i = whole; i < limbs_.size(); ++i) {
+            std::uint64_t pair = limbs_[i];
+            if (i + 1 < limbs_.size())
+                pair |= std::uint64_t{limbs_[i + 1]} << 32;
+            out.limbs_.push_back(static_cast<std::uint32_t>(pair >> part));
+        }
+        out.Trim();
+        return out;
+    }
+
+    // The lowest 128 bits.
+    Wide Low128() const
+    {
+        Wide out = 0;
+        for (std::size_t i = std::min<std::size_t>(limbs_.size(), 4); i-- > 0;)
+            out = (out << 32) | limbs_[i];
+        return out;
+    }
+
+    int BitLength() const
+    {
+        if (limbs_.empty())
+            return 0;
+        return static_cast<int>(32 * (limbs_.size() - 1)) + std::bit_width(limbs_.back());
     }
 
     // Requires *this ≥ other.
@@ -104,28 +130,60 @@ private:
     std::vector<std::uint32_t> limbs_;
 };
 
+// 5^n, for n up to the largest decimal scaling a normal extended value needs (below 4960).
+// Worked out once: the powers 5^(13·j) are kept, and 5^n is one of them times 5^(n mod 13).
+Natural PowerOfFive(int n)
+{
+    constexpr std::uint32_t FiveToThe13 = 1220703125; // the largest power of 5 in a limb
+    constexpr int Largest = 4960;
+    static const std::vector<Natural> steps = [] {
+        std::vector<Natural> out;
+        Natural power(1);
+        for (int e = 0; e <= Largest; e += 13) {
+            out.push_back(power);
+            power.MultiplyBy(FiveToThe13);
+        }
+        return out;
+    }();
+    Natural out = steps.at(static_cast<std::size_t>(n / 13));
+    std::uint32_t rest = 1;
+    for (int i = n % 13; i > 0; --i)
+        rest *= 5;
+    out.MultiplyBy(rest);
+    return out;
+}
+
 // How the scaled value compares with the nearest integers around it.
 struct ScaledValue {
     std::uint64_t whole = 0; // the value rounded down
     int remainder = 0;       // the rest against one half: -1 below, 0 exactly, 1 above
 };
 
-// numerator ÷ denominator, whose quotient must be below 2^64; consumes the numerator.
-ScaledValue Divide(Natural numerator, const Natural& denominator)
+// numerator ÷ denominator, whose quotient must be below 2^64. The quotient is first
+// estimated from the leading 128 bits of the numerator and the leading 64 of the
+// denominator, which puts it within a few units, and then corrected exactly.
+ScaledValue Divide(const Natural& numerator, const Natural& denominator)
 {
-    ScaledValue out;
-    Natural shifted = denominator;
-    shifted.ShiftLeft(63);
-    for (int bit = 63; bit >= 0; --bit) {
-        if (Compare(numerator, shifted) >= 0) {
-            numerator.Subtract(shifted);
-            out.whole |= std::uint64_t{1} << bit;
-        }
-        shifted.HalveExactly();
+    const int shift = std::max(denominator.BitLength() - 64, 0);
+    const Wide leadingNumerator = numerator.ShiftedRight(shift).Low128();
+    const Wide leadingDenominator = denominator.ShiftedRight(shift).Low128();
+    const Wide estimate = leadingNumerator / leadingDenominator;
+    auto q = static_cast<std::uint64_t>(std::min<Wide>(estimate, ~std::uint64_t{0}));
+
+    Natural product = denominator;
+    product.MultiplyBy64(q);
+    while (Compare(product, numerator) > 0) {
+        product.Subtract(denominator);
+        --q;
     }
-    numerator.ShiftLeft(1);
-    out.remainder = Compare(numerator, denominator);
-    return out;
+    Natural rest = numerator;
+    rest.Subtract(product);
+    while (Compare(rest, denominator) >= 0) {
+        rest.Subtract(denominator);
+        ++q;
+    }
+    rest.ShiftLeft(1);
+    return {q, Compare(rest, denominator)};
 }
 
 // The x87 extended format: the 64-bit significand with its explicit integer bit, then the
@@ -164,17 +222,14 @@ DecimalDigits EighteenDigits(long double magnitude)
         // two integers.
         const int t = 17 - k;
         const int twos = bits.exponent - 63 + t;
-        Natural numerator(bits.significand);
-        Natural denominator(1);
-        if (t > 0)
-            numerator.MultiplyByPowerOfFive(t);
-        else
-            denominator.MultiplyByPowerOfFive(-t);
+        Natural numerator = PowerOfFive(t > 0 ? t : 0);
+        numerator.MultiplyBy64(bits.significand);
+        Natural denominator = PowerOfFive(t < 0 ? -t : 0);
         if (twos > 0)
             numerator.ShiftLeft(twos);
         else
             denominator.ShiftLeft(-twos);
-        scaled = Divide(std::move(numerator), denominator);
+        scaled = Divide(numerator, denominator);
         if (scaled.whole < TenToThe17)
             --k;
         else if (scaled.whole >= TenToThe18)

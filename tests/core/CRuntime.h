@@ -6,17 +6,22 @@
 
 namespace gibomer::test {
 
-inline std::string StrtoldRuntime()
+// Microsoft's runtimes know no 80-bit long double in strtold or printf; mingw-w64 brings
+// its own, correctly rounded ones, which its GCC programs use.
+inline std::string CRuntimeName()
 {
 #if defined(__GLIBC__)
-    return "strtold of glibc " + std::to_string(__GLIBC__) + "." + std::to_string(__GLIBC_MINOR__);
+    return "glibc " + std::to_string(__GLIBC__) + "." + std::to_string(__GLIBC_MINOR__);
 #elif defined(__MINGW32__)
-    // Microsoft's runtimes have no extended strtold (long double is double there);
-    // mingw-w64 brings its own, correctly rounded one.
-    return "strtold of mingw-w64 " __MINGW64_VERSION_STR;
+    return "mingw-w64 " __MINGW64_VERSION_STR " runtime";
 #else
-    return "strtold of an unnamed C library";
+    return "unnamed C library";
 #endif
+}
+
+inline std::string StrtoldRuntime()
+{
+    return "strtold of the " + CRuntimeName();
 }
 
 } // namespace gibomer::test
