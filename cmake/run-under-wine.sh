@@ -42,8 +42,17 @@ fi
 "$wineserver" -p10 </dev/null >/dev/null 2>&1 || true
 out=$(mktemp) err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
-status=0
-"$wine" "$@" >"$out" 2>"$err" || status=$?
+run() {
+  status=0
+  "$wine" "$@" >"$out" 2>"$err" || status=$?
+}
+run "$@"
+# Now and then, with several programs starting at once on a busy machine, Wine ends
+# before the program has written anything. Such a start is tried once more, and said so.
+if [ "$status" -ne 0 ] && [ ! -s "$out" ] && [ ! -s "$err" ]; then
+  echo "run-under-wine.sh: Wine ended with status $status before $1 wrote anything; starting it again" >&2
+  run "$@"
+fi
 cat "$out"
 cat "$err" >&2
 exit "$status"
