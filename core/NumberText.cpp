@@ -1,9 +1,10 @@
 #include "NumberText.h"
 
 #include "CalcErrors.h"
+#include "DecimalDigits.h"
+#include "Extended.h"
 #include "PowersOfTen.h"
 
-#include <charconv>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -104,6 +105,9 @@ long double ApplyDecimalExponent(long double value, std::int64_t exponent)
 
 long double TextToNumber(std::string_view text, char32_t separator)
 {
+    // The reading's arithmetic runs in the calculation mode whatever the caller's; the
+    // caller gets its own mode back, flags cleared, whether the text is read or rejected.
+    const CalculationModeScope mode;
     const std::string separatorText = Utf8(separator);
     Scanner scan(text);
 
@@ -157,33 +161,6 @@ long double TextToNumber(std::string_view text, char32_t separator)
     return negative ? -value : value;
 }
 
-namespace {
-
-// The magnitude as 18 significant decimal digits, correctly rounded, and the exponent
-// of the first digit (the magnitude is d.ddd… × 10^exponent).
-struct DecimalDigits {
-    std::string digits;
-    int exponent = 0;
-};
-
-DecimalDigits EighteenDigits(long double magnitude)
-{
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::scientific, 17);
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    // "d.ddddddddddddddddde±x": the point is always a point here, whatever the locale.
-    DecimalDigits out;
-    out.digits += text[0];
-    out.digits += text.substr(2, 17);
-    const auto e = text.find('e');
-    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
-                    out.exponent);
-    return out;
-}
-
-} // namespace
-
 std::string NumberToText(long double value, char32_t separator)
 {
     if (std::isnan(value))
@@ -194,7 +171,7 @@ std::string NumberToText(long double value, char32_t separator)
     if (magnitude < LDBL_MIN) // zero of either sign and every subnormal
         return "0";
 
-    DecimalDigits decimal = EighteenDigits(magnitude);
+    const DecimalDigits decimal = EighteenDigits(magnitude);
     // Fifteen digits by the sixteenth alone: 5 to 9 rounds up, 0 to 4 cuts.
     std::string d = decimal.digits.substr(0, 15);
     int n = decimal.exponent + 1; // the magnitude is 0.d × 10^n

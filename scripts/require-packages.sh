@@ -42,3 +42,7 @@ FUZZ_PACKAGES=(cmake ninja-build clang libclang-rt-14-dev)
 # the X server.
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev file
                lintian xvfb xauth x11-utils dbus-daemon dbus-bin at-spi2-core)
+# What the Windows build of the core and its tests needs: the mingw-w64 cross compiler (GCC
+# keeps the 80-bit long double there), 64-bit Wine to run the tests, and GoogleTest's
+# sources (googletest, in TEST_PACKAGES) to build it with the same compiler.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64)

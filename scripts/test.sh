@@ -7,3 +7,5 @@ require_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" "${TEST_PACKAGE
 cmake --preset default -DGIBOMER_BUILD_TESTS=ON
 cmake --build --preset default
 ctest --preset default "$@"
+# The core and its tests once more as Windows programs, run under Wine.
+scripts/test-windows.sh "$@"

@@ -1,5 +1,6 @@
 // Field text ↔ number: the accepted forms, the rejected ones, and the result texts.
 #include "CalcErrors.h"
+#include "CRuntime.h"
 #include "CaseNames.h"
 #include "ExpectedTexts.h"
 #include "NumberText.h"
@@ -152,9 +153,11 @@ TEST(TextToNumber, HugeTextIsHandledInLinearTime)
 
 // For up to 19 significant digits and a decimal exponent within ±27 every step but the one
 // power-of-ten step is exact, so the result is the correctly rounded value that the C
-// library's strtold gives.
+// library's strtold gives (glibc's on Linux, mingw-w64's own on Windows).
 TEST(TextToNumber, AgreesWithStrtoldOnShortDecimals)
 {
+    SCOPED_TRACE("compared with " + test::StrtoldRuntime());
+    testing::Test::RecordProperty("strtold", test::StrtoldRuntime());
     std::mt19937_64 random(20261214);
     std::uniform_int_distribution<int> digitCount(1, 19);
     std::uniform_int_distribution<int> digit(0, 9);

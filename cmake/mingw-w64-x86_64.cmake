@@ -1,0 +1,23 @@
+# Cross-building for 64-bit Windows with Debian's mingw-w64 GCC (the POSIX-threads
+# flavour, which the C++ standard library's threads need). GCC for mingw-w64 keeps the
+# 80-bit extended long double of the x87; Microsoft's compiler has none.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(GIBOMER_MINGW_TRIPLE x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${GIBOMER_MINGW_TRIPLE}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${GIBOMER_MINGW_TRIPLE}-g++-posix)
+set(CMAKE_RC_COMPILER ${GIBOMER_MINGW_TRIPLE}-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${GIBOMER_MINGW_TRIPLE})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Self-contained executables: the GCC, C++ and threads runtimes linked in, so that Wine
+# (or a bare Windows) needs no DLL beside them.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+
+# Test programs (and GoogleTest's listing of their tests) run under Wine.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/run-under-wine.sh)
