@@ -2,6 +2,7 @@
 // weight of one piece; a development's bend step and the number of bends it counts; the
 // materials a density text belongs to. Each is what the same run computed and read, every
 // field read once, and the result the same as the plain calculation's.
+#include "CaseNames.h"
 #include "ExpectedTexts.h"
 #include "FlatPatterns.h"
 #include "HandlerCalculations.h"
@@ -21,13 +22,7 @@
 namespace gibomer {
 namespace {
 
-// A case of a table is printed by its name, not by its bytes.
-template <typename Case>
-    requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* out)
-{
-    *out << c.name;
-}
+using test::PrintTo;
 
 using hostile::Calculation;
 using test::Comma;

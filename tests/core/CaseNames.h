@@ -3,6 +3,7 @@
 // a field text or a purpose spelled out in those, the same in every build, so that a
 // failure says which row failed.
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,15 @@ inline std::string PurposeName(std::string_view purpose)
         }
     }
     return name.empty() ? "Unnamed" : name;
+}
+
+// A row of a table is printed by its name, not by its bytes. A test file that names its rows
+// brings this in with `using test::PrintTo;` beside its row types.
+template <typename Row>
+    requires requires(const Row& row) { row.name; }
+void PrintTo(const Row& row, std::ostream* out)
+{
+    *out << row.name;
 }
 
 } // namespace gibomer::test

@@ -3,6 +3,7 @@
 // bound, the 1.75 shared by two rows, a gap, a negative ratio); and the bend step reporting
 // the ratio, row and K it computed its arc with.
 #include "BendAllowance.h"
+#include "CaseNames.h"
 #include "ExpectedTexts.h"
 #include "Extended.h"
 #include "NumberText.h"
@@ -19,13 +20,7 @@
 namespace gibomer {
 namespace {
 
-// A case of a table is printed by its name, not by its bytes.
-template <typename Case>
-    requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* out)
-{
-    *out << c.name;
-}
+using test::PrintTo;
 
 using test::Comma;
 

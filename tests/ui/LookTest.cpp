@@ -14,6 +14,20 @@
 using namespace gibomer;
 using namespace gibomer::test;
 
+// One line of black text on white at the given pixel ratio, with a 4 px margin all round.
+static QImage DrawnLine(const QFont& font, const QString& text, qreal pixelRatio)
+{
+    const QFontMetrics metrics(font);
+    QImage image(QSize(metrics.horizontalAdvance(text) + 8, metrics.height() + 8) * pixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(4, 4 + metrics.ascent(), text);
+    return image;
+}
+
 class LookTest : public QObject {
     Q_OBJECT
 
@@ -91,15 +105,7 @@ private slots:
         regular.setBold(false);
         const qreal ratio = qApp->devicePixelRatio();
         const auto ink = [&text, ratio](const QFont& font) {
-            const QFontMetrics metrics(font);
-            QImage image(QSize(metrics.horizontalAdvance(text) + 8, metrics.height() + 8) * ratio, QImage::Format_RGB32);
-            image.setDevicePixelRatio(ratio);
-            image.fill(Qt::white);
-            QPainter painter(&image);
-            painter.setFont(font);
-            painter.setPen(Qt::black);
-            painter.drawText(4, 4 + metrics.ascent(), text);
-            painter.end();
+            const QImage image = DrawnLine(font, text, ratio);
             qint64 sum = 0;
             for (int y = 0; y < image.height(); ++y) {
                 for (int x = 0; x < image.width(); ++x)
@@ -210,17 +216,7 @@ private slots:
         const QFont font = UiFont(SansSerifFamily, size, bold ? FontStyle::Bold : FontStyle::Regular);
         const qreal ratio = qApp->devicePixelRatio();
         const auto inkHeight = [&font](qreal pixelRatio) {
-            const QFontMetrics metrics(font);
-            const QString text = QStringLiteral("Толщина Длина");
-            QImage image(QSize(metrics.horizontalAdvance(text) + 8, metrics.height() + 8) * pixelRatio,
-                         QImage::Format_ARGB32);
-            image.setDevicePixelRatio(pixelRatio);
-            image.fill(Qt::white);
-            QPainter painter(&image);
-            painter.setFont(font);
-            painter.setPen(Qt::black);
-            painter.drawText(4, 4 + metrics.ascent(), text);
-            painter.end();
+            const QImage image = DrawnLine(font, QStringLiteral("Толщина Длина"), pixelRatio);
             int top = image.height(), bottom = -1;
             for (int y = 0; y < image.height(); ++y) {
                 for (int x = 0; x < image.width(); ++x) {
