@@ -1,7 +1,7 @@
 #include "DevelopmentPage.h"
 
 #include "BendAllowance.h"
-#include "ButtonTabStyle.h"
+#include "RaisedTabStyle.h"
 #include "DrawingBox.h"
 #include "FlatPatterns.h"
 #include "Fonts.h"
@@ -64,13 +64,6 @@ ResultCaption* SubPageResult(QWidget* page, const char* name, int top, const QWi
     return new ResultCaption(page, name, QStringLiteral("0"), places, font, Red);
 }
 
-// Chains the focus through the controls in the given order.
-void ChainFocus(const QList<QWidget*>& order)
-{
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
-}
-
 } // namespace
 
 DevelopmentPage::DevelopmentPage(const DecimalSeparator& separator, QWidget* parent)
@@ -87,7 +80,7 @@ void DevelopmentPage::BuildControls()
 {
     PageControl2 = new QTabWidget(this);
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
-    UseTabButtons(PageControl2, new ButtonTabStyle());
+    UseTabButtons(PageControl2, new RaisedTabStyle());
     QTabBar* tabs = PageControl2->tabBar();
     tabs->setUsesScrollButtons(false);
     tabs->setElideMode(Qt::ElideNone);
@@ -107,8 +100,6 @@ void DevelopmentPage::BuildControls()
     OnClick(Button12, this, &DevelopmentPage::Button12Click);
     OnClick(Button13, this, &DevelopmentPage::Button13Click);
     OnClick(Button14, this, &DevelopmentPage::Button14Click);
-
-    ChainFocus(TabOrder());
 }
 
 QWidget* DevelopmentPage::AddSubPage(const char* name, const QString& caption)
@@ -223,7 +214,7 @@ void DevelopmentPage::BuildSubPages()
 void DevelopmentPage::BuildBendPanel()
 {
     // Over the sub-pages, at their lower left, whichever part is shown.
-    Panel6 = MakePanel(this, "Panel6", QRect(0, 296, 189, 149), TPanel::Bevel::Lowered, TPanel::Bevel::Raised);
+    Panel6 = MakePanel(this, "Panel6", QRect(0, 296, 189, 149), BevelPanel::Bevel::Lowered, BevelPanel::Bevel::Raised);
     Panel6->raise();
     Label31 = Dimension(Panel6, "Label31", QStringLiteral("R"), 28, 40);
     Label32 = Dimension(Panel6, "Label32", QStringLiteral("S"), 28, 68);

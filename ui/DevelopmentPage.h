@@ -28,7 +28,7 @@ public:
     QTabWidget* PageControl2{};
 
     // The bend panel, over the sub-pages: R, S and the arc of one bend.
-    TPanel* Panel6{};
+    BevelPanel* Panel6{};
     QLabel *Label31{}, *Label32{}, *Label33{};
     ResultCaption* Label40{};
     LineEdit *Edit16{}, *Edit17{};

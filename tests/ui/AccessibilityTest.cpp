@@ -251,7 +251,7 @@ private slots:
                 areas.append(tabs->widget(index));
         }
         for (QWidget* widget : windows.form1->findChildren<QWidget*>()) {
-            if (dynamic_cast<TPanel*>(widget)) // (a panel has no meta-object of its own)
+            if (dynamic_cast<BevelPanel*>(widget)) // (a panel has no meta-object of its own)
                 areas.append(widget);
         }
         QCOMPARE(areas.size(), 3 + 9 + 8);

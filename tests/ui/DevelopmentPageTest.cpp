@@ -233,8 +233,8 @@ private slots:
     {
         auto form = ShowForm();
         DevelopmentPage& page = Page(*form);
-        QCOMPARE(page.Panel6->Outer(), TPanel::Bevel::Lowered);
-        QCOMPARE(page.Panel6->Inner(), TPanel::Bevel::Raised);
+        QCOMPARE(page.Panel6->Outer(), BevelPanel::Bevel::Lowered);
+        QCOMPARE(page.Panel6->Inner(), BevelPanel::Bevel::Raised);
         // The panel lies over the part control, whichever sub-page is shown.
         for (const QString& part : {QStringLiteral("TabSheet3"), QStringLiteral("TabSheet10")}) {
             OpenSubPage(*form, part);
