@@ -1,11 +1,16 @@
 #include "AccessibleNames.h"
 
 #include "AccessibleRoles.h"
+#include "MaterialDensities.h"
 #include "ResultCaption.h"
 
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+
+#include <algorithm>
+#include <array>
+#include <iterator>
 
 namespace gibomer {
 
@@ -14,8 +19,9 @@ namespace {
 // What each material radio button is, beyond its material.
 constexpr const char* Material = "материал; выбор заносит его плотность в поле «Плотность»";
 
-// In the order of the pages and their tab order.
-constexpr AccessibleName Table[] = {
+// In the order of the pages and their tab order: up to the density field, then the
+// materials, then the rest.
+constexpr AccessibleName BeforeMaterials[] = {
     // The main window: the frame around the pages, the pages, the close button.
     {"Panel9", "Рамка страниц", nullptr},
     {"PageControl1", "Страницы", nullptr},
@@ -58,22 +64,10 @@ constexpr AccessibleName Table[] = {
     {"Panel5", "Плотность и материалы", nullptr},
     {"Edit11", "Плотность, г/см³",
      "общая для листа, прутка, трубы и шестигранника; выбор материала заносит сюда его плотность"},
-    {"RadioButton1", "Сталь", Material},
-    {"RadioButton2", "АМг6", Material},
-    {"RadioButton3", "АМц", Material},
-    {"RadioButton4", "Д16", Material},
-    {"RadioButton5", "БрКМц", Material},
-    {"RadioButton6", "Медь", Material},
-    {"RadioButton7", "Л63", Material},
-    {"RadioButton8", "ЛС 59-1", Material},
-    {"RadioButton9", "Титан", Material},
-    {"RadioButton10", "Капралон", Material},
-    {"RadioButton11", "Фторопласт", Material},
-    {"RadioButton12", "СТЭФ", Material},
-    {"RadioButton13", "КАСТ", Material},
-    {"RadioButton14", "СТЭТ", Material},
-    {"RadioButton16", "Резина", Material},
+    // (the material radio buttons follow, from the density table)
+};
 
+constexpr AccessibleName AfterMaterials[] = {
     // The development page: the parts, and the bend panel for every part.
     {"PageControl2", "Детали", nullptr},
     {"Panel6", "Гиб", "радиус и толщина для всех деталей, длина дуги одного гиба"},
@@ -155,6 +149,21 @@ constexpr AccessibleName Table[] = {
     {"Memo1", "Лицензионное соглашение, текст", nullptr},
 };
 
+// Both parts with a radio button for every material between them, each named by its
+// material as the density table writes it beside the button.
+template <std::size_t Before, std::size_t After>
+constexpr auto WithMaterials(const AccessibleName (&before)[Before], const AccessibleName (&after)[After])
+{
+    std::array<AccessibleName, Before + MaterialDensities.size() + After> table{};
+    auto next = std::copy(std::begin(before), std::end(before), table.begin());
+    for (const MaterialDensity& material : MaterialDensities)
+        *next++ = AccessibleName{material.option, material.caption, Material};
+    std::copy(std::begin(after), std::end(after), next);
+    return table;
+}
+
+constexpr auto Table = WithMaterials(BeforeMaterials, AfterMaterials);
+
 } // namespace
 
 std::span<const AccessibleName> AccessibleNames()
@@ -166,11 +175,11 @@ void ApplyAccessibleNames(QWidget* window)
 {
     InstallAccessibleRoles();
     for (const AccessibleName& entry : Table) {
-        const QString object = QString::fromLatin1(entry.object);
+        const QString object = QString::fromLatin1(entry.object.data(), qsizetype(entry.object.size()));
         QWidget* widget = window->objectName() == object ? window : window->findChild<QWidget*>(object);
         if (!widget)
             continue;
-        const QString name = QString::fromUtf8(entry.name);
+        const QString name = QString::fromUtf8(entry.name.data(), qsizetype(entry.name.size()));
         if (auto* caption = qobject_cast<ResultCaption*>(widget))
             caption->SetAccessiblePurpose(name);
         else
