@@ -149,7 +149,7 @@ void DevelopmentPage::BuildSubPages()
     partOrder_ += {Edit22, Edit23, Edit24, Button9};
 
     TabSheet6 = AddSubPage("TabSheet6", QStringLiteral("3 Гиба"));
-    Image4 = new DrawingBox(TabSheet6, "Image4", 4, QRect(-24, 19, 730, 203), Placement::FollowDrawing);
+    Image4 = new DrawingBox(TabSheet6, "Image4", 4, QRect(QPoint(-24, 19), QSize()), Placement::FollowDrawing);
     Label49 = Dimension(TabSheet6, "Label49", QStringLiteral("L"), 200, 280);
     Label50 = Dimension(TabSheet6, "Label50", QStringLiteral("L1"), 199, 300);
     Label51 = Dimension(TabSheet6, "Label51", QStringLiteral("H"), 199, 324);
@@ -163,7 +163,7 @@ void DevelopmentPage::BuildSubPages()
     partOrder_ += {Edit25, Edit26, Edit27, Edit28, Button10};
 
     TabSheet7 = AddSubPage("TabSheet7", QStringLiteral("4 Гиба"));
-    Image5 = new DrawingBox(TabSheet7, "Image5", 5, QRect(-40, 4, 661, 219), Placement::FollowDrawing);
+    Image5 = new DrawingBox(TabSheet7, "Image5", 5, QRect(QPoint(-40, 4), QSize()), Placement::FollowDrawing);
     Label53 = Dimension(TabSheet7, "Label53", QStringLiteral("L"), 200, 280);
     Label54 = Dimension(TabSheet7, "Label54", QStringLiteral("L1"), 200, 304);
     Label55 = Dimension(TabSheet7, "Label55", QStringLiteral("H"), 200, 328);

@@ -388,18 +388,22 @@ private slots:
         QTest::addColumn<QString>("part");
         QTest::addColumn<int>("drawing");
         QTest::addColumn<QRect>("shown");
-        const auto row = [](const char* name, const char* part, int drawing, QRect shown) {
-            QTest::newRow(name) << QString::fromLatin1(part) << drawing << shown;
+        // The place is the page's own, written out here; the size the drawing is shown at
+        // is the drawings' table's.
+        const auto row = [](const char* name, const char* part, int drawing, QPoint at) {
+            const DrawingAsset& asset = drawingAsset(drawing);
+            QTest::newRow(name) << QString::fromLatin1(part) << drawing
+                                << QRect(at, QSize(asset.shownWidth, asset.shownHeight));
         };
-        row("Image1", "TabSheet3", 1, {30, -4, 360, 241});
-        row("Image2", "TabSheet4", 2, {0, 8, 561, 173});
-        row("Image3", "TabSheet5", 3, {0, 13, 601, 183});
-        row("Image4", "TabSheet6", 4, {-24, 19, 730, 203});
-        row("Image5", "TabSheet7", 5, {-40, 4, 661, 219});
-        row("Image6", "TabSheet8", 6, {24, -6, 385, 261});
-        row("Image7", "TabSheet9", 7, {-28, -8, 361, 273});
-        row("Image8", "TabSheet10", 8, {8, 8, 417, 254});
-        row("Image9", "TabSheet11", 9, {4, 0, 411, 265});
+        row("Image1", "TabSheet3", 1, {30, -4});
+        row("Image2", "TabSheet4", 2, {0, 8});
+        row("Image3", "TabSheet5", 3, {0, 13});
+        row("Image4", "TabSheet6", 4, {-24, 19});
+        row("Image5", "TabSheet7", 5, {-40, 4});
+        row("Image6", "TabSheet8", 6, {24, -6});
+        row("Image7", "TabSheet9", 7, {-28, -8});
+        row("Image8", "TabSheet10", 8, {8, 8});
+        row("Image9", "TabSheet11", 9, {4, 0});
     }
 
     void drawings()
