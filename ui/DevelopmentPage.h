@@ -14,6 +14,7 @@ namespace gibomer {
 class DrawingBox;
 struct BendFields;
 struct DevelopmentOutcome;
+struct SubPage;
 
 class DevelopmentPage : public CalculatorPage {
     Q_OBJECT
@@ -120,7 +121,7 @@ protected:
 private:
     void BuildSubPages();
     void BuildBendPanel();
-    QWidget* AddSubPage(const char* name, const QString& caption);
+    QWidget* AddSubPage(const SubPage& part);
 
     // R and S of the bend panel, and the notice box for the bend's warnings.
     BendFields Bend() const;

@@ -6,6 +6,7 @@
 #include "DevelopmentPage.h"
 #include "DrawingBox.h"
 #include "Fonts.h"
+#include "SubPages.h"
 #include "UiTest.h"
 
 #include <QApplication>
@@ -46,16 +47,19 @@ struct Development {
     QStringList fields;
 };
 
-const QList<Development> Developments{
-    {"TabSheet3", "Button7", "Label34", {"Edit18", "Edit19"}},
-    {"TabSheet4", "Button8", "Label43", {"Edit20", "Edit21"}},
-    {"TabSheet5", "Button9", "Label48", {"Edit22", "Edit23", "Edit24"}},
-    {"TabSheet6", "Button10", "Label30", {"Edit25", "Edit26", "Edit27", "Edit28"}},
-    {"TabSheet7", "Button11", "Label44", {"Edit29", "Edit30", "Edit31"}},
-    {"TabSheet8", "Button12", "Label56", {"Edit32", "Edit33"}},
-    {"TabSheet9", "Button13", "Label39", {"Edit34", "Edit35", "Edit36"}},
-    {"TabSheet11", "Button14", "Label62", {"Edit37", "Edit38"}},
-};
+// The sub-pages that calculate, from the page's table.
+const QList<Development> Developments = [] {
+    QList<Development> developments;
+    for (const SubPage& part : SubPages) {
+        if (!part.button)
+            continue;
+        QStringList fields;
+        for (std::size_t i = 0; i < part.FieldCount(); ++i)
+            fields.append(QString::fromLatin1(part.fields[i]));
+        developments.append({part.page, part.button, part.result, fields});
+    }
+    return developments;
+}();
 
 const QStringList ResultNames{QStringLiteral("Label40"), QStringLiteral("Label34"), QStringLiteral("Label43"),
                               QStringLiteral("Label48"), QStringLiteral("Label30"), QStringLiteral("Label44"),
