@@ -5,7 +5,8 @@
 // registered before main() and the paths below open with QFile, QSvgRenderer,
 // QIcon or QPixmap. The drawings are SVG: render them with QSvgRenderer at
 // the size the page wants (their nominal size below is that of the sketches the
-// page's layout was drawn for; fit and centre them by that size).
+// page's layout was drawn for; fit and centre them by that size). The sizes come
+// from drawings/drawings.csv, which the drawings' generator reads as well.
 #pragma once
 
 #include <array>
@@ -17,21 +18,18 @@ struct DrawingAsset {
     const char* resource;  // Qt resource path of the SVG file
     int width;             // nominal size in pixels: the SVG's width, height and viewBox
     int height;
+    int shownWidth;        // the size the development page shows it at (its picture box)
+    int shownHeight;
 };
 
 // In the order of the development page's sub-pages: one bend, U channel,
-// Z offset, three bends, hat, closed box, slotted box, curl, ring.
-inline constexpr std::array<DrawingAsset, 9> kDrawings{{
-    {1, ":/drawings/drawing1.svg", 858, 574},
-    {2, ":/drawings/drawing2.svg", 1023, 316},
-    {3, ":/drawings/drawing3.svg", 942, 288},
-    {4, ":/drawings/drawing4.svg", 730, 203},
-    {5, ":/drawings/drawing5.svg", 661, 219},
-    {6, ":/drawings/drawing6.svg", 839, 569},
-    {7, ":/drawings/drawing7.svg", 837, 632},
-    {8, ":/drawings/drawing8.svg", 687, 419},
-    {9, ":/drawings/drawing9.svg", 860, 554},
-}};
+// Z offset, three bends, hat, closed box, slotted box, curl, ring. The rows are
+// those of drawings/drawings.csv.
+inline constexpr DrawingAsset kDrawingRows[] = {
+#include "DrawingTable.inc"
+};
+inline constexpr std::array kDrawings = std::to_array(kDrawingRows);
+static_assert(kDrawings.size() == 9, "one drawing for each of the nine sub-pages");
 
 // Drawing `number` (1..9).
 constexpr const DrawingAsset& drawingAsset(int number) { return kDrawings.at(static_cast<std::size_t>(number - 1)); }

@@ -1,11 +1,20 @@
 #include "AccessibleNames.h"
 
 #include "AccessibleRoles.h"
+#include "MaterialDensities.h"
 #include "ResultCaption.h"
+#include "SubPages.h"
 
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace gibomer {
 
@@ -14,8 +23,9 @@ namespace {
 // What each material radio button is, beyond its material.
 constexpr const char* Material = "материал; выбор заносит его плотность в поле «Плотность»";
 
-// In the order of the pages and their tab order.
-constexpr AccessibleName Table[] = {
+// In the order of the pages and their tab order: up to the density field, then the
+// materials, then the rest.
+constexpr AccessibleName BeforeMaterials[] = {
     // The main window: the frame around the pages, the pages, the close button.
     {"Panel9", "Рамка страниц", nullptr},
     {"PageControl1", "Страницы", nullptr},
@@ -58,23 +68,12 @@ constexpr AccessibleName Table[] = {
     {"Panel5", "Плотность и материалы", nullptr},
     {"Edit11", "Плотность, г/см³",
      "общая для листа, прутка, трубы и шестигранника; выбор материала заносит сюда его плотность"},
-    {"RadioButton1", "Сталь", Material},
-    {"RadioButton2", "АМг6", Material},
-    {"RadioButton3", "АМц", Material},
-    {"RadioButton4", "Д16", Material},
-    {"RadioButton5", "БрКМц", Material},
-    {"RadioButton6", "Медь", Material},
-    {"RadioButton7", "Л63", Material},
-    {"RadioButton8", "ЛС 59-1", Material},
-    {"RadioButton9", "Титан", Material},
-    {"RadioButton10", "Капралон", Material},
-    {"RadioButton11", "Фторопласт", Material},
-    {"RadioButton12", "СТЭФ", Material},
-    {"RadioButton13", "КАСТ", Material},
-    {"RadioButton14", "СТЭТ", Material},
-    {"RadioButton16", "Резина", Material},
+    // (the material radio buttons follow, from the density table)
+};
 
-    // The development page: the parts, and the bend panel for every part.
+constexpr AccessibleName AfterMaterials[] = {
+    // The development page: the parts, and the bend panel for every part. Each sub-page, its
+    // drawing and its result are named by its part, from the sub-page table (see below).
     {"PageControl2", "Детали", nullptr},
     {"Panel6", "Гиб", "радиус и толщина для всех деталей, длина дуги одного гиба"},
     {"Edit16", "Гиб, радиус R, мм", "внутренний радиус гиба, для всех деталей"},
@@ -82,69 +81,43 @@ constexpr AccessibleName Table[] = {
     {"Button6", "Расчет дуги", nullptr},
     {"Label40", "Дуга, мм", "длина развертки одного гиба на 90°"},
     // "1 Гиб".
-    {"TabSheet3", "1 Гиб", nullptr},
-    {"Image1", "Чертеж: 1 Гиб", nullptr},
     {"Edit18", "1 Гиб, L, мм", "от свободного края горизонтальной полки до наружной грани вертикальной"},
     {"Edit19", "1 Гиб, L1, мм", "от нижней грани горизонтальной полки до свободного края вертикальной"},
     {"Button7", "1 Гиб, развертка", nullptr},
-    {"Label34", "Развертка 1 Гиб, результат, мм", nullptr},
     // "2 Гиба", the U channel; its tab caption is shared with the Z offset's.
-    {"TabSheet4", "2 Гиба П-образная", nullptr},
-    {"Image2", "Чертеж: 2 Гиба П-образная", nullptr},
     {"Edit20", "2 Гиба П-образная, L1, мм", "внутренняя ширина между полками"},
     {"Edit21", "2 Гиба П-образная, H, мм", "от свободных краев полок до наружной грани стенки"},
     {"Button8", "2 Гиба П-образная, развертка", nullptr},
-    {"Label43", "Развертка 2 Гиба П-образная, результат, мм", nullptr},
     // "2 Гиба", the Z offset.
-    {"TabSheet5", "2 Гиба Z-образная", nullptr},
-    {"Image3", "Чертеж: 2 Гиба Z-образная", nullptr},
     {"Edit22", "2 Гиба Z-образная, L, мм", "общая длина от свободного края верхней полки до свободного края нижней"},
     {"Edit23", "2 Гиба Z-образная, L1, мм", "от свободного края верхней полки до правой грани стенки"},
     {"Edit24", "2 Гиба Z-образная, H, мм", "общая высота от нижней грани нижней полки до верхней грани верхней"},
     {"Button9", "2 Гиба Z-образная, расчет", nullptr},
-    {"Label48", "Развертка 2 Гиба Z-образная, результат, мм", nullptr},
     // "3 Гиба".
-    {"TabSheet6", "3 Гиба", nullptr},
-    {"Image4", "Чертеж: 3 Гиба", nullptr},
     {"Edit25", "3 Гиба, L, мм", "общая длина от наружной грани левой полки до свободного края нижней полки"},
     {"Edit26", "3 Гиба, L1, мм", "внутренняя ширина верха, от левой полки до правой стенки"},
     {"Edit27", "3 Гиба, H, мм", "общая высота от нижней грани нижней полки до верхней грани верха"},
     {"Edit28", "3 Гиба, H1, мм", "от свободного края левой полки до верхней грани верха"},
     {"Button10", "3 Гиба, расчет", nullptr},
-    {"Label30", "Развертка 3 Гиба, результат, мм", nullptr},
     // "4 Гиба".
-    {"TabSheet7", "4 Гиба", nullptr},
-    {"Image5", "Чертеж: 4 Гиба", nullptr},
     {"Edit29", "4 Гиба, L, мм", "общая длина между свободными краями полок"},
     {"Edit30", "4 Гиба, L1, мм", "внутренняя ширина верха между стенками"},
     {"Edit31", "4 Гиба, H, мм", "от нижней грани полок до верхней грани верха"},
     {"Button11", "4 Гиба, расчет", nullptr},
-    {"Label44", "Развертка 4 Гиба, результат, мм", nullptr},
     // "Короб 1".
-    {"TabSheet8", "Короб 1", nullptr},
-    {"Image6", "Чертеж: Короб 1", nullptr},
     {"Edit32", "Короб 1, L, мм", "наружная ширина"},
     {"Edit33", "Короб 1, L1, мм", "наружная высота"},
     {"Button12", "Короб 1, расчет", nullptr},
-    {"Label56", "Развертка Короб 1, результат, мм", nullptr},
     // "Короб 2".
-    {"TabSheet9", "Короб 2", nullptr},
-    {"Image7", "Чертеж: Короб 2", nullptr},
     {"Edit34", "Короб 2, L, мм", "наружная ширина"},
     {"Edit35", "Короб 2, L1, мм", "наружная высота"},
     {"Edit36", "Короб 2, L2, мм", "ширина щели между концами заготовки"},
     {"Button13", "Короб 2, расчет", nullptr},
-    {"Label39", "Развертка Короб 2, результат, мм", nullptr},
     // "Петля": the drawing only.
-    {"TabSheet10", "Петля", nullptr},
-    {"Image8", "Чертеж: Петля", nullptr},
     // "Кольцо". The second field has no caption on screen; the drawing calls it S.
-    {"TabSheet11", "Кольцо", nullptr},
-    {"Image9", "Чертеж: Кольцо", nullptr},
     {"Edit37", "Кольцо, диаметр D, мм", "внутренний диаметр"},
     {"Button14", "Кольцо, расчет", nullptr},
     {"Edit38", "Кольцо, толщина S, мм", "поле под полем D, без подписи; прибавляется к D"},
-    {"Label62", "Развертка Кольцо, результат, мм", nullptr},
 
     // The miscellany page.
     {"Button15", "ОЙ", nullptr},
@@ -155,22 +128,57 @@ constexpr AccessibleName Table[] = {
     {"Memo1", "Лицензионное соглашение, текст", nullptr},
 };
 
+// Both parts with a radio button for every material between them, each named by its
+// material as the density table writes it beside the button.
+template <std::size_t Before, std::size_t After>
+constexpr auto WithMaterials(const AccessibleName (&before)[Before], const AccessibleName (&after)[After])
+{
+    std::array<AccessibleName, Before + MaterialDensities.size() + After> table{};
+    auto next = std::copy(std::begin(before), std::end(before), table.begin());
+    for (const MaterialDensity& material : MaterialDensities)
+        *next++ = AccessibleName{material.option, material.caption, Material};
+    std::copy(std::begin(after), std::end(after), next);
+    return table;
+}
+
+// The whole table: the written-out names with the materials', then for each sub-page of
+// the development page the names made from its part: the sub-page (and so its tab) "2 Гиба
+// П-образная", its drawing "Чертеж: 2 Гиба П-образная" and its result "Развертка 2 Гиба
+// П-образная, результат, мм".
+const std::vector<AccessibleName>& Table()
+{
+    static std::deque<std::string> texts; // the made names, kept in place for the program's life
+    static const std::vector<AccessibleName> table = [] {
+        constexpr auto written = WithMaterials(BeforeMaterials, AfterMaterials);
+        std::vector<AccessibleName> entries(written.begin(), written.end());
+        for (const SubPage& part : SubPages) {
+            const std::string name = part.part;
+            entries.push_back({part.page, part.part, nullptr});
+            entries.push_back({part.image, texts.emplace_back("Чертеж: " + name), nullptr});
+            if (part.result)
+                entries.push_back({part.result, texts.emplace_back("Развертка " + name + ", результат, мм"), nullptr});
+        }
+        return entries;
+    }();
+    return table;
+}
+
 } // namespace
 
 std::span<const AccessibleName> AccessibleNames()
 {
-    return Table;
+    return Table();
 }
 
 void ApplyAccessibleNames(QWidget* window)
 {
     InstallAccessibleRoles();
-    for (const AccessibleName& entry : Table) {
-        const QString object = QString::fromLatin1(entry.object);
+    for (const AccessibleName& entry : Table()) {
+        const QString object = QString::fromLatin1(entry.object.data(), qsizetype(entry.object.size()));
         QWidget* widget = window->objectName() == object ? window : window->findChild<QWidget*>(object);
         if (!widget)
             continue;
-        const QString name = QString::fromUtf8(entry.name);
+        const QString name = QString::fromUtf8(entry.name.data(), qsizetype(entry.name.size()));
         if (auto* caption = qobject_cast<ResultCaption*>(widget))
             caption->SetAccessiblePurpose(name);
         else

@@ -7,19 +7,20 @@
 //   dimension on the drawing ("от свободного края горизонтальной полки …").
 // - A push button has its caption, with what it computes where several buttons share the
 //   caption: "Труба, расчет".
-// - A radio button has its material.
+// - A radio button has its material, as the density table names it.
 // - A result caption has what it gives, with the unit ("Лист, результат, кг"); its accessible
 //   name is that followed by the result shown ("Лист, результат, кг: 31,4"), see ResultCaption.
 // - A sub-page whose tab caption is shared ("2 Гиба" twice) names its tab after its part.
 #include <span>
+#include <string_view>
 
 class QWidget;
 
 namespace gibomer {
 
 struct AccessibleName {
-    const char* object;      // the control's object name
-    const char* name;        // UTF-8
+    std::string_view object; // the control's object name
+    std::string_view name;   // UTF-8
     const char* description; // UTF-8, or nullptr for none
 };
 

@@ -9,9 +9,9 @@ namespace {
 
 // Draws one bevel inside rect: the top and left edges in one colour, the bottom and right
 // edges in the other.
-void DrawBevel(QPainter& painter, const QRect& rect, TPanel::Bevel bevel, const QPalette& palette)
+void DrawBevel(QPainter& painter, const QRect& rect, BevelPanel::Bevel bevel, const QPalette& palette)
 {
-    const bool raised = bevel == TPanel::Bevel::Raised;
+    const bool raised = bevel == BevelPanel::Bevel::Raised;
     const QColor light = palette.color(QPalette::Light);
     const QColor shadow = palette.color(QPalette::Dark);
     painter.setPen(raised ? light : shadow);
@@ -24,13 +24,13 @@ void DrawBevel(QPainter& painter, const QRect& rect, TPanel::Bevel bevel, const 
 
 } // namespace
 
-TPanel::TPanel(QWidget* parent, Bevel outer, Bevel inner) : QWidget(parent), outer_(outer), inner_(inner)
+BevelPanel::BevelPanel(QWidget* parent, Bevel outer, Bevel inner) : QWidget(parent), outer_(outer), inner_(inner)
 {
     const int frame = (outer != Bevel::None) + (inner != Bevel::None);
     setContentsMargins(frame, frame, frame, frame);
 }
 
-void TPanel::paintEvent(QPaintEvent*)
+void BevelPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     QRect rect = this->rect();
@@ -133,10 +133,10 @@ PushButton* MakeButton(QWidget* parent, const char* name, const QString& text, c
     return button;
 }
 
-TPanel* MakePanel(QWidget* parent, const char* name, const QRect& geometry, TPanel::Bevel outer,
-                  TPanel::Bevel inner)
+BevelPanel* MakePanel(QWidget* parent, const char* name, const QRect& geometry, BevelPanel::Bevel outer,
+                      BevelPanel::Bevel inner)
 {
-    auto* panel = new TPanel(parent, outer, inner);
+    auto* panel = new BevelPanel(parent, outer, inner);
     panel->setObjectName(QString::fromLatin1(name));
     panel->setGeometry(geometry);
     return panel;

@@ -15,11 +15,11 @@ namespace gibomer {
 
 // A panel: a plain area framed by up to two one-pixel bevels, the outer one drawn first.
 // Its children are placed relative to its top-left corner, bevels included.
-class TPanel : public QWidget {
+class BevelPanel : public QWidget {
 public:
     enum class Bevel { None, Lowered, Raised };
 
-    TPanel(QWidget* parent, Bevel outer, Bevel inner);
+    BevelPanel(QWidget* parent, Bevel outer, Bevel inner);
 
     Bevel Outer() const { return outer_; }
     Bevel Inner() const { return inner_; }
@@ -87,7 +87,7 @@ LineEdit* MakeField(QWidget* parent, const char* name, const QString& text, cons
 PushButton* MakeButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry);
 
 // A panel at the given place.
-TPanel* MakePanel(QWidget* parent, const char* name, const QRect& geometry, TPanel::Bevel outer,
-                  TPanel::Bevel inner);
+BevelPanel* MakePanel(QWidget* parent, const char* name, const QRect& geometry, BevelPanel::Bevel outer,
+                      BevelPanel::Bevel inner);
 
 } // namespace gibomer

@@ -1,7 +1,7 @@
 #include "DevelopmentPage.h"
 
 #include "BendAllowance.h"
-#include "ButtonTabStyle.h"
+#include "RaisedTabStyle.h"
 #include "DrawingBox.h"
 #include "FlatPatterns.h"
 #include "Fonts.h"
@@ -9,6 +9,7 @@
 #include "Messages.h"
 #include "PageSwitchFocus.h"
 #include "ResultExplanation.h"
+#include "SubPages.h"
 
 #include <QTabBar>
 
@@ -64,11 +65,10 @@ ResultCaption* SubPageResult(QWidget* page, const char* name, int top, const QWi
     return new ResultCaption(page, name, QStringLiteral("0"), places, font, Red);
 }
 
-// Chains the focus through the controls in the given order.
-void ChainFocus(const QList<QWidget*>& order)
+// The sub-page's drawing in the box at `box`.
+DrawingBox* Picture(QWidget* page, const SubPage& part, const QRect& box, DrawingBox::Placement placement)
 {
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    return new DrawingBox(page, part.image, part.drawing, box, placement);
 }
 
 } // namespace
@@ -87,7 +87,7 @@ void DevelopmentPage::BuildControls()
 {
     PageControl2 = new QTabWidget(this);
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
-    UseTabButtons(PageControl2, new ButtonTabStyle());
+    UseTabButtons(PageControl2, new RaisedTabStyle());
     QTabBar* tabs = PageControl2->tabBar();
     tabs->setUsesScrollButtons(false);
     tabs->setElideMode(Qt::ElideNone);
@@ -107,16 +107,14 @@ void DevelopmentPage::BuildControls()
     OnClick(Button12, this, &DevelopmentPage::Button12Click);
     OnClick(Button13, this, &DevelopmentPage::Button13Click);
     OnClick(Button14, this, &DevelopmentPage::Button14Click);
-
-    ChainFocus(TabOrder());
 }
 
-QWidget* DevelopmentPage::AddSubPage(const char* name, const QString& caption)
+QWidget* DevelopmentPage::AddSubPage(const SubPage& part)
 {
     auto* page = new QWidget();
-    page->setObjectName(QString::fromLatin1(name));
+    page->setObjectName(QString::fromLatin1(part.page));
     page->setFont(WindowFont());
-    PageControl2->addTab(page, caption);
+    PageControl2->addTab(page, QString::fromUtf8(part.tab));
     return page;
 }
 
@@ -124,106 +122,106 @@ void DevelopmentPage::BuildSubPages()
 {
     using Placement = DrawingBox::Placement;
 
-    TabSheet3 = AddSubPage("TabSheet3", QStringLiteral("1 Гиб"));
-    Image1 = new DrawingBox(TabSheet3, "Image1", 1, QRect(-16, -4, 453, 241), Placement::FitCentred);
+    TabSheet3 = AddSubPage(SubPages[0]);
+    Image1 = Picture(TabSheet3, SubPages[0], QRect(-16, -4, 453, 241), Placement::FitCentred);
     Label28 = Dimension(TabSheet3, "Label28", QStringLiteral("L"), 200, 280);
     Label29 = Dimension(TabSheet3, "Label29", QStringLiteral("L1"), 200, 304);
-    Edit18 = SubPageField(TabSheet3, "Edit18", 224, 280, 24, UiFont(SansSerifFamily, 13));
-    Edit19 = SubPageField(TabSheet3, "Edit19", 224, 304, 24, UiFont(SansSerifFamily, 13));
-    Button7 = SubPageButton(TabSheet3, "Button7", QStringLiteral("Развертка"), 280);
+    Edit18 = SubPageField(TabSheet3, SubPages[0].fields[0], 224, 280, 24, UiFont(SansSerifFamily, 13));
+    Edit19 = SubPageField(TabSheet3, SubPages[0].fields[1], 224, 304, 24, UiFont(SansSerifFamily, 13));
+    Button7 = SubPageButton(TabSheet3, SubPages[0].button, QStringLiteral("Развертка"), 280);
     SetTextColour(Button7, Red); // the one red button among the sub-pages'
-    Label34 = SubPageResult(TabSheet3, "Label34", 300, Button7);
+    Label34 = SubPageResult(TabSheet3, SubPages[0].result, 300, Button7);
     partOrder_ += {Edit18, Edit19, Button7};
 
-    TabSheet4 = AddSubPage("TabSheet4", QStringLiteral("2 Гиба"));
-    Image2 = new DrawingBox(TabSheet4, "Image2", 2, QRect(0, 4, 561, 181), Placement::FitCentred);
+    TabSheet4 = AddSubPage(SubPages[1]);
+    Image2 = Picture(TabSheet4, SubPages[1], QRect(0, 4, 561, 181), Placement::FitCentred);
     Label41 = Dimension(TabSheet4, "Label41", QStringLiteral("L1"), 200, 280);
     Label42 = Dimension(TabSheet4, "Label42", QStringLiteral("H"), 200, 308);
-    Edit20 = SubPageField(TabSheet4, "Edit20", 224, 284);
-    Edit21 = SubPageField(TabSheet4, "Edit21", 224, 308);
-    Button8 = SubPageButton(TabSheet4, "Button8", QStringLiteral("Развертка"), 284);
-    Label43 = SubPageResult(TabSheet4, "Label43", 300, Button8);
+    Edit20 = SubPageField(TabSheet4, SubPages[1].fields[0], 224, 284);
+    Edit21 = SubPageField(TabSheet4, SubPages[1].fields[1], 224, 308);
+    Button8 = SubPageButton(TabSheet4, SubPages[1].button, QStringLiteral("Развертка"), 284);
+    Label43 = SubPageResult(TabSheet4, SubPages[1].result, 300, Button8);
     partOrder_ += {Edit20, Edit21, Button8};
 
-    TabSheet5 = AddSubPage("TabSheet5", QStringLiteral("2 Гиба"));
-    Image3 = new DrawingBox(TabSheet5, "Image3", 3, QRect(0, 8, 601, 193), Placement::FitCentred);
+    TabSheet5 = AddSubPage(SubPages[2]);
+    Image3 = Picture(TabSheet5, SubPages[2], QRect(0, 8, 601, 193), Placement::FitCentred);
     Label45 = Dimension(TabSheet5, "Label45", QStringLiteral("L"), 200, 280);
     Label46 = Dimension(TabSheet5, "Label46", QStringLiteral("L1"), 200, 304);
     Label47 = Dimension(TabSheet5, "Label47", QStringLiteral("H"), 200, 328);
-    Edit22 = SubPageField(TabSheet5, "Edit22", 224, 280);
-    Edit23 = SubPageField(TabSheet5, "Edit23", 224, 304);
-    Edit24 = SubPageField(TabSheet5, "Edit24", 224, 328);
-    Button9 = SubPageButton(TabSheet5, "Button9", QStringLiteral("Расчет"), 280);
-    Label48 = SubPageResult(TabSheet5, "Label48", 301, Button9);
+    Edit22 = SubPageField(TabSheet5, SubPages[2].fields[0], 224, 280);
+    Edit23 = SubPageField(TabSheet5, SubPages[2].fields[1], 224, 304);
+    Edit24 = SubPageField(TabSheet5, SubPages[2].fields[2], 224, 328);
+    Button9 = SubPageButton(TabSheet5, SubPages[2].button, QStringLiteral("Расчет"), 280);
+    Label48 = SubPageResult(TabSheet5, SubPages[2].result, 301, Button9);
     partOrder_ += {Edit22, Edit23, Edit24, Button9};
 
-    TabSheet6 = AddSubPage("TabSheet6", QStringLiteral("3 Гиба"));
-    Image4 = new DrawingBox(TabSheet6, "Image4", 4, QRect(-24, 19, 730, 203), Placement::FollowDrawing);
+    TabSheet6 = AddSubPage(SubPages[3]);
+    Image4 = Picture(TabSheet6, SubPages[3], QRect(QPoint(-24, 19), QSize()), Placement::FollowDrawing);
     Label49 = Dimension(TabSheet6, "Label49", QStringLiteral("L"), 200, 280);
     Label50 = Dimension(TabSheet6, "Label50", QStringLiteral("L1"), 199, 300);
     Label51 = Dimension(TabSheet6, "Label51", QStringLiteral("H"), 199, 324);
     Label52 = Dimension(TabSheet6, "Label52", QStringLiteral("H1"), 198, 348);
-    Edit25 = SubPageField(TabSheet6, "Edit25", 224, 280);
-    Edit26 = SubPageField(TabSheet6, "Edit26", 224, 304);
-    Edit27 = SubPageField(TabSheet6, "Edit27", 224, 328);
-    Edit28 = SubPageField(TabSheet6, "Edit28", 224, 352);
-    Button10 = SubPageButton(TabSheet6, "Button10", QStringLiteral("Расчет"), 280);
-    Label30 = SubPageResult(TabSheet6, "Label30", 300, Button10);
+    Edit25 = SubPageField(TabSheet6, SubPages[3].fields[0], 224, 280);
+    Edit26 = SubPageField(TabSheet6, SubPages[3].fields[1], 224, 304);
+    Edit27 = SubPageField(TabSheet6, SubPages[3].fields[2], 224, 328);
+    Edit28 = SubPageField(TabSheet6, SubPages[3].fields[3], 224, 352);
+    Button10 = SubPageButton(TabSheet6, SubPages[3].button, QStringLiteral("Расчет"), 280);
+    Label30 = SubPageResult(TabSheet6, SubPages[3].result, 300, Button10);
     partOrder_ += {Edit25, Edit26, Edit27, Edit28, Button10};
 
-    TabSheet7 = AddSubPage("TabSheet7", QStringLiteral("4 Гиба"));
-    Image5 = new DrawingBox(TabSheet7, "Image5", 5, QRect(-40, 4, 661, 219), Placement::FollowDrawing);
+    TabSheet7 = AddSubPage(SubPages[4]);
+    Image5 = Picture(TabSheet7, SubPages[4], QRect(QPoint(-40, 4), QSize()), Placement::FollowDrawing);
     Label53 = Dimension(TabSheet7, "Label53", QStringLiteral("L"), 200, 280);
     Label54 = Dimension(TabSheet7, "Label54", QStringLiteral("L1"), 200, 304);
     Label55 = Dimension(TabSheet7, "Label55", QStringLiteral("H"), 200, 328);
-    Edit29 = SubPageField(TabSheet7, "Edit29", 224, 280);
-    Edit30 = SubPageField(TabSheet7, "Edit30", 224, 304);
-    Edit31 = SubPageField(TabSheet7, "Edit31", 224, 328);
-    Button11 = SubPageButton(TabSheet7, "Button11", QStringLiteral("Расчет"), 280);
-    Label44 = SubPageResult(TabSheet7, "Label44", 300, Button11);
+    Edit29 = SubPageField(TabSheet7, SubPages[4].fields[0], 224, 280);
+    Edit30 = SubPageField(TabSheet7, SubPages[4].fields[1], 224, 304);
+    Edit31 = SubPageField(TabSheet7, SubPages[4].fields[2], 224, 328);
+    Button11 = SubPageButton(TabSheet7, SubPages[4].button, QStringLiteral("Расчет"), 280);
+    Label44 = SubPageResult(TabSheet7, SubPages[4].result, 300, Button11);
     partOrder_ += {Edit29, Edit30, Edit31, Button11};
 
-    TabSheet8 = AddSubPage("TabSheet8", QStringLiteral("Короб 1"));
-    Image6 = new DrawingBox(TabSheet8, "Image6", 6, QRect(24, -8, 385, 265), Placement::FitCentred);
+    TabSheet8 = AddSubPage(SubPages[5]);
+    Image6 = Picture(TabSheet8, SubPages[5], QRect(24, -8, 385, 265), Placement::FitCentred);
     Label57 = Dimension(TabSheet8, "Label57", QStringLiteral("L"), 200, 280);
     Label58 = Dimension(TabSheet8, "Label58", QStringLiteral("L1"), 200, 304);
-    Edit32 = SubPageField(TabSheet8, "Edit32", 224, 280);
-    Edit33 = SubPageField(TabSheet8, "Edit33", 224, 304);
-    Button12 = SubPageButton(TabSheet8, "Button12", QStringLiteral("Расчет"), 280);
-    Label56 = SubPageResult(TabSheet8, "Label56", 300, Button12);
+    Edit32 = SubPageField(TabSheet8, SubPages[5].fields[0], 224, 280);
+    Edit33 = SubPageField(TabSheet8, SubPages[5].fields[1], 224, 304);
+    Button12 = SubPageButton(TabSheet8, SubPages[5].button, QStringLiteral("Расчет"), 280);
+    Label56 = SubPageResult(TabSheet8, SubPages[5].result, 300, Button12);
     partOrder_ += {Edit32, Edit33, Button12};
 
-    TabSheet9 = AddSubPage("TabSheet9", QStringLiteral("Короб 2"));
-    Image7 = new DrawingBox(TabSheet9, "Image7", 7, QRect(-28, -8, 369, 273), Placement::FitTopLeft);
+    TabSheet9 = AddSubPage(SubPages[6]);
+    Image7 = Picture(TabSheet9, SubPages[6], QRect(-28, -8, 369, 273), Placement::FitTopLeft);
     Label59 = Dimension(TabSheet9, "Label59", QStringLiteral("L"), 200, 280);
     Label60 = Dimension(TabSheet9, "Label60", QStringLiteral("L1"), 200, 304);
     Label61 = Dimension(TabSheet9, "Label61", QStringLiteral("L2"), 200, 328);
-    Edit34 = SubPageField(TabSheet9, "Edit34", 224, 280);
-    Edit35 = SubPageField(TabSheet9, "Edit35", 224, 304);
-    Edit36 = SubPageField(TabSheet9, "Edit36", 224, 328);
-    Button13 = SubPageButton(TabSheet9, "Button13", QStringLiteral("Расчет"), 280);
-    Label39 = SubPageResult(TabSheet9, "Label39", 300, Button13);
+    Edit34 = SubPageField(TabSheet9, SubPages[6].fields[0], 224, 280);
+    Edit35 = SubPageField(TabSheet9, SubPages[6].fields[1], 224, 304);
+    Edit36 = SubPageField(TabSheet9, SubPages[6].fields[2], 224, 328);
+    Button13 = SubPageButton(TabSheet9, SubPages[6].button, QStringLiteral("Расчет"), 280);
+    Label39 = SubPageResult(TabSheet9, SubPages[6].result, 300, Button13);
     partOrder_ += {Edit34, Edit35, Edit36, Button13};
 
-    TabSheet10 = AddSubPage("TabSheet10", QStringLiteral("Петля"));
-    Image8 = new DrawingBox(TabSheet10, "Image8", 8, QRect(8, 8, 417, 257), Placement::FitTopLeft);
+    TabSheet10 = AddSubPage(SubPages[7]);
+    Image8 = Picture(TabSheet10, SubPages[7], QRect(8, 8, 417, 257), Placement::FitTopLeft);
 
-    TabSheet11 = AddSubPage("TabSheet11", QStringLiteral("Кольцо"));
-    Image9 = new DrawingBox(TabSheet11, "Image9", 9, QRect(4, 0, 429, 265), Placement::FitTopLeft);
+    TabSheet11 = AddSubPage(SubPages[8]);
+    Image9 = Picture(TabSheet11, SubPages[8], QRect(4, 0, 429, 265), Placement::FitTopLeft);
     Label63 = Dimension(TabSheet11, "Label63", QStringLiteral("D"), 200, 280);
-    Edit37 = SubPageField(TabSheet11, "Edit37", 224, 280);
-    Button14 = SubPageButton(TabSheet11, "Button14", QStringLiteral("Расчет"), 280);
+    Edit37 = SubPageField(TabSheet11, SubPages[8].fields[0], 224, 280);
+    Button14 = SubPageButton(TabSheet11, SubPages[8].button, QStringLiteral("Расчет"), 280);
     // The second field has no caption: what it holds is added to D (on the drawing it is
     // the ring's thickness S).
-    Edit38 = SubPageField(TabSheet11, "Edit38", 224, 304);
-    Label62 = SubPageResult(TabSheet11, "Label62", 300, Button14);
+    Edit38 = SubPageField(TabSheet11, SubPages[8].fields[1], 224, 304);
+    Label62 = SubPageResult(TabSheet11, SubPages[8].result, 300, Button14);
     partOrder_ += {Edit37, Button14, Edit38};
 }
 
 void DevelopmentPage::BuildBendPanel()
 {
     // Over the sub-pages, at their lower left, whichever part is shown.
-    Panel6 = MakePanel(this, "Panel6", QRect(0, 296, 189, 149), TPanel::Bevel::Lowered, TPanel::Bevel::Raised);
+    Panel6 = MakePanel(this, "Panel6", QRect(0, 296, 189, 149), BevelPanel::Bevel::Lowered, BevelPanel::Bevel::Raised);
     Panel6->raise();
     Label31 = Dimension(Panel6, "Label31", QStringLiteral("R"), 28, 40);
     Label32 = Dimension(Panel6, "Label32", QStringLiteral("S"), 28, 68);

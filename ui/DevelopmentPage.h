@@ -14,6 +14,7 @@ namespace gibomer {
 class DrawingBox;
 struct BendFields;
 struct DevelopmentOutcome;
+struct SubPage;
 
 class DevelopmentPage : public CalculatorPage {
     Q_OBJECT
@@ -28,7 +29,7 @@ public:
     QTabWidget* PageControl2{};
 
     // The bend panel, over the sub-pages: R, S and the arc of one bend.
-    TPanel* Panel6{};
+    BevelPanel* Panel6{};
     QLabel *Label31{}, *Label32{}, *Label33{};
     ResultCaption* Label40{};
     LineEdit *Edit16{}, *Edit17{};
@@ -120,7 +121,7 @@ protected:
 private:
     void BuildSubPages();
     void BuildBendPanel();
-    QWidget* AddSubPage(const char* name, const QString& caption);
+    QWidget* AddSubPage(const SubPage& part);
 
     // R and S of the bend panel, and the notice box for the bend's warnings.
     BendFields Bend() const;

@@ -7,7 +7,7 @@
 namespace gibomer {
 
 FlatTabStyle::FlatTabStyle()
-    : TabButtonStyle({.height = TabHeight, .gap = 3, .padding = 6, .focusInset = 2,
+    : TabRowStyle({.height = TabHeight, .gap = 3, .padding = 6, .focusInset = 2,
                       .caption = QPalette::WindowText})
 {
 }

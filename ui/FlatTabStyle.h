@@ -3,11 +3,11 @@
 // pressed in, the tab under the mouse pointer raised and highlighted), no frame around the
 // pages, the tab row at the top left and the page area inset by four pixels on the sides
 // and at the bottom.
-#include "TabButtonStyle.h"
+#include "TabRowStyle.h"
 
 namespace gibomer {
 
-class FlatTabStyle : public TabButtonStyle {
+class FlatTabStyle : public TabRowStyle {
 public:
     static constexpr int TabHeight = 21;
     static constexpr int Inset = 4;

@@ -21,7 +21,7 @@ public:
 
     PushButton* Button15{};
     PushButton* Button16{};
-    TPanel* Panel7{};
+    BevelPanel* Panel7{};
 
 public slots:
     void Button15Click();

@@ -139,7 +139,7 @@ void ShowExplanation(QWidget* caption, const QString& explanation)
     QString description = explanation;
     const QByteArray object = caption->objectName().toLatin1();
     for (const AccessibleName& entry : AccessibleNames()) {
-        if (entry.description && object == entry.object)
+        if (entry.description && std::string_view(object.constData(), std::size_t(object.size())) == entry.object)
             description = QString::fromUtf8(entry.description) + u'\n' + explanation;
     }
     caption->setAccessibleDescription(description);

@@ -28,7 +28,7 @@ TForm1::TForm1(DecimalSeparator separator, PageBuilding building, QWidget* paren
     setFixedSize(ClientWidth, ClientHeight);
     move(276, 133);
 
-    Panel9 = MakePanel(this, "Panel9", QRect(0, 0, 601, 485), TPanel::Bevel::Raised, TPanel::Bevel::Lowered);
+    Panel9 = MakePanel(this, "Panel9", QRect(0, 0, 601, 485), BevelPanel::Bevel::Raised, BevelPanel::Bevel::Lowered);
 
     Button2 = MakeButton(this, "Button2", QStringLiteral("Закрыть"), QRect(0, 486, 601, 40));
     Button2->setFont(UiFont(SansSerifFamily, 32, FontStyle::Bold | FontStyle::Underline));

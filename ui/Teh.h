@@ -36,7 +36,7 @@ public:
     // The separator every conversion of this window uses.
     gibomer::DecimalSeparator& Separator() { return separator_; }
 
-    gibomer::TPanel* Panel9;
+    gibomer::BevelPanel* Panel9;
     gibomer::PushButton* Button2;
     QTabWidget* PageControl1;
     gibomer::WeightPage* TabSheet1;

@@ -64,9 +64,9 @@ LineEdit* Field(QWidget* panel, const char* name, const QString& text, int left,
     return MakeField(panel, name, text, QRect(left, top, width, 28), CaptionFont());
 }
 
-TPanel* StockPanel(QWidget* page, const char* name, int left, int top, int height)
+BevelPanel* StockPanel(QWidget* page, const char* name, int left, int top, int height)
 {
-    return MakePanel(page, name, QRect(left, top, 205, height), TPanel::Bevel::Lowered, TPanel::Bevel::Raised);
+    return MakePanel(page, name, QRect(left, top, 205, height), BevelPanel::Bevel::Lowered, BevelPanel::Bevel::Raised);
 }
 
 } // namespace
@@ -162,7 +162,7 @@ void WeightPage::BuildHexagonBar()
 
 void WeightPage::BuildDensity()
 {
-    Panel5 = MakePanel(this, "Panel5", QRect(444, 4, 137, 393), TPanel::Bevel::Raised, TPanel::Bevel::Lowered);
+    Panel5 = MakePanel(this, "Panel5", QRect(444, 4, 137, 393), BevelPanel::Bevel::Raised, BevelPanel::Bevel::Lowered);
 
     // One radio button per material, top to bottom in the table's order; together they form
     // the panel's one group. Only the checked one is a Tab stop.

@@ -22,31 +22,31 @@ public:
     QList<QWidget*> TabOrder() const override;
 
     // Sheet.
-    TPanel* Panel1{};
+    BevelPanel* Panel1{};
     QLabel *Label1{}, *Label2{}, *Label3{}, *Label4{}, *Label19{}, *Label5{}, *Label35{};
     ResultCaption* Label6{};
     LineEdit *Edit1{}, *Edit2{}, *Edit3{}, *Edit8{};
     PushButton* Button1{};
     // Round bar.
-    TPanel* Panel2{};
+    BevelPanel* Panel2{};
     QLabel *Label8{}, *Label9{}, *Label10{}, *Label20{}, *Label15{}, *Label37{};
     ResultCaption* Label11{};
     LineEdit *Edit4{}, *Edit5{}, *Edit9{};
     PushButton* Button3{};
     // Hexagon bar.
-    TPanel* Panel3{};
+    BevelPanel* Panel3{};
     QLabel *Label12{}, *Label13{}, *Label14{}, *Label21{}, *Label16{}, *Label38{};
     ResultCaption* Label17{};
     LineEdit *Edit6{}, *Edit7{}, *Edit10{};
     PushButton* Button4{};
     // Pipe.
-    TPanel* Panel4{};
+    BevelPanel* Panel4{};
     QLabel *Label7{}, *Label22{}, *Label23{}, *Label24{}, *Label25{}, *Label26{}, *Label36{};
     ResultCaption* Label27{};
     LineEdit *Edit12{}, *Edit13{}, *Edit14{}, *Edit15{};
     PushButton* Button5{};
     // Density and materials (the numbering skips 15).
-    TPanel* Panel5{};
+    BevelPanel* Panel5{};
     QRadioButton *RadioButton1{}, *RadioButton2{}, *RadioButton3{}, *RadioButton4{}, *RadioButton5{},
         *RadioButton6{}, *RadioButton7{}, *RadioButton8{}, *RadioButton9{}, *RadioButton10{},
         *RadioButton11{}, *RadioButton12{}, *RadioButton13{}, *RadioButton14{}, *RadioButton16{};

@@ -10,13 +10,14 @@ Every drawing is a shop sketch in one style: the part's sheet as a blue double
 line (its two faces, the bends as concentric arcs around the inner bend
 radius), black dimension and extension lines with filled arrowheads, black
 letters, all on a light grey ground. The page shows each drawing scaled down
-(see SHOWN_SCALE), so lines, arrows and letters are sized for that scale: a
+(see SHOWN_SCALE, from drawings.csv), so lines, arrows and letters are sized for that scale: a
 letter comes out at about the size of the page's own "L", "H" captions.
 
 Only what Qt Svg (SVG Tiny 1.2) draws cleanly is used: path, line, circle,
 rect, polygon and text; arrowheads are polygons, centre lines are dashed.
 """
 
+import csv
 import math
 import os
 
@@ -30,16 +31,18 @@ FONT = "DejaVu Sans, Arial, sans-serif"
 # they stand level with it.
 CAP_MIDDLE = 0.36
 
-# Drawing number -> (width, height) of the drawing, and the scale at which the
-# development page shows it (its picture box divided by the drawing; drawings
-# 4 and 5 are shown at their own size, or a little smaller when the page fits
-# them into its visible area).
-SIZE = {
-    1: (858, 574), 2: (1023, 316), 3: (942, 288), 4: (730, 203), 5: (661, 219),
-    6: (839, 569), 7: (837, 632), 8: (687, 419), 9: (860, 554),
-}
-SHOWN_SCALE = {1: 0.42, 2: 0.55, 3: 0.64, 4: 0.8, 5: 0.85,
-               6: 0.46, 7: 0.43, 8: 0.61, 9: 0.48}
+# Drawing number -> (width, height) of the drawing, and the scale its letters and
+# lines are sized for (see drawings.csv, which also gives the size the page shows it at).
+def read_table():
+    here = os.path.dirname(os.path.abspath(__file__))
+    with open(os.path.join(here, "drawings.csv"), newline="", encoding="utf-8") as f:
+        rows = csv.DictReader(line for line in f if not line.startswith("#"))
+        return {int(r["drawing"]): r for r in rows}
+
+
+TABLE = read_table()
+SIZE = {n: (int(r["width"]), int(r["height"])) for n, r in TABLE.items()}
+SHOWN_SCALE = {n: float(r["line_scale"]) for n, r in TABLE.items()}
 
 
 def fmt(v):

@@ -3,7 +3,6 @@
 // draw what they must (the sheet's blue outline, the black letters, the
 // yellow-pinned black chip).
 #include "Drawings.h"
-#include "ShownSizes.h"
 
 #include <gtest/gtest.h>
 
@@ -128,8 +127,7 @@ protected:
     QSize size() const { return {asset().width, asset().height}; }
     // The scale at which the development page shows the drawing.
     double shownScale() const {
-        return double(gibomer::test::kShownSizes[static_cast<std::size_t>(GetParam().number - 1)].width) /
-               asset().width;
+        return double(asset().shownWidth) / asset().width;
     }
 };
 

@@ -4,7 +4,6 @@
 //
 //   gibomer-contact-sheet OUT.png
 #include "Drawings.h"
-#include "ShownSizes.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -21,7 +20,7 @@ namespace {
 const std::array<QSize, 9> kShown = [] {
     std::array<QSize, 9> sizes;
     for (std::size_t i = 0; i < sizes.size(); ++i)
-        sizes[i] = QSize(gibomer::test::kShownSizes[i].width, gibomer::test::kShownSizes[i].height);
+        sizes[i] = QSize(gibomer::kDrawings[i].shownWidth, gibomer::kDrawings[i].shownHeight);
     return sizes;
 }();
 

@@ -55,6 +55,8 @@ TEST_P(DensityRows, RenderTheirDecimalUnderBothSeparators)
     EXPECT_EQ(TextToNumber(GetParam().commaText, Comma), row->density);
 }
 
+// Written out here on purpose rather than read from MaterialDensities: an independent
+// transcription of the shop's density list, so that a slip in the table is caught.
 INSTANTIATE_TEST_SUITE_P(AllFifteen, DensityRows, testing::Values(
     DensityCase{"RadioButton1", "Сталь", "7,85", "7.85"},
     DensityCase{"RadioButton2", "АМг6", "2,67", "2.67"},

@@ -251,7 +251,7 @@ private slots:
                 areas.append(tabs->widget(index));
         }
         for (QWidget* widget : windows.form1->findChildren<QWidget*>()) {
-            if (dynamic_cast<TPanel*>(widget)) // (a panel has no meta-object of its own)
+            if (dynamic_cast<BevelPanel*>(widget)) // (a panel has no meta-object of its own)
                 areas.append(widget);
         }
         QCOMPARE(areas.size(), 3 + 9 + 8);
@@ -339,14 +339,14 @@ private slots:
         const Windows windows = Open();
         QSet<QString> objects;
         for (const AccessibleName& entry : AccessibleNames()) {
-            const QString object = QString::fromLatin1(entry.object);
+            const QString object = QString::fromLatin1(entry.object.data(), qsizetype(entry.object.size()));
             QVERIFY2(!objects.contains(object), qPrintable(object + QStringLiteral(" is in the table twice")));
             objects.insert(object);
             qsizetype found = 0;
             for (QWidget* window : windows.All())
                 found += window->findChildren<QWidget*>(object).size();
             QVERIFY2(found == 1, qPrintable(QStringLiteral("%1 names %2 controls").arg(object).arg(found)));
-            QVERIFY2(entry.name && *entry.name, qPrintable(object));
+            QVERIFY2(!entry.name.empty(), qPrintable(object));
         }
     }
 

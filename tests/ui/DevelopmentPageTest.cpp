@@ -6,6 +6,7 @@
 #include "DevelopmentPage.h"
 #include "DrawingBox.h"
 #include "Fonts.h"
+#include "SubPages.h"
 #include "UiTest.h"
 
 #include <QApplication>
@@ -46,16 +47,19 @@ struct Development {
     QStringList fields;
 };
 
-const QList<Development> Developments{
-    {"TabSheet3", "Button7", "Label34", {"Edit18", "Edit19"}},
-    {"TabSheet4", "Button8", "Label43", {"Edit20", "Edit21"}},
-    {"TabSheet5", "Button9", "Label48", {"Edit22", "Edit23", "Edit24"}},
-    {"TabSheet6", "Button10", "Label30", {"Edit25", "Edit26", "Edit27", "Edit28"}},
-    {"TabSheet7", "Button11", "Label44", {"Edit29", "Edit30", "Edit31"}},
-    {"TabSheet8", "Button12", "Label56", {"Edit32", "Edit33"}},
-    {"TabSheet9", "Button13", "Label39", {"Edit34", "Edit35", "Edit36"}},
-    {"TabSheet11", "Button14", "Label62", {"Edit37", "Edit38"}},
-};
+// The sub-pages that calculate, from the page's table.
+const QList<Development> Developments = [] {
+    QList<Development> developments;
+    for (const SubPage& part : SubPages) {
+        if (!part.button)
+            continue;
+        QStringList fields;
+        for (std::size_t i = 0; i < part.FieldCount(); ++i)
+            fields.append(QString::fromLatin1(part.fields[i]));
+        developments.append({part.page, part.button, part.result, fields});
+    }
+    return developments;
+}();
 
 const QStringList ResultNames{QStringLiteral("Label40"), QStringLiteral("Label34"), QStringLiteral("Label43"),
                               QStringLiteral("Label48"), QStringLiteral("Label30"), QStringLiteral("Label44"),
@@ -233,8 +237,8 @@ private slots:
     {
         auto form = ShowForm();
         DevelopmentPage& page = Page(*form);
-        QCOMPARE(page.Panel6->Outer(), TPanel::Bevel::Lowered);
-        QCOMPARE(page.Panel6->Inner(), TPanel::Bevel::Raised);
+        QCOMPARE(page.Panel6->Outer(), BevelPanel::Bevel::Lowered);
+        QCOMPARE(page.Panel6->Inner(), BevelPanel::Bevel::Raised);
         // The panel lies over the part control, whichever sub-page is shown.
         for (const QString& part : {QStringLiteral("TabSheet3"), QStringLiteral("TabSheet10")}) {
             OpenSubPage(*form, part);
@@ -388,18 +392,22 @@ private slots:
         QTest::addColumn<QString>("part");
         QTest::addColumn<int>("drawing");
         QTest::addColumn<QRect>("shown");
-        const auto row = [](const char* name, const char* part, int drawing, QRect shown) {
-            QTest::newRow(name) << QString::fromLatin1(part) << drawing << shown;
+        // The place is the page's own, written out here; the size the drawing is shown at
+        // is the drawings' table's.
+        const auto row = [](const char* name, const char* part, int drawing, QPoint at) {
+            const DrawingAsset& asset = drawingAsset(drawing);
+            QTest::newRow(name) << QString::fromLatin1(part) << drawing
+                                << QRect(at, QSize(asset.shownWidth, asset.shownHeight));
         };
-        row("Image1", "TabSheet3", 1, {30, -4, 360, 241});
-        row("Image2", "TabSheet4", 2, {0, 8, 561, 173});
-        row("Image3", "TabSheet5", 3, {0, 13, 601, 183});
-        row("Image4", "TabSheet6", 4, {-24, 19, 730, 203});
-        row("Image5", "TabSheet7", 5, {-40, 4, 661, 219});
-        row("Image6", "TabSheet8", 6, {24, -6, 385, 261});
-        row("Image7", "TabSheet9", 7, {-28, -8, 361, 273});
-        row("Image8", "TabSheet10", 8, {8, 8, 417, 254});
-        row("Image9", "TabSheet11", 9, {4, 0, 411, 265});
+        row("Image1", "TabSheet3", 1, {30, -4});
+        row("Image2", "TabSheet4", 2, {0, 8});
+        row("Image3", "TabSheet5", 3, {0, 13});
+        row("Image4", "TabSheet6", 4, {-24, 19});
+        row("Image5", "TabSheet7", 5, {-40, 4});
+        row("Image6", "TabSheet8", 6, {24, -6});
+        row("Image7", "TabSheet9", 7, {-28, -8});
+        row("Image8", "TabSheet10", 8, {8, 8});
+        row("Image9", "TabSheet11", 9, {4, 0});
     }
 
     void drawings()

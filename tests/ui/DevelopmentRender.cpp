@@ -10,6 +10,7 @@
 #include "DevelopmentPage.h"
 #include "Messages.h"
 #include "RenderSupport.h"
+#include "SubPages.h"
 #include "Teh.h"
 
 #include <QApplication>
@@ -25,19 +26,19 @@ public:
     void Error(const QString& text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
 };
 
+// The texts typed into a sub-page's fields, in reading order.
 struct Example {
-    QStringList fields; // the sub-page's fields, in reading order
     QStringList usual;
     QStringList huge;
-    gibomer::PushButton* button;
 };
 
-void Run(TForm1& form, const QStringList& fields, const QStringList& texts, gibomer::PushButton* button)
+// Fills the sub-page's fields (from the page's table) and clicks its button.
+void Run(TForm1& form, const gibomer::SubPage& part, const QStringList& texts)
 {
-    for (qsizetype i = 0; i < fields.size(); ++i)
-        form.findChild<QLineEdit*>(fields[i])->setText(texts.value(i));
-    if (button)
-        button->click();
+    for (std::size_t i = 0; i < part.FieldCount(); ++i)
+        form.findChild<QLineEdit*>(QString::fromLatin1(part.fields[i]))->setText(texts.value(qsizetype(i)));
+    if (part.button)
+        form.findChild<gibomer::PushButton*>(QString::fromLatin1(part.button))->click();
 }
 
 } // namespace
@@ -57,16 +58,17 @@ int main(int argc, char** argv)
     gibomer::DevelopmentPage& page = *form.TabSheet2;
     form.PageControl1->setCurrentWidget(&page);
 
+    // One example for each sub-page, in the order of the page's table.
     const QList<Example> examples{
-        {{"Edit18", "Edit19"}, {"50", "30"}, {"1234567890123456", "1"}, page.Button7},
-        {{"Edit20", "Edit21"}, {"40", "20"}, {"-98765432109876", "5"}, page.Button8},
-        {{"Edit22", "Edit23", "Edit24"}, {"100", "40", "30"}, {"1E-300", "1", "1"}, page.Button9},
-        {{"Edit25", "Edit26", "Edit27", "Edit28"}, {"100", "40", "30", "20"}, {"1E300", "1", "1", "1"}, page.Button10},
-        {{"Edit29", "Edit30", "Edit31"}, {"100", "40", "30"}, {"333,333333", "1", "0,0001"}, page.Button11},
-        {{"Edit32", "Edit33"}, {"100", "60"}, {"123456,789", "0,001"}, page.Button12},
-        {{"Edit34", "Edit35", "Edit36"}, {"100", "60", "20"}, {"-1E15", "7", "0,3"}, page.Button13},
-        {{}, {}, {}, nullptr},
-        {{"Edit37", "Edit38"}, {"100", "2"}, {"1234567890123456", "0,5"}, page.Button14},
+        {{"50", "30"}, {"1234567890123456", "1"}},
+        {{"40", "20"}, {"-98765432109876", "5"}},
+        {{"100", "40", "30"}, {"1E-300", "1", "1"}},
+        {{"100", "40", "30", "20"}, {"1E300", "1", "1", "1"}},
+        {{"100", "40", "30"}, {"333,333333", "1", "0,0001"}},
+        {{"100", "60"}, {"123456,789", "0,001"}},
+        {{"100", "60", "20"}, {"-1E15", "7", "0,3"}},
+        {{}, {}},
+        {{"100", "2"}, {"1234567890123456", "0,5"}},
     };
 
     bool ok = true;
@@ -85,8 +87,7 @@ int main(int argc, char** argv)
     page.Edit17->setText(QStringLiteral("2"));
     page.Button6->click();
     each(QStringLiteral("-results"), [&](int index) {
-        const Example& example = examples[index];
-        Run(form, example.fields, example.usual, example.button);
+        Run(form, gibomer::SubPages[std::size_t(index)], examples[index].usual);
     });
 
     page.Edit16->setText(QStringLiteral("123456789012345"));
@@ -95,8 +96,7 @@ int main(int argc, char** argv)
     page.Edit16->setText(QStringLiteral("2"));
     page.Edit17->setText(QStringLiteral("2"));
     each(QStringLiteral("-long"), [&](int index) {
-        const Example& example = examples[index];
-        Run(form, example.fields, example.huge, example.button);
+        Run(form, gibomer::SubPages[std::size_t(index)], examples[index].huge);
     });
 
     gibomer::SetMessageBoxes(nullptr);

@@ -19,6 +19,7 @@
 #include "DecimalSeparator.h"
 #include "Messages.h"
 #include "ResultCaption.h"
+#include "SubPages.h"
 #include "Teh.h"
 #include "TestStartUp.h"
 #include "UiTest.h"
@@ -42,15 +43,19 @@
 
 namespace {
 
-// The captions and fields whose texts every case reports. A page that adds result captions
-// adds their names here.
-const QStringList ReportedTexts{
-    QStringLiteral("Label6"), QStringLiteral("Label11"), QStringLiteral("Label17"),
-    QStringLiteral("Label27"), QStringLiteral("Edit11"),
-    QStringLiteral("Label40"), QStringLiteral("Label34"), QStringLiteral("Label43"),
-    QStringLiteral("Label48"), QStringLiteral("Label30"), QStringLiteral("Label44"),
-    QStringLiteral("Label56"), QStringLiteral("Label39"), QStringLiteral("Label62"),
-};
+// The captions and fields whose texts every case reports: the weight page's, the arc, and
+// the development page's from its table. A page that adds result captions adds them here.
+const QStringList ReportedTexts = [] {
+    QStringList names{
+        QStringLiteral("Label6"), QStringLiteral("Label11"), QStringLiteral("Label17"),
+        QStringLiteral("Label27"), QStringLiteral("Edit11"), QStringLiteral("Label40"),
+    };
+    for (const gibomer::SubPage& part : gibomer::SubPages) {
+        if (part.result)
+            names.append(QString::fromLatin1(part.result));
+    }
+    return names;
+}();
 
 class CaseError : public std::runtime_error {
 public:

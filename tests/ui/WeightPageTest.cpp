@@ -78,6 +78,8 @@ private slots:
         LayoutRow("Edit15", "Panel4", {141, 115, 57, 28}, "1");
         LayoutRow("Button5", "Panel4", {5, 176, 197, 25}, "Расчет");
         LayoutRow("Edit11", "Panel5", {4, 296, 85, 47}, "7,85");
+        // The captions written out on purpose (not read from MaterialDensities): an
+        // independent transcription of the panel, to catch a slip in the table or the builder.
         const char* materials[][2] = {
             {"RadioButton1", "Сталь"},       {"RadioButton2", "АМг6"},  {"RadioButton3", "АМц"},
             {"RadioButton4", "Д16"},         {"RadioButton5", "БрКМц"}, {"RadioButton6", "Медь"},

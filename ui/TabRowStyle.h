@@ -11,7 +11,7 @@ class QTabWidget;
 
 namespace gibomer {
 
-class TabButtonStyle : public QProxyStyle {
+class TabRowStyle : public QProxyStyle {
 public:
     struct Metrics {
         int height;       // of a tab button
@@ -23,7 +23,7 @@ public:
 
     static constexpr int BarTop = 2; // the tab row's distance from the control's top
 
-    explicit TabButtonStyle(const Metrics& metrics) : metrics_(metrics) {}
+    explicit TabRowStyle(const Metrics& metrics) : metrics_(metrics) {}
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override;
@@ -45,6 +45,6 @@ private:
 
 // Gives the page control (and its tab row) the look, which it then owns: a row of buttons
 // as wide as their captions, hot-tracked, with no base line.
-void UseTabButtons(QTabWidget* tabs, TabButtonStyle* style);
+void UseTabButtons(QTabWidget* tabs, TabRowStyle* style);
 
 } // namespace gibomer

@@ -1,4 +1,4 @@
-#include "ButtonTabStyle.h"
+#include "RaisedTabStyle.h"
 
 #include <QPainter>
 #include <QStyleOptionTab>
@@ -6,13 +6,13 @@
 
 namespace gibomer {
 
-ButtonTabStyle::ButtonTabStyle()
-    : TabButtonStyle({.height = TabHeight, .gap = Gap, .padding = Padding, .focusInset = 3,
+RaisedTabStyle::RaisedTabStyle()
+    : TabRowStyle({.height = TabHeight, .gap = Gap, .padding = Padding, .focusInset = 3,
                       .caption = QPalette::ButtonText})
 {
 }
 
-void ButtonTabStyle::DrawButton(QPainter* painter, const QRect& button, const QStyleOptionTab& tab) const
+void RaisedTabStyle::DrawButton(QPainter* painter, const QRect& button, const QStyleOptionTab& tab) const
 {
     const bool pressed = tab.state & State_Selected;
     // The part shown is the button held down: sunken, on the dithered light face.
@@ -20,7 +20,7 @@ void ButtonTabStyle::DrawButton(QPainter* painter, const QRect& button, const QS
     qDrawWinButton(painter, button, tab.palette, pressed, &fill);
 }
 
-QRect ButtonTabStyle::subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const
+QRect RaisedTabStyle::subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const
 {
     const auto* frame = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(option);
     if (frame) {
@@ -42,11 +42,11 @@ QRect ButtonTabStyle::subElementRect(SubElement element, const QStyleOption* opt
     return QProxyStyle::subElementRect(element, option, widget);
 }
 
-int ButtonTabStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
+int RaisedTabStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
 {
     if (metric == PM_TabBarBaseHeight)
         return 0; // the row stands on the pages with no base line
-    return TabButtonStyle::pixelMetric(metric, option, widget);
+    return TabRowStyle::pixelMetric(metric, option, widget);
 }
 
 } // namespace gibomer

@@ -1,4 +1,4 @@
-#include "TabButtonStyle.h"
+#include "TabRowStyle.h"
 
 #include <QPainter>
 #include <QStyleOptionTab>
@@ -7,7 +7,7 @@
 
 namespace gibomer {
 
-void TabButtonStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+void TabRowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                    QPainter* painter, const QWidget* widget) const
 {
     if (element == PE_FrameTabWidget || element == PE_FrameTabBarBase)
@@ -15,7 +15,7 @@ void TabButtonStyle::drawPrimitive(PrimitiveElement element, const QStyleOption*
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
-void TabButtonStyle::drawControl(ControlElement element, const QStyleOption* option,
+void TabRowStyle::drawControl(ControlElement element, const QStyleOption* option,
                                  QPainter* painter, const QWidget* widget) const
 {
     const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
@@ -44,7 +44,7 @@ void TabButtonStyle::drawControl(ControlElement element, const QStyleOption* opt
     QProxyStyle::drawControl(element, option, painter, widget);
 }
 
-QSize TabButtonStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
+QSize TabRowStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
                                        const QSize& size, const QWidget* widget) const
 {
     if (type == CT_TabBarTab) {
@@ -56,7 +56,7 @@ QSize TabButtonStyle::sizeFromContents(ContentsType type, const QStyleOption* op
     return QProxyStyle::sizeFromContents(type, option, size, widget);
 }
 
-int TabButtonStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+int TabRowStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                                 const QWidget* widget) const
 {
     switch (metric) {
@@ -70,7 +70,7 @@ int TabButtonStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     }
 }
 
-void UseTabButtons(QTabWidget* tabs, TabButtonStyle* style)
+void UseTabButtons(QTabWidget* tabs, TabRowStyle* style)
 {
     style->setParent(tabs);
     tabs->setStyle(style);
