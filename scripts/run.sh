@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/require-packages.sh
 require_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}"
-cmake --preset default -DGIBOMER_BUILD_TESTS=OFF >/dev/null
-cmake --build --preset default --target gibomer
-exec build/default/ui/gibomer
+# A build directory of its own, so that it never changes the options of the tests' build.
+cmake --preset program >/dev/null
+cmake --build --preset program
+exec build/program/ui/gibomer
