@@ -28,7 +28,7 @@ require_packages() {
 }
 
 # What building the program needs.
-BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev)
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libfreetype-dev)
 # What the program needs when it runs: the Windows-style fonts it is drawn with and Qt's
 # Russian translations.
 RUNTIME_PACKAGES=(fonts-wine fonts-comic-neue fonts-dejavu-core qt6-translations-l10n)

@@ -1,9 +1,11 @@
 #include "Fonts.h"
 
+#include "ThickenedOutlines.h"
+#include "TrueTypeFile.h"
+
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QtEndian>
 
 #include <algorithm>
 #include <array>
@@ -13,44 +15,7 @@ namespace gibomer {
 
 namespace {
 
-// Just enough of the TrueType container to patch two of its tables in memory. Each patched
-// font is one copy of the file's bytes, edited in place: fresh memory is slow to touch.
-
-quint16 Read16(QByteArrayView data, qsizetype at)
-{
-    return qFromBigEndian<quint16>(data.data() + at);
-}
-
-quint32 Read32(QByteArrayView data, qsizetype at)
-{
-    return qFromBigEndian<quint32>(data.data() + at);
-}
-
-void Write16(QByteArray& data, qsizetype at, quint16 value)
-{
-    qToBigEndian(value, data.data() + at);
-}
-
-void Write32(QByteArray& data, qsizetype at, quint32 value)
-{
-    qToBigEndian(value, data.data() + at);
-}
-
-// The position of a table's entry in the table directory, if the font has the table.
-std::optional<qsizetype> DirectoryEntry(QByteArrayView font, const char (&tag)[5])
-{
-    if (font.size() < 12)
-        return std::nullopt;
-    const quint16 tables = Read16(font, 4);
-    for (quint16 i = 0; i < tables; ++i) {
-        const qsizetype entry = 12 + 16 * qsizetype(i);
-        if (entry + 16 > font.size())
-            return std::nullopt;
-        if (font.sliced(entry, 4) == QByteArrayView(tag, 4))
-            return entry;
-    }
-    return std::nullopt;
-}
+using namespace truetype;
 
 // A name table that names the given family and style.
 QByteArray NameTable(const QString& family, const QString& style)
@@ -186,6 +151,18 @@ QByteArray EmboldenedByTheEngine(QByteArray font)
     return font;
 }
 
+// On a screen of another pixel ratio the engine's emboldening is sized for the text's
+// logical pixels, not the screen's: at twice the density the strokes gain half as much, and
+// bold reads barely heavier. There the outlines themselves are thickened, by what the engine
+// adds at ratio 1, and the face is left bold, so that the engine adds nothing more. At ratio 1
+// the engine's emboldening stays: it follows the hinted strokes and keeps small text crisp.
+QByteArray HeavyBold(QByteArray font)
+{
+    constexpr double EngineStrokeGain = 1.0 / 24; // of the em, as the font engine thickens
+    const bool onePixelRatio = !qGuiApp || qGuiApp->devicePixelRatio() == 1.0;
+    return onePixelRatio ? EmboldenedByTheEngine(std::move(font)) : WithThickenedOutlines(font, EngineStrokeGain);
+}
+
 bool Register(const QByteArray& font)
 {
     return !font.isEmpty() && QFontDatabase::addApplicationFontFromData(font) >= 0;
@@ -199,13 +176,14 @@ bool LoadShopFonts(const QString& directory, const QString& comicDirectory)
 
     // Every other height, and bold, from Tahoma's outlines under the family name (the bitmap
     // face has no bold of its own). UiFont asks for the strikes where they exist. Registered
-    // before the strikes: a bold request finds no face of exactly its weight (see
+    // before the strikes: at ratio 1 a bold request finds no face of exactly its weight (see
     // EmboldenedByTheEngine), and where two sources miss it alike, the first one registered
     // is taken.
     const FontFile tahoma(directory + QStringLiteral("/tahoma.ttf"));
     const FontFile tahomaBold(directory + QStringLiteral("/tahomabd.ttf"));
     complete &= Register(Renamed(tahoma.Bytes(), SansSerifFamily, QStringLiteral("Regular")));
-    complete &= Register(EmboldenedByTheEngine(Renamed(tahomaBold.Bytes(), SansSerifFamily, QStringLiteral("Bold"))));
+    const QByteArray heavyBold = HeavyBold(tahomaBold.Bytes().toByteArray());
+    complete &= Register(Renamed(heavyBold, SansSerifFamily, QStringLiteral("Bold")));
 
     // The bitmap faces of "MS Sans Serif": 8, 10 and 12 points at 96 dpi.
     const FontFile bitmaps(directory + QStringLiteral("/ms_sans_serif.ttf"));
@@ -216,11 +194,10 @@ bool LoadShopFonts(const QString& directory, const QString& comicDirectory)
     for (const Strike strike : {Strike{13, 11}, Strike{16, 13}, Strike{20, 16}})
         complete &= Register(SingleStrike(bitmaps.Bytes(), strike.cell, strike.character, SansSerifFamily));
 
-    // "Tahoma" itself: only its bold is used (the density field).
-    complete &= Register(EmboldenedByTheEngine(tahomaBold.Bytes().toByteArray()));
-    // The engine emboldens only below 64 device pixels unless told otherwise: "Закрыть"
-    // (32 px) on a screen of twice the density is drawn at 64.
-    qputenv("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
+    // "Tahoma" itself: the program draws only its bold (the density field); the regular is
+    // there so that the family is whole and a regular request is not given the bold.
+    complete &= Register(heavyBold);
+    complete &= Register(tahoma.Bytes().toByteArray());
 
     // No Comic Sans on Linux: Comic Neue under its name, so that the name is found as it
     // stands (a name that is not found costs a query of the system's fonts). It has no

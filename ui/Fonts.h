@@ -7,9 +7,11 @@
 //   character height (11, 13 and 16 px), and Wine's Tahoma outlines under the same family
 //   name for every other height and for bold, so that any pixel size asked for is drawn
 //   at exactly that character height. Bold is Wine's Tahoma Bold (the Windows face's
-//   widths) with its strokes emboldened by the font engine: Wine's face alone is only
-//   spaced wider than the regular, not heavier.
-// - "Tahoma": Wine's tahomabd.ttf, emboldened the same way (the program only uses Tahoma bold).
+//   widths) with heavier strokes: Wine's face alone is only spaced wider than the regular,
+//   not heavier. At a pixel ratio of 1 the font engine emboldens it; at any other ratio its
+//   outlines are thickened when it is registered (ThickenedOutlines.h).
+// - "Tahoma": Wine's tahomabd.ttf, made heavier the same way (the program only draws Tahoma
+//   bold), and tahoma.ttf as its regular.
 // - "Comic Sans MS": Comic Neue registered under that name (a substitution where its file is
 //   missing), with CyrillicFallback for the letters Comic Neue lacks.
 //

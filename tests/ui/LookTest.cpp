@@ -113,9 +113,7 @@ private slots:
             }
             return double(sum);
         };
-        // On a screen of another ratio the font engine thickens the strokes by as much as at
-        // ratio 1 in its own pixels, relatively less: clearly heavier all the same.
-        const double least = ratio == 1.0 ? 1.3 : 1.15;
+        const double least = 1.3;
         const double measured = ink(bold) / ink(regular);
         QVERIFY2(measured >= least, qPrintable(QStringLiteral("%1 × the regular's ink").arg(measured)));
     }
