@@ -56,7 +56,7 @@ std::vector<std::string> Fields(Calculation calculation, std::mt19937_64& random
                                             "4,6", "1,15", "1,8", "1,75", "1,9", "2"};
     std::uniform_int_distribution<std::size_t> density(0, std::size(Densities) - 1);
     std::vector<std::string> fields;
-    for (const std::string_view name : gibomer::hostile::Info(calculation).fields) {
+    for (const std::string_view name : gibomer::harness::Info(calculation).fields) {
         if (name == "rho")
             fields.emplace_back(Densities[density(random)]);
         else if (name == "N")
@@ -84,7 +84,7 @@ std::string ModelText(const Run& run, gibomer::ArithmeticMode mode)
 // One case in every mode, one line each.
 int ShowOneCase(std::string_view name, std::vector<std::string> fields)
 {
-    const auto& all = gibomer::hostile::Calculations();
+    const auto& all = gibomer::harness::Calculations();
     const auto found =
         std::find_if(all.begin(), all.end(), [&](const auto& c) { return c.name == name; });
     if (found == all.end() || found->fields.size() != fields.size()) {
@@ -110,7 +110,7 @@ int main(int argc, char** argv)
         return ShowOneCase(argv[1], std::vector<std::string>(argv + 2, argv + argc));
     const long samples = argc > 1 ? std::atol(argv[1]) : 200000;
     std::mt19937_64 random(argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1);
-    const std::size_t calculations = gibomer::hostile::Calculations().size();
+    const std::size_t calculations = gibomer::harness::Calculations().size();
     std::vector<long> changed(calculations * std::size(OtherModes));
     for (long i = 0; i < samples; ++i) {
         Run run;
@@ -131,14 +131,14 @@ int main(int argc, char** argv)
         // Only what the shop would notice: a change at 53 bits or in the rounding.
         if (line.find("53 bits") == std::string::npos && line.find("ward") == std::string::npos)
             continue;
-        std::printf("%s", std::string(gibomer::hostile::Info(run.calculation).name).c_str());
+        std::printf("%s", std::string(gibomer::harness::Info(run.calculation).name).c_str());
         for (const std::string& field : run.fields)
             std::printf(" \"%s\"", field.c_str());
         std::printf("  -> \"%s\"%s\n", right.c_str(), line.c_str());
     }
     std::printf("\nchanged results per calculation and mode, of %ld samples:\n", samples);
     for (std::size_t c = 0; c < calculations; ++c) {
-        std::printf("%-10s", std::string(gibomer::hostile::Calculations()[c].name).c_str());
+        std::printf("%-10s", std::string(gibomer::harness::Calculations()[c].name).c_str());
         for (std::size_t m = 0; m < std::size(OtherModes); ++m)
             std::printf("  %s %ld", OtherModes[m].name, changed[c * std::size(OtherModes) + m]);
         std::printf("\n");

@@ -5,9 +5,9 @@
 // arithmetic error leaves the calculation mode behind with clean flags; reading a number
 // gives the caller its own mode back.
 #include "CalcErrors.h"
+#include "Calculations.h"
 #include "ExpectedTexts.h"
 #include "Extended.h"
-#include "HandlerCalculations.h"
 #include "NumberText.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@
 namespace gibomer {
 namespace {
 
-using hostile::Calculation;
+using harness::Calculation;
 using test::Comma;
 
 // A mode other than the calculation mode, as something else may leave it.
@@ -136,7 +136,7 @@ TEST_P(SensitiveInMode, StartedInItGivesTheRightDigits)
     for (const Disturbance& disturbance : Disturbances) {
         SCOPED_TRACE(disturbance.name);
         SetArithmeticMode(disturbance.mode);
-        EXPECT_EQ(hostile::RunCalculation(row.calculation, row.fields, NoWarnings, Comma),
+        EXPECT_EQ(harness::RunCalculation(row.calculation, row.fields, NoWarnings, Comma),
                   row.text);
     }
 }
@@ -161,7 +161,7 @@ TEST_P(SensitiveInMode, SetAfterEveryReadAndWarningGivesTheRightDigits)
         };
         SetArithmeticMode(other);
         const long double value =
-            hostile::CalculateValue(row.calculation, readers, disturbingWarning);
+            harness::CalculateValue(row.calculation, readers, disturbingWarning);
         EstablishArithmeticMode();
         EXPECT_EQ(NumberToText(value, Comma), row.text);
     }
@@ -201,7 +201,7 @@ const FailingStep FailingSteps[] = {
     {"StoreBeyondTheDoubleRange", [] { StoreDouble(LDBL_MAX); }, "Floating point overflow"},
     {"SheetOverflowingBeforeItsLength",
      [] {
-         hostile::RunCalculation(Calculation::Sheet, {"1E3000", "1E3000", "", "7,85", "1"},
+         harness::RunCalculation(Calculation::Sheet, {"1E3000", "1E3000", "", "7,85", "1"},
                                  NoWarnings, Comma);
      },
      "Floating point overflow"},
