@@ -206,7 +206,7 @@ int main(int argc, char** argv)
 {
     gibomer::test::ChooseOffscreenPlatform();
     QApplication application(argc, argv);
-    gibomer::test::StartUpAsTheProgram();
+    gibomer::StartUp();
 
     RecordedBoxes boxes;
     gibomer::SetMessageBoxes(&boxes);

@@ -1,12 +1,9 @@
 #pragma once
 // The start-up that every UI test program and test tool shares, without Qt Test: the platform
-// chosen before the QApplication exists, and after it what the program's own start-up sets
-// before its first window.
-#include "Extended.h"
-#include "Look.h"
-#include "Messages.h"
+// chosen before the QApplication exists, and after it the program's own start-up.
+#include "StartUp.h"
 
-#include <QApplication>
+#include <QtGlobal>
 
 namespace gibomer::test {
 
@@ -15,13 +12,6 @@ inline void ChooseOffscreenPlatform()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-}
-
-// After the QApplication: the arithmetic mode and the look.
-inline void StartUpAsTheProgram()
-{
-    EstablishArithmeticMode();
-    SetUpLook();
 }
 
 } // namespace gibomer::test

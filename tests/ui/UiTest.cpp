@@ -13,11 +13,6 @@
 
 namespace gibomer::test {
 
-void PrepareApplication()
-{
-    StartUpAsTheProgram();
-}
-
 ModalWatchdog::ModalWatchdog()
 {
     timer_.setInterval(20);

@@ -21,9 +21,6 @@
 
 namespace gibomer::test {
 
-// After the QApplication: what the program's start-up sets before its first window.
-void PrepareApplication();
-
 // Records the texts that would have been shown.
 class RecordedBoxes : public MessageBoxes {
 public:
@@ -156,7 +153,7 @@ Q_DECLARE_METATYPE(gibomer::test::Fields)
     {                                                         \
         gibomer::test::ChooseOffscreenPlatform();             \
         QApplication application(argc, argv);                 \
-        gibomer::test::PrepareApplication();                  \
+        gibomer::StartUp();                                   \
         TestClass test;                                       \
         return QTest::qExec(&test, argc, argv);               \
     }
