@@ -2,7 +2,8 @@
 // What the render tools share: the program's own start-up before the first window (offscreen
 // unless a platform was chosen), the output folder from the command line, and saving a
 // window's picture as a PNG file.
-#include "TestStartUp.h"
+#include "OffscreenPlatform.h"
+#include "StartUp.h"
 
 #include <QApplication>
 #include <QDir>
