@@ -13,6 +13,7 @@
 #include "HandlerFuzzer.cpp"
 #undef LLVMFuzzerTestOneInput
 
+#include "DisturbedModes.h"
 #include "Extended.h"
 
 #include <cstdio>
@@ -20,19 +21,8 @@
 
 namespace {
 
-struct OtherMode {
-    const char* name;
-    gibomer::ArithmeticMode mode;
-};
-
 // Each disturbs one thing: the x87 precision, or the rounding direction of both units.
-const OtherMode OtherModes[] = {
-    {"53 bits", {0x027F, 0x1F80}},
-    {"24 bits", {0x007F, 0x1F80}},
-    {"downward", {0x077F, 0x3F80}},
-    {"upward", {0x0B7F, 0x5F80}},
-    {"toward zero", {0x0F7F, 0x7F80}},
-};
+const auto& OtherModes = gibomer::harness::DisturbedModes;
 
 // A shop-like number: up to four integer digits and up to two decimals.
 std::string ShopNumber(std::mt19937_64& random, int largest, int decimals)
@@ -96,7 +86,7 @@ int ShowOneCase(std::string_view name, std::vector<std::string> fields)
     run.separatorText = ",";
     run.fields = std::move(fields);
     std::printf("calculation mode: \"%s\"\n", ModelText(run, gibomer::CalculationMode).c_str());
-    for (const OtherMode& other : OtherModes)
+    for (const auto& other : OtherModes)
         std::printf("%s: \"%s\"\n", other.name, ModelText(run, other.mode).c_str());
     return 0;
 }
@@ -129,7 +119,7 @@ int main(int argc, char** argv)
             }
         }
         // Only what the shop would notice: a change at 53 bits or in the rounding.
-        if (line.find("53 bits") == std::string::npos && line.find("ward") == std::string::npos)
+        if (line.find("Precision53Bits") == std::string::npos && line.find("Rounding") == std::string::npos)
             continue;
         std::printf("%s", std::string(gibomer::harness::Info(run.calculation).name).c_str());
         for (const std::string& field : run.fields)
