@@ -34,9 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
-#include <QTabBar>
 #include <QTabWidget>
-#include <QTest>
 
 #include <iostream>
 #include <memory>
