@@ -23,11 +23,12 @@
 //  - the result text reads back with TextToNumber to a value that renders the same.
 #include "BendAllowance.h"
 #include "CalcErrors.h"
+#include "Calculations.h"
 #include "FuzzChecks.h"
 #include "FuzzReport.h"
-#include "HandlerCalculations.h"
 #include "NumberModel.h"
 #include "NumberText.h"
+#include "Outcome.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,9 +45,9 @@ using gibomer::fuzz::Bits;
 using gibomer::fuzz::Escaped;
 using gibomer::fuzz::Fail;
 using gibomer::fuzz::SameValue;
-using gibomer::hostile::Calculation;
-using gibomer::hostile::Outcome;
-using gibomer::hostile::OutcomeName;
+using gibomer::harness::Calculation;
+using gibomer::harness::Outcome;
+using gibomer::harness::OutcomeName;
 
 // The neutral-layer table as the rules give it: decimal bounds (each held as the nearest
 // extended value), K as the nearest double.
@@ -119,7 +120,7 @@ struct Run {
 
     std::string Describe() const
     {
-        const auto& info = gibomer::hostile::Info(calculation);
+        const auto& info = gibomer::harness::Info(calculation);
         std::string out = "calculation " + std::string(info.name) + ", separator "
             + Escaped(separatorText) + "\n";
         for (std::size_t i = 0; i < fields.size(); ++i)
@@ -163,8 +164,8 @@ void Execute(Run& run)
         run.notices.push_back({std::string(text), run.reads.size()});
     };
     try {
-        const gibomer::hostile::Ending end =
-            gibomer::hostile::RunToEnd(run.calculation, readers, show, run.separator);
+        const gibomer::harness::Ending end =
+            gibomer::harness::RunToEnd(run.calculation, readers, show, run.separator);
         run.outcome = end.outcome;
         run.value = end.value;
         run.result = end.text;
@@ -472,12 +473,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2)
         return 0;
     Run run;
-    run.calculation = static_cast<Calculation>(static_cast<std::uint8_t>(data[0] - 'A') % gibomer::hostile::Calculations().size());
+    run.calculation = static_cast<Calculation>(static_cast<std::uint8_t>(data[0] - 'A') % gibomer::harness::Calculations().size());
     const bool point = data[1] == '.' || (data[1] != ',' && (data[1] & 1) != 0);
     run.separator = point ? U'.' : U',';
     run.separatorText = point ? "." : ",";
 
-    const std::size_t fieldCount = gibomer::hostile::Info(run.calculation).fields.size();
+    const std::size_t fieldCount = gibomer::harness::Info(run.calculation).fields.size();
     std::string_view rest(reinterpret_cast<const char*>(data) + 2, size - 2);
     while (run.fields.size() < fieldCount) {
         const std::size_t end = rest.find('\n');

@@ -13,6 +13,7 @@
 #include "HandlerFuzzer.cpp"
 #undef LLVMFuzzerTestOneInput
 
+#include "DisturbedModes.h"
 #include "Extended.h"
 
 #include <cstdio>
@@ -20,19 +21,8 @@
 
 namespace {
 
-struct OtherMode {
-    const char* name;
-    gibomer::ArithmeticMode mode;
-};
-
 // Each disturbs one thing: the x87 precision, or the rounding direction of both units.
-const OtherMode OtherModes[] = {
-    {"53 bits", {0x027F, 0x1F80}},
-    {"24 bits", {0x007F, 0x1F80}},
-    {"downward", {0x077F, 0x3F80}},
-    {"upward", {0x0B7F, 0x5F80}},
-    {"toward zero", {0x0F7F, 0x7F80}},
-};
+const auto& OtherModes = gibomer::harness::DisturbedModes;
 
 // A shop-like number: up to four integer digits and up to two decimals.
 std::string ShopNumber(std::mt19937_64& random, int largest, int decimals)
@@ -56,7 +46,7 @@ std::vector<std::string> Fields(Calculation calculation, std::mt19937_64& random
                                             "4,6", "1,15", "1,8", "1,75", "1,9", "2"};
     std::uniform_int_distribution<std::size_t> density(0, std::size(Densities) - 1);
     std::vector<std::string> fields;
-    for (const std::string_view name : gibomer::hostile::Info(calculation).fields) {
+    for (const std::string_view name : gibomer::harness::Info(calculation).fields) {
         if (name == "rho")
             fields.emplace_back(Densities[density(random)]);
         else if (name == "N")
@@ -84,7 +74,7 @@ std::string ModelText(const Run& run, gibomer::ArithmeticMode mode)
 // One case in every mode, one line each.
 int ShowOneCase(std::string_view name, std::vector<std::string> fields)
 {
-    const auto& all = gibomer::hostile::Calculations();
+    const auto& all = gibomer::harness::Calculations();
     const auto found =
         std::find_if(all.begin(), all.end(), [&](const auto& c) { return c.name == name; });
     if (found == all.end() || found->fields.size() != fields.size()) {
@@ -96,7 +86,7 @@ int ShowOneCase(std::string_view name, std::vector<std::string> fields)
     run.separatorText = ",";
     run.fields = std::move(fields);
     std::printf("calculation mode: \"%s\"\n", ModelText(run, gibomer::CalculationMode).c_str());
-    for (const OtherMode& other : OtherModes)
+    for (const auto& other : OtherModes)
         std::printf("%s: \"%s\"\n", other.name, ModelText(run, other.mode).c_str());
     return 0;
 }
@@ -110,7 +100,7 @@ int main(int argc, char** argv)
         return ShowOneCase(argv[1], std::vector<std::string>(argv + 2, argv + argc));
     const long samples = argc > 1 ? std::atol(argv[1]) : 200000;
     std::mt19937_64 random(argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1);
-    const std::size_t calculations = gibomer::hostile::Calculations().size();
+    const std::size_t calculations = gibomer::harness::Calculations().size();
     std::vector<long> changed(calculations * std::size(OtherModes));
     for (long i = 0; i < samples; ++i) {
         Run run;
@@ -129,16 +119,16 @@ int main(int argc, char** argv)
             }
         }
         // Only what the shop would notice: a change at 53 bits or in the rounding.
-        if (line.find("53 bits") == std::string::npos && line.find("ward") == std::string::npos)
+        if (line.find("Precision53Bits") == std::string::npos && line.find("Rounding") == std::string::npos)
             continue;
-        std::printf("%s", std::string(gibomer::hostile::Info(run.calculation).name).c_str());
+        std::printf("%s", std::string(gibomer::harness::Info(run.calculation).name).c_str());
         for (const std::string& field : run.fields)
             std::printf(" \"%s\"", field.c_str());
         std::printf("  -> \"%s\"%s\n", right.c_str(), line.c_str());
     }
     std::printf("\nchanged results per calculation and mode, of %ld samples:\n", samples);
     for (std::size_t c = 0; c < calculations; ++c) {
-        std::printf("%-10s", std::string(gibomer::hostile::Calculations()[c].name).c_str());
+        std::printf("%-10s", std::string(gibomer::harness::Calculations()[c].name).c_str());
         for (std::size_t m = 0; m < std::size(OtherModes); ++m)
             std::printf("  %s %ld", OtherModes[m].name, changed[c * std::size(OtherModes) + m]);
         std::printf("\n");

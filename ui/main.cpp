@@ -1,17 +1,17 @@
-// Start-up of Гибомер: the toolkit, the arithmetic mode, the application title, the decimal
-// separator, the main window and the terms window, then the event loop until the main
-// window closes. Nothing is read or written anywhere.
+// Start-up of Гибомер: the toolkit, the arithmetic mode, the application's version and
+// desktop entry, the look (StartUp.h), the decimal separator, the main window and the terms
+// window, then the event loop until the main window closes. Nothing is read or written
+// anywhere.
 //
 // Only what the first picture needs comes before it: the main window with its weight page.
 // The other pages, the terms window and the icon follow right after the first paint.
 #include "DecimalSeparator.h"
-#include "Extended.h"
 #include "Look.h"
 #include "Messages.h"
 #include "MiscPage.h"
+#include "StartUp.h"
 #include "Teh.h"
 #include "Unit2.h"
-#include "Version.h"
 
 #include <QApplication>
 
@@ -20,14 +20,7 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    gibomer::EstablishArithmeticMode();
-    // The application title is the caption of the main window and of every box; it is not
-    // made the toolkit's display name, which would be appended to every other window's
-    // title ("Лицензионное соглашение — Гибомер").
-    QApplication::setApplicationVersion(QString::fromLatin1(gibomer::FileVersion));
-    // The desktop entry the windows belong to: its icon and name in the task bar.
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(gibomer::ApplicationId));
-    gibomer::SetUpLook();
+    gibomer::StartUp();
 
     TForm1 form1(gibomer::DecimalSeparator::FromSystem(), TForm1::PageBuilding::HiddenAfterFirstPaint);
 

@@ -5,9 +5,10 @@
 // arithmetic error leaves the calculation mode behind with clean flags; reading a number
 // gives the caller its own mode back.
 #include "CalcErrors.h"
+#include "Calculations.h"
+#include "DisturbedModes.h"
 #include "ExpectedTexts.h"
 #include "Extended.h"
-#include "HandlerCalculations.h"
 #include "NumberText.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <cfloat>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -22,27 +24,24 @@
 namespace gibomer {
 namespace {
 
-using hostile::Calculation;
+using harness::Calculation;
 using test::Comma;
 
 // A mode other than the calculation mode, as something else may leave it.
-struct Disturbance {
-    const char* name;
-    ArithmeticMode mode;
-};
+using Disturbance = harness::DisturbedMode;
 
-const Disturbance Disturbances[] = {
-    {"Precision24Bits", {0x007F, 0x1F80}},
-    {"Precision53Bits", {0x027F, 0x1F80}},
-    {"RoundingDownward", {0x077F, 0x3F80}},
-    {"RoundingUpward", {0x0B7F, 0x5F80}},
-    {"RoundingTowardZero", {0x0F7F, 0x7F80}},
-    {"Precision53BitsRoundingUpward", {0x0A7F, 0x5F80}},
-    // Invalid operation, division by zero and overflow trapped in both units.
-    {"ErrorsTrapped", {0x0372, 0x1900}},
-    // SSE flush-to-zero and denormals-are-zero.
-    {"SubnormalsFlushed", {0x037F, 0x9FC0}},
-};
+// The five that one change of precision or rounding makes, and three more.
+const std::vector<Disturbance> Disturbances = [] {
+    std::vector<Disturbance> all(std::begin(harness::DisturbedModes), std::end(harness::DisturbedModes));
+    all.insert(all.end(), {
+        {"Precision53BitsRoundingUpward", {0x0A7F, 0x5F80}},
+        // Invalid operation, division by zero and overflow trapped in both units.
+        {"ErrorsTrapped", {0x0372, 0x1900}},
+        // SSE flush-to-zero and denormals-are-zero.
+        {"SubnormalsFlushed", {0x037F, 0x9FC0}},
+    });
+    return all;
+}();
 
 // Inputs whose result text changes in another mode, found with fuzz/ModeSensitiveSearch.cpp
 // (the fuzz target's model, evaluated in each mode). The comment gives what the
@@ -136,7 +135,7 @@ TEST_P(SensitiveInMode, StartedInItGivesTheRightDigits)
     for (const Disturbance& disturbance : Disturbances) {
         SCOPED_TRACE(disturbance.name);
         SetArithmeticMode(disturbance.mode);
-        EXPECT_EQ(hostile::RunCalculation(row.calculation, row.fields, NoWarnings, Comma),
+        EXPECT_EQ(harness::RunCalculation(row.calculation, row.fields, NoWarnings, Comma),
                   row.text);
     }
 }
@@ -161,7 +160,7 @@ TEST_P(SensitiveInMode, SetAfterEveryReadAndWarningGivesTheRightDigits)
         };
         SetArithmeticMode(other);
         const long double value =
-            hostile::CalculateValue(row.calculation, readers, disturbingWarning);
+            harness::CalculateValue(row.calculation, readers, disturbingWarning);
         EstablishArithmeticMode();
         EXPECT_EQ(NumberToText(value, Comma), row.text);
     }
@@ -201,7 +200,7 @@ const FailingStep FailingSteps[] = {
     {"StoreBeyondTheDoubleRange", [] { StoreDouble(LDBL_MAX); }, "Floating point overflow"},
     {"SheetOverflowingBeforeItsLength",
      [] {
-         hostile::RunCalculation(Calculation::Sheet, {"1E3000", "1E3000", "", "7,85", "1"},
+         harness::RunCalculation(Calculation::Sheet, {"1E3000", "1E3000", "", "7,85", "1"},
                                  NoWarnings, Comma);
      },
      "Floating point overflow"},

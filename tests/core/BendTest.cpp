@@ -2,11 +2,11 @@
 // the errors, and the eight developed lengths built on it.
 #include "BendAllowance.h"
 #include "CalcErrors.h"
+#include "Calculations.h"
 #include "CaseNames.h"
 #include "ExpectedTexts.h"
 #include "Extended.h"
 #include "FlatPatterns.h"
-#include "HandlerCalculations.h"
 #include "NumberText.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@
 namespace gibomer {
 namespace {
 
-using hostile::Calculation;
+using harness::Calculation;
 using test::Comma;
 
 // A row of R and S by its two texts: "R0Comma5_S1".
@@ -191,11 +191,11 @@ TEST(BendStep, ArcPastTheDoubleRangeOverflows)
 long double Develop(Calculation part, Recorder& rec, const char* r, const char* s,
                     const std::vector<std::string>& t)
 {
-    const std::vector<std::string_view>& names = hostile::Info(part).fields;
+    const std::vector<std::string_view>& names = harness::Info(part).fields;
     std::vector<NumberReader> readers{rec.Field("R", r), rec.Field("S", s)};
     for (std::size_t i = 2; i < names.size(); ++i)
         readers.push_back(rec.Field(std::string(names[i]), t.at(i - 2)));
-    return hostile::CalculateValue(part, readers, rec.Display());
+    return harness::CalculateValue(part, readers, rec.Display());
 }
 
 // The eight developments with R = 2, S = 2 (arc 4.46194, no warning).

@@ -2,12 +2,13 @@
 // weight of one piece; a development's bend step and the number of bends it counts; the
 // materials a density text belongs to. Each is what the same run computed and read, every
 // field read once, and the result the same as the plain calculation's.
+#include "Calculations.h"
 #include "CaseNames.h"
 #include "ExpectedTexts.h"
 #include "FlatPatterns.h"
-#include "HandlerCalculations.h"
 #include "MaterialDensities.h"
 #include "NumberText.h"
+#include "Outcome.h"
 #include "StockWeights.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ namespace {
 
 using test::PrintTo;
 
-using hostile::Calculation;
+using harness::Calculation;
 using test::Comma;
 
 // Readers for one calculation's fields, in its reading order, each read recorded by name.
@@ -34,7 +35,7 @@ struct RecordedFields {
 
     std::vector<NumberReader> For(Calculation calculation, const std::vector<std::string>& texts)
     {
-        const std::vector<std::string_view>& names = hostile::Info(calculation).fields;
+        const std::vector<std::string_view>& names = harness::Info(calculation).fields;
         std::vector<NumberReader> readers;
         for (std::size_t i = 0; i < names.size(); ++i)
             readers.push_back([this, name = std::string(names[i]), text = texts.at(i)] {
@@ -51,7 +52,7 @@ struct RecordedFields {
 
 std::vector<std::string> FieldNames(Calculation calculation)
 {
-    const std::vector<std::string_view>& names = hostile::Info(calculation).fields;
+    const std::vector<std::string_view>& names = harness::Info(calculation).fields;
     return {names.begin(), names.end()};
 }
 
@@ -95,11 +96,11 @@ TEST_P(Weighings, CarryTheDensityCountAndOnePiece)
 
     // The weight is the plain calculation's, and one piece is that calculation with a count of 1.
     RecordedFields plain;
-    EXPECT_EQ(weighing.weight, hostile::CalculateValue(c.stock, plain.For(c.stock, c.texts), MessageDisplay()));
+    EXPECT_EQ(weighing.weight, harness::CalculateValue(c.stock, plain.For(c.stock, c.texts), MessageDisplay()));
     std::vector<std::string> single = c.texts;
     single.back() = "1";
     RecordedFields one;
-    EXPECT_EQ(weighing.onePiece, hostile::CalculateValue(c.stock, one.For(c.stock, single), MessageDisplay()));
+    EXPECT_EQ(weighing.onePiece, harness::CalculateValue(c.stock, one.For(c.stock, single), MessageDisplay()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, Weighings, testing::Values(
@@ -167,7 +168,7 @@ TEST_P(DevelopmentOutcomes, CarryTheBendStepAndTheBendsCounted)
     EXPECT_EQ(fields.notices, alone.notices);
 
     RecordedFields plain;
-    EXPECT_EQ(outcome.length, hostile::CalculateValue(c.part, plain.For(c.part, c.texts), plain.Display()));
+    EXPECT_EQ(outcome.length, harness::CalculateValue(c.part, plain.For(c.part, c.texts), plain.Display()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, DevelopmentOutcomes, testing::Values(

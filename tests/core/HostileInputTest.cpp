@@ -3,9 +3,10 @@
 // the awkward texts and every case the fuzz targets (fuzz/) have turned up; the last tests
 // hold a field text of 10 MB to a second and to memory proportional to the text.
 #include "CalcErrors.h"
+#include "Calculations.h"
 #include "ExpectedTexts.h"
-#include "HandlerCalculations.h"
 #include "NumberText.h"
+#include "Outcome.h"
 
 #include <gtest/gtest.h>
 
@@ -74,15 +75,15 @@ void operator delete[](void* pointer, const std::nothrow_t&) noexcept { CountedF
 
 namespace gibomer {
 
-namespace hostile {
+namespace harness {
 // How a click ended, by name in the test's report.
 void PrintTo(Outcome outcome, std::ostream* out) { *out << OutcomeName(outcome); }
-} // namespace hostile
+} // namespace harness
 
 namespace {
 
-using hostile::Calculation;
-using hostile::Outcome;
+using harness::Calculation;
+using harness::Outcome;
 using test::Comma;
 using test::ConversionMessage;
 
@@ -236,8 +237,8 @@ TEST_P(HostileCalculations, EndInAResultOrTheRightError)
     const HandlerCase& c = GetParam();
     std::vector<std::string> notices;
     const MessageDisplay show = [&notices](std::string_view text) { notices.emplace_back(text); };
-    const hostile::Ending end =
-        hostile::RunToEnd(c.calculation, hostile::TextReaders(c.fields, c.separator), show, c.separator);
+    const harness::Ending end =
+        harness::RunToEnd(c.calculation, harness::TextReaders(c.fields, c.separator), show, c.separator);
     const Outcome ends = end.outcome;
     const std::string& text = end.text;
     EXPECT_EQ(ends, c.ends) << text;
@@ -422,7 +423,7 @@ TEST_P(HugeFieldText, InAWeightQuicklyInProportionalMemory)
     std::string outcome;
     const auto [seconds, bytes] = Measure([&] {
         try {
-            outcome = hostile::RunCalculation(Calculation::Sheet, fields, MessageDisplay(), Comma);
+            outcome = harness::RunCalculation(Calculation::Sheet, fields, MessageDisplay(), Comma);
         } catch (const ConversionError& e) {
             outcome = QuotesExactly(e.message(), text) ? "quoted" : "misquoted";
         }

@@ -1,7 +1,8 @@
 // The order in which each of the thirteen calculations reads its fields, run through the
 // core as the buttons run it (ReadingOrderPlan.h has the plan and the texts).
+#include "Calculations.h"
 #include "ExpectedTexts.h"
-#include "HandlerCalculations.h"
+#include "Outcome.h"
 #include "ReadingOrderPlan.h"
 
 #include <gtest/gtest.h>
@@ -16,20 +17,20 @@ namespace gibomer {
 
 namespace test {
 // A plan by its calculation's name in the test's report.
-void PrintTo(const ReadingOrderPlan& plan, std::ostream* out) { *out << hostile::Info(plan.calculation).name; }
+void PrintTo(const ReadingOrderPlan& plan, std::ostream* out) { *out << harness::Info(plan.calculation).name; }
 } // namespace test
 
 namespace {
 
-using hostile::Outcome;
-using hostile::OutcomeName;
+using harness::Outcome;
+using harness::OutcomeName;
 using test::Comma;
 using test::ConversionMessage;
 using test::ReadingOrderPlan;
 using test::UnreadableText;
 
 struct Click {
-    hostile::Ending end;
+    harness::Ending end;
     std::vector<std::string> notices;
 };
 
@@ -37,14 +38,14 @@ Click RunClick(const ReadingOrderPlan& plan, const std::vector<std::string>& tex
 {
     Click click;
     const MessageDisplay show = [&click](std::string_view text) { click.notices.emplace_back(text); };
-    click.end = hostile::RunToEnd(plan.calculation, hostile::TextReaders(texts, Comma), show, Comma);
+    click.end = harness::RunToEnd(plan.calculation, harness::TextReaders(texts, Comma), show, Comma);
     return click;
 }
 
 std::vector<std::string> UnreadableTexts(const ReadingOrderPlan& plan)
 {
     std::vector<std::string> texts;
-    for (const std::string_view field : hostile::Info(plan.calculation).fields)
+    for (const std::string_view field : harness::Info(plan.calculation).fields)
         texts.push_back(UnreadableText(field));
     return texts;
 }
@@ -54,7 +55,7 @@ class ReadingOrder : public testing::TestWithParam<ReadingOrderPlan> {};
 TEST_P(ReadingOrder, EachRepairMovesTheErrorToTheNextField)
 {
     const ReadingOrderPlan& plan = GetParam();
-    const auto& fields = hostile::Info(plan.calculation).fields;
+    const auto& fields = harness::Info(plan.calculation).fields;
     ASSERT_EQ(plan.readable.size(), fields.size());
     std::vector<std::string> texts = UnreadableTexts(plan);
     for (std::size_t next = 0; next < fields.size(); ++next) {
@@ -84,7 +85,7 @@ TEST_P(ReadingOrder, AnEarlyOverflowBeatsALaterUnreadableField)
 
 INSTANTIATE_TEST_SUITE_P(EveryCalculation, ReadingOrder, testing::ValuesIn(test::ReadingOrderPlans()),
                          [](const testing::TestParamInfo<ReadingOrderPlan>& info) {
-                             return std::string(hostile::Info(info.param.calculation).name);
+                             return std::string(harness::Info(info.param.calculation).name);
                          });
 
 } // namespace

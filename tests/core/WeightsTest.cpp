@@ -1,7 +1,7 @@
 // Material densities and the four stock weights: results, reading order, first error.
 #include "CalcErrors.h"
+#include "Calculations.h"
 #include "ExpectedTexts.h"
-#include "HandlerCalculations.h"
 #include "MaterialDensities.h"
 #include "NumberText.h"
 #include "StockWeights.h"
@@ -17,7 +17,7 @@
 namespace gibomer {
 namespace {
 
-using hostile::Calculation;
+using harness::Calculation;
 using test::Comma;
 
 // Field texts read through TextReader, with every read recorded by the field's name.
@@ -95,11 +95,11 @@ struct WeightCase {
 // The weight as its button calculates it, each field recorded by its name when it is read.
 long double Weigh(Calculation stock, Fields& f, const std::vector<std::string>& t)
 {
-    const std::vector<std::string_view>& names = hostile::Info(stock).fields;
+    const std::vector<std::string_view>& names = harness::Info(stock).fields;
     std::vector<NumberReader> readers;
     for (std::size_t i = 0; i < names.size(); ++i)
         readers.push_back(f(std::string(names[i]), t.at(i)));
-    return hostile::CalculateValue(stock, readers, MessageDisplay());
+    return harness::CalculateValue(stock, readers, MessageDisplay());
 }
 
 void PrintTo(const WeightCase& c, std::ostream* out) { *out << c.name; }

@@ -47,7 +47,7 @@ int main(int argc, char** argv)
 {
     gibomer::test::ChooseOffscreenPlatform();
     QApplication application(argc, argv);
-    const QString directory = gibomer::render::StartUp(argc, argv, "gibomer-render-development OUTDIR");
+    const QString directory = gibomer::render::StartRendering(argc, argv, "gibomer-render-development OUTDIR");
     if (directory.isEmpty())
         return 2;
     SilentBoxes boxes;

@@ -18,11 +18,13 @@
 // or {"error": "..."} when the case cannot be carried out (bad JSON, an unknown control).
 #include "DecimalSeparator.h"
 #include "Messages.h"
+#include "OffscreenPlatform.h"
+#include "RecordedBoxes.h"
 #include "ResultCaption.h"
+#include "StartUp.h"
 #include "SubPages.h"
 #include "Teh.h"
-#include "TestStartUp.h"
-#include "UiTest.h"
+#include "UserActions.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -32,9 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
-#include <QTabBar>
 #include <QTabWidget>
-#include <QTest>
 
 #include <iostream>
 #include <memory>
@@ -42,6 +42,8 @@
 #include <string>
 
 namespace {
+
+using gibomer::test::RecordedBoxes;
 
 // The captions and fields whose texts every case reports: the weight page's, the arc, and
 // the development page's from its table. A page that adds result captions adds them here.
@@ -62,14 +64,6 @@ public:
     explicit CaseError(const QString& message) : std::runtime_error(message.toStdString()) {}
 };
 
-// Records the boxes in the order they would have been shown.
-class RecordedBoxes : public gibomer::MessageBoxes {
-public:
-    void Notice(const QString& text) override { events.append(QJsonObject{{QStringLiteral("notice"), text}}); }
-    void Error(const QString& text) override { events.append(QJsonObject{{QStringLiteral("error"), text}}); }
-    QJsonArray events;
-};
-
 QWidget* Find(TForm1& form, const QString& name)
 {
     auto* widget = form.findChild<QWidget*>(name);
@@ -85,14 +79,6 @@ QTabWidget* PageOwner(const QWidget* widget)
     return stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
 }
 
-void ClickTab(QTabWidget* tabs, QWidget* page)
-{
-    QTabBar* bar = tabs->tabBar();
-    const int index = tabs->indexOf(page);
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
-    QApplication::processEvents();
-}
-
 // Brings the widget's pages to the front, outermost first, as a user would: by their tabs.
 void ShowPagesAround(QWidget* widget)
 {
@@ -103,8 +89,10 @@ void ShowPagesAround(QWidget* widget)
     }
     for (QWidget* page : pages) {
         QTabWidget* tabs = PageOwner(page);
-        if (tabs->currentWidget() != page)
-            ClickTab(tabs, page);
+        if (tabs->currentWidget() != page) {
+            gibomer::test::PressTab(tabs, tabs->indexOf(page));
+            QApplication::processEvents();
+        }
     }
 }
 
@@ -169,6 +157,17 @@ QJsonObject Tips(TForm1& form)
     return tips;
 }
 
+// The boxes in the order they would have been shown.
+QJsonArray Events(const RecordedBoxes& boxes)
+{
+    QJsonArray events;
+    for (const RecordedBoxes::Box& box : boxes.shown) {
+        const QString kind = box.kind == RecordedBoxes::Kind::Notice ? QStringLiteral("notice") : QStringLiteral("error");
+        events.append(QJsonObject{{kind, box.text}});
+    }
+    return events;
+}
+
 QJsonObject RunCase(const QByteArray& line, RecordedBoxes& boxes)
 {
     QJsonParseError parseError{};
@@ -177,7 +176,7 @@ QJsonObject RunCase(const QByteArray& line, RecordedBoxes& boxes)
         throw CaseError(QStringLiteral("bad case: ") + parseError.errorString());
     const QJsonObject testCase = document.object();
 
-    boxes.events = QJsonArray();
+    boxes.Clear();
     auto form = std::make_unique<TForm1>(gibomer::DecimalSeparator(Separator(testCase)));
     form->show();
     QApplication::processEvents();
@@ -195,7 +194,7 @@ QJsonObject RunCase(const QByteArray& line, RecordedBoxes& boxes)
             throw CaseError(QStringLiteral("unknown step: ") +
                             QString::fromUtf8(QJsonDocument(step).toJson(QJsonDocument::Compact)));
     }
-    return QJsonObject{{QStringLiteral("events"), boxes.events},
+    return QJsonObject{{QStringLiteral("events"), Events(boxes)},
                        {QStringLiteral("texts"), Texts(*form)},
                        {QStringLiteral("tips"), Tips(*form)}};
 }
@@ -206,7 +205,7 @@ int main(int argc, char** argv)
 {
     gibomer::test::ChooseOffscreenPlatform();
     QApplication application(argc, argv);
-    gibomer::test::StartUpAsTheProgram();
+    gibomer::StartUp();
 
     RecordedBoxes boxes;
     gibomer::SetMessageBoxes(&boxes);

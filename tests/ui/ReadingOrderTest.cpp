@@ -15,7 +15,7 @@ using namespace gibomer::test;
 
 namespace {
 
-using hostile::Calculation;
+using harness::Calculation;
 
 // Where a calculation's button is, the fields it reads in reading order and its result
 // caption. Written out here on purpose, apart from the pages' own lists, so that a slip in
@@ -104,13 +104,13 @@ class ReadingOrderTest : public RecordingTest {
         QTest::addColumn<int>("plan");
         const auto& plans = ReadingOrderPlans();
         for (std::size_t i = 0; i < plans.size(); ++i)
-            QTest::newRow(hostile::Info(plans[i].calculation).name.data()) << int(i);
+            QTest::newRow(harness::Info(plans[i].calculation).name.data()) << int(i);
     }
 
     static QStringList UnreadableTexts(Calculation calculation)
     {
         QStringList texts;
-        for (const std::string_view field : hostile::Info(calculation).fields)
+        for (const std::string_view field : harness::Info(calculation).fields)
             texts.append(QString::fromStdString(UnreadableText(field)));
         return texts;
     }
@@ -126,7 +126,7 @@ private slots:
         const ReadingOrderPlan& p = ReadingOrderPlans()[std::size_t(plan)];
         const Handler* handler = FindHandler(p.calculation);
         QVERIFY(handler);
-        const auto& names = hostile::Info(p.calculation).fields;
+        const auto& names = harness::Info(p.calculation).fields;
         QCOMPARE(handler->fields.size(), qsizetype(names.size()));
         auto form = ShowForm();
         OpenPage(*form, *handler);
@@ -145,7 +145,7 @@ private slots:
         Click(*form, *handler, texts);
         QVERIFY2(boxes_.errors.isEmpty(), qPrintable(boxes_.errors.join(QStringLiteral(" | "))));
         QVERIFY(boxes_.notices.isEmpty());
-        const std::string core = hostile::RunCalculation(p.calculation, p.readable, [](std::string_view) {}, U',');
+        const std::string core = harness::RunCalculation(p.calculation, p.readable, [](std::string_view) {}, U',');
         QCOMPARE(ResultText(*form, *handler), QString::fromStdString(core));
     }
 

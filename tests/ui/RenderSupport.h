@@ -2,7 +2,8 @@
 // What the render tools share: the program's own start-up before the first window (offscreen
 // unless a platform was chosen), the output folder from the command line, and saving a
 // window's picture as a PNG file.
-#include "TestStartUp.h"
+#include "OffscreenPlatform.h"
+#include "StartUp.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,7 +16,7 @@ namespace gibomer::render {
 
 // After the QApplication: the output folder of "TOOL OUTDIR", made if missing, and the
 // program's start-up; an empty string (after printing the usage) when the arguments are off.
-inline QString StartUp(int argc, char** argv, const char* usage)
+inline QString StartRendering(int argc, char** argv, const char* usage)
 {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s\n", usage);
@@ -23,7 +24,7 @@ inline QString StartUp(int argc, char** argv, const char* usage)
     }
     const QString directory = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(directory);
-    test::StartUpAsTheProgram();
+    gibomer::StartUp();
     return directory;
 }
 

@@ -5,10 +5,12 @@
 #include "DrawingBox.h"
 #include "MiscPage.h"
 #include "UiTest.h"
+#include "Version.h"
 #include "WeightPage.h"
 
 #include <QApplication>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTabBar>
 #include <QTest>
 
@@ -73,6 +75,15 @@ class StartUpTest : public RecordingTest {
     Q_OBJECT
 
 private slots:
+    // A test program starts as the program does: the desktop entry the windows belong to
+    // (their icon and name in the task bar), the version, the classic style.
+    void startsAsTheProgram()
+    {
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("ru.gibomer.Gibomer"));
+        QCOMPARE(QCoreApplication::applicationVersion(), QString::fromLatin1(FileVersion));
+        QCOMPARE(QApplication::style()->name(), QStringLiteral("windows"));
+    }
+
     void hiddenPagesFollowTheFirstPaint()
     {
         auto form = MakeForm(Building::HiddenAfterFirstPaint);

@@ -5,7 +5,7 @@
 // conversion error quoting the next field's text, and the last one in a result. Two fields
 // read the other way round show at once, even where their values commute and every value
 // example passes.
-#include "HandlerCalculations.h"
+#include "Calculations.h"
 
 #include <string>
 #include <string_view>
@@ -14,7 +14,7 @@
 namespace gibomer::test {
 
 struct ReadingOrderPlan {
-    hostile::Calculation calculation;
+    harness::Calculation calculation;
     // A readable text per field in reading order: whole numbers, read alike under either
     // separator, and R = S = 2 for the developments, which shows no warning.
     std::vector<std::string> readable;
@@ -31,7 +31,7 @@ inline std::string UnreadableText(std::string_view field)
 
 inline const std::vector<ReadingOrderPlan>& ReadingOrderPlans()
 {
-    using hostile::Calculation;
+    using harness::Calculation;
     // 1E2500 times 1E2500 is past the extended range; 1E400 is past the double range in
     // which R, S and the dimensions of a development are held.
     static const std::vector<ReadingOrderPlan> plans{

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-namespace gibomer::hostile {
+namespace gibomer::harness {
 
 enum class Calculation {
     Sheet,     // weight page: "Лист"
@@ -138,50 +138,4 @@ inline std::string RunCalculation(Calculation calculation, const std::vector<std
     return NumberToText(CalculateValue(calculation, TextReaders(texts, separator), show), separator);
 }
 
-// How a click ends: the result text, or one of the four calculation errors.
-enum class Outcome { Result, Conversion, DivisionByZero, InvalidOperation, Overflow };
-
-inline const char* OutcomeName(Outcome outcome)
-{
-    switch (outcome) {
-    case Outcome::Result: return "result";
-    case Outcome::Conversion: return "conversion error";
-    case Outcome::DivisionByZero: return "division-by-zero error";
-    case Outcome::InvalidOperation: return "invalid-operation error";
-    case Outcome::Overflow: return "overflow error";
-    }
-    return "?";
-}
-
-struct Ending {
-    Outcome outcome = Outcome::Result;
-    long double value = 0; // the result's value, before rendering
-    std::string text;      // the result text, or the error's message
-};
-
-// Runs the calculation and sorts how it ends. The four calculation errors end it as the
-// message box would; anything else thrown travels out unchanged.
-inline Ending RunToEnd(Calculation calculation, const std::vector<NumberReader>& in,
-                       const MessageDisplay& show, char32_t separator)
-{
-    Ending end;
-    try {
-        end.value = CalculateValue(calculation, in, show);
-        end.text = NumberToText(end.value, separator);
-    } catch (const ConversionError& e) {
-        end.outcome = Outcome::Conversion;
-        end.text = e.message();
-    } catch (const DivisionByZeroError& e) {
-        end.outcome = Outcome::DivisionByZero;
-        end.text = e.message();
-    } catch (const InvalidOperationError& e) {
-        end.outcome = Outcome::InvalidOperation;
-        end.text = e.message();
-    } catch (const OverflowError& e) {
-        end.outcome = Outcome::Overflow;
-        end.text = e.message();
-    }
-    return end;
-}
-
-} // namespace gibomer::hostile
+} // namespace gibomer::harness

@@ -1,0 +1,11 @@
+#pragma once
+// What every UI test program shares: its main function (offscreen platform, the program's
+// start-up), message boxes that record instead of showing, a watchdog that keeps any test
+// from hanging on a modal box, the window as a user handles it and the layout tables.
+#include "LayoutTable.h"
+#include "ModalWatchdog.h"
+#include "RecordedBoxes.h"
+#include "RecordingTest.h"
+#include "SeenBox.h"
+#include "UiTestMain.h"
+#include "UserActions.h"
