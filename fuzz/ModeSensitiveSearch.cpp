@@ -1,25 +1,35 @@
 // Not a fuzz target: a search for shop-like inputs whose result digits change when the
 // arithmetic runs in another mode than the calculation mode (x87 precision at 24 or 53
-// bits, or another rounding direction). It evaluates the handler fuzz target's model of
-// the calculations, which is plain extended arithmetic and so follows whatever mode the
+// bits, or another rounding direction). It evaluates the test harness's model of the
+// calculations, which is plain extended arithmetic and so follows whatever mode the
 // processor is in, as the core did before it held its mode. The inputs it prints are the
 // rows of tests/core/ArithmeticModeTest.cpp.
 //
 // Usage: mode_sensitive_search [SAMPLES [SEED]]   (defaults 200000 and 1)
 //        mode_sensitive_search CALCULATION FIELD...  (one case, e.g. Pipe 3231 452 440,4 9 884)
-//
-// The model lives in the fuzz target's source; it is compiled in here unchanged.
-#define LLVMFuzzerTestOneInput HandlerFuzzerTestOneInput
-#include "HandlerFuzzer.cpp"
-#undef LLVMFuzzerTestOneInput
-
+#include "CalculationModel.h"
+#include "Calculations.h"
 #include "DisturbedModes.h"
 #include "Extended.h"
+#include "NumberModel.h"
+#include "Outcome.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
+#include <cstdlib>
+#include <iterator>
 #include <random>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
+
+using gibomer::harness::Calculation;
+using gibomer::harness::Outcome;
+using gibomer::model::CalculationInput;
 
 // Each disturbs one thing: the x87 precision, or the rounding direction of both units.
 const auto& OtherModes = gibomer::harness::DisturbedModes;
@@ -61,14 +71,14 @@ std::vector<std::string> Fields(Calculation calculation, std::mt19937_64& random
 
 // The result text of the model, evaluated in the given mode and rendered in the
 // calculation mode; empty when the calculation ends in an error.
-std::string ModelText(const Run& run, gibomer::ArithmeticMode mode)
+std::string ModelText(const CalculationInput& input, gibomer::ArithmeticMode mode)
 {
     gibomer::SetArithmeticMode(mode);
-    const Expectation expected = Model(run, 0).Evaluate();
+    const gibomer::model::Expectation expected = gibomer::model::Expect(input);
     gibomer::EstablishArithmeticMode();
     if (expected.outcome != Outcome::Result)
         return {};
-    return gibomer::model::RenderNumber(expected.value, run.separatorText);
+    return gibomer::model::RenderNumber(expected.value, input.separator);
 }
 
 // One case in every mode, one line each.
@@ -81,13 +91,12 @@ int ShowOneCase(std::string_view name, std::vector<std::string> fields)
         std::fprintf(stderr, "no such calculation, or not its number of fields\n");
         return 2;
     }
-    Run run;
-    run.calculation = static_cast<Calculation>(found - all.begin());
-    run.separatorText = ",";
-    run.fields = std::move(fields);
-    std::printf("calculation mode: \"%s\"\n", ModelText(run, gibomer::CalculationMode).c_str());
+    CalculationInput input;
+    input.calculation = static_cast<Calculation>(found - all.begin());
+    input.fields = std::move(fields);
+    std::printf("calculation mode: \"%s\"\n", ModelText(input, gibomer::CalculationMode).c_str());
     for (const auto& other : OtherModes)
-        std::printf("%s: \"%s\"\n", other.name, ModelText(run, other.mode).c_str());
+        std::printf("%s: \"%s\"\n", other.name, ModelText(input, other.mode).c_str());
     return 0;
 }
 
@@ -103,26 +112,25 @@ int main(int argc, char** argv)
     const std::size_t calculations = gibomer::harness::Calculations().size();
     std::vector<long> changed(calculations * std::size(OtherModes));
     for (long i = 0; i < samples; ++i) {
-        Run run;
-        run.calculation = static_cast<Calculation>(static_cast<std::size_t>(i) % calculations);
-        run.separatorText = ",";
-        run.fields = Fields(run.calculation, random);
-        const std::string right = ModelText(run, gibomer::CalculationMode);
+        CalculationInput input;
+        input.calculation = static_cast<Calculation>(static_cast<std::size_t>(i) % calculations);
+        input.fields = Fields(input.calculation, random);
+        const std::string right = ModelText(input, gibomer::CalculationMode);
         if (right.empty())
             continue;
         std::string line;
         for (std::size_t m = 0; m < std::size(OtherModes); ++m) {
-            const std::string other = ModelText(run, OtherModes[m].mode);
+            const std::string other = ModelText(input, OtherModes[m].mode);
             if (other != right) {
-                ++changed[static_cast<std::size_t>(run.calculation) * std::size(OtherModes) + m];
+                ++changed[static_cast<std::size_t>(input.calculation) * std::size(OtherModes) + m];
                 line += std::string("  ") + OtherModes[m].name + ": " + other;
             }
         }
         // Only what the shop would notice: a change at 53 bits or in the rounding.
         if (line.find("Precision53Bits") == std::string::npos && line.find("Rounding") == std::string::npos)
             continue;
-        std::printf("%s", std::string(gibomer::harness::Info(run.calculation).name).c_str());
-        for (const std::string& field : run.fields)
+        std::printf("%s", std::string(gibomer::harness::Info(input.calculation).name).c_str());
+        for (const std::string& field : input.fields)
             std::printf(" \"%s\"", field.c_str());
         std::printf("  -> \"%s\"%s\n", right.c_str(), line.c_str());
     }
