@@ -44,7 +44,7 @@ const std::vector<Disturbance> Disturbances = [] {
 }();
 
 // Inputs whose result text changes in another mode, found with fuzz/ModeSensitiveSearch.cpp
-// (the fuzz target's model, evaluated in each mode). The comment gives what the
+// (the harness's calculation model, evaluated in each mode). The comment gives what the
 // calculation showed when all of it, the reading of its fields included, ran in the mode
 // named; at 24 bits every row shows other digits.
 struct SensitiveCase {
