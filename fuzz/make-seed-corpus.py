@@ -154,6 +154,9 @@ HANDLERS = {
     "arc-ratio-zero": (ARC, ",", ["0", "2"]),
     "arc-ratio-0.151": (ARC, ".", ["0.151", "1"]),
     "arc-ratio-0.35": (ARC, ".", ["0.35", "1"]),
+    # a ratio inside each row of the neutral-layer table not reached above
+    **{f"arc-row-{ratio}": (ARC, ".", [ratio, "1"])
+       for ratio in ["0.4", "0.6", "0.7", "0.8", "1", "1.2", "1.5", "3", "4", "5", "6", "7", "8", "9", "10"]},
     "arc-gap-1.1": (ARC, ",", ["1,1", "1"]),
     "arc-gap-9.51": (ARC, ",", ["9,51", "1"]),
     "arc-negative": (ARC, ",", ["-2", "-2"]),
