@@ -23,22 +23,6 @@ struct FaceDone {
     void operator()(FT_Face face) const { FT_Done_Face(face); }
 };
 
-struct Box {
-    FT_Pos xMin = 0, yMin = 0, xMax = 0, yMax = 0;
-};
-
-Box Bounds(const FT_Outline& outline)
-{
-    Box box{outline.points[0].x, outline.points[0].y, outline.points[0].x, outline.points[0].y};
-    for (int i = 1; i < outline.n_points; ++i) {
-        box.xMin = std::min(box.xMin, outline.points[i].x);
-        box.yMin = std::min(box.yMin, outline.points[i].y);
-        box.xMax = std::max(box.xMax, outline.points[i].x);
-        box.yMax = std::max(box.yMax, outline.points[i].y);
-    }
-    return box;
-}
-
 void Append16(QByteArray& data, qint64 value)
 {
     const qsizetype at = data.size();
@@ -48,7 +32,7 @@ void Append16(QByteArray& data, qint64 value)
 
 // A simple glyph record: contour ends, no instructions, one flag per point (on the curve or
 // a quadratic control point) and the coordinates as 16-bit steps from the previous point.
-QByteArray SimpleGlyph(const FT_Outline& outline, const Box& box)
+QByteArray SimpleGlyph(const FT_Outline& outline, const FT_BBox& box)
 {
     QByteArray glyph;
     Append16(glyph, outline.n_contours);
@@ -216,7 +200,7 @@ QByteArray WithThickenedOutlines(QByteArrayView font, double shareOfEm)
 
     QByteArray glyf;
     QByteArray loca(4 * (qsizetype(glyphs) + 1), '\0');
-    Box fontBox{0, 0, 0, 0};
+    FT_BBox fontBox{0, 0, 0, 0};
     bool anyInk = false;
     for (FT_Long g = 0; g < glyphs; ++g) {
         Write32(loca, 4 * g, quint32(glyf.size()));
@@ -241,13 +225,15 @@ QByteArray WithThickenedOutlines(QByteArrayView font, double shareOfEm)
         RunContoursTheTrueTypeWay(outline);
         FT_Outline_EmboldenXY(&outline, strength, strength);
         FT_Outline_Translate(&outline, -strength / 2, 0);
-        const Box box = Bounds(outline);
+        // The box of all its points, control points included, as a glyph record states it.
+        FT_BBox box;
+        FT_Outline_Get_CBox(&outline, &box);
         glyf.append(SimpleGlyph(outline, box));
         // The left side bearing is where the rasterizer puts the glyph's left edge: the new one.
         const qsizetype bearing = g < metrics ? 4 * g + 2 : 4 * qsizetype(metrics) + 2 * (g - metrics);
         Write16(*hmtx, bearing, quint16(qint16(box.xMin)));
-        fontBox = anyInk ? Box{std::min(fontBox.xMin, box.xMin), std::min(fontBox.yMin, box.yMin),
-                               std::max(fontBox.xMax, box.xMax), std::max(fontBox.yMax, box.yMax)}
+        fontBox = anyInk ? FT_BBox{std::min(fontBox.xMin, box.xMin), std::min(fontBox.yMin, box.yMin),
+                                   std::max(fontBox.xMax, box.xMax), std::max(fontBox.yMax, box.yMax)}
                          : box;
         anyInk = true;
     }
