@@ -129,6 +129,13 @@ private:
     QByteArrayView bytes_;
 };
 
+// Whether the screen draws one pixel per logical pixel (also before the application exists):
+// where the bitmap strikes and the font engine's emboldening are drawn as they were made.
+bool OnePixelRatio()
+{
+    return !qGuiApp || qGuiApp->devicePixelRatio() == 1.0;
+}
+
 // Wine's Tahoma Bold has the bold face's advance widths (what the windows were laid out
 // with) but the regular face's stroke width: drawn as it is, bold text is only spaced wider.
 // Marked as a semibold face (OS/2 weight 600, no bold flags), it is what a bold request
@@ -159,8 +166,7 @@ QByteArray EmboldenedByTheEngine(QByteArray font)
 QByteArray HeavyBold(QByteArray font)
 {
     constexpr double EngineStrokeGain = 1.0 / 24; // of the em, as the font engine thickens
-    const bool onePixelRatio = !qGuiApp || qGuiApp->devicePixelRatio() == 1.0;
-    return onePixelRatio ? EmboldenedByTheEngine(std::move(font)) : WithThickenedOutlines(font, EngineStrokeGain);
+    return OnePixelRatio() ? EmboldenedByTheEngine(std::move(font)) : WithThickenedOutlines(font, EngineStrokeGain);
 }
 
 bool Register(const QByteArray& font)
@@ -238,14 +244,13 @@ QFont Resized(QFont font, int pixelSize)
     // these heights too.
     const bool strikeHeight = font.family() == SansSerifFamily && !font.bold() && !font.italic() &&
                               (pixelSize == 11 || pixelSize == 13 || pixelSize == 16);
-    const bool onePixelRatio = !qGuiApp || qGuiApp->devicePixelRatio() == 1.0;
     // Every face used here has all the letters the program writes, so no font merging (which
     // would query the system for fallback fonts for every face loaded); "Comic Sans MS"
     // takes its Russian letters from another face and keeps it.
     const QFont::StyleStrategy merging = font.families().size() > 1 ? QFont::PreferDefault : QFont::NoFontMerging;
-    const QFont::StyleStrategy source = !strikeHeight ? QFont::PreferDefault
-                                        : onePixelRatio ? QFont::PreferBitmap
-                                                        : QFont::ForceOutline;
+    const QFont::StyleStrategy source = !strikeHeight     ? QFont::PreferDefault
+                                        : OnePixelRatio() ? QFont::PreferBitmap
+                                                          : QFont::ForceOutline;
     font.setStyleStrategy(QFont::StyleStrategy(source | merging));
     return font;
 }
