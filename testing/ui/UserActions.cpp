@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -55,6 +56,28 @@ void ClickTab(QTabWidget* tabs, int index)
 {
     PressTab(tabs, index);
     QCOMPARE(tabs->currentIndex(), index);
+}
+
+QTabWidget* PageOwner(const QWidget* widget)
+{
+    const auto* stack = qobject_cast<const QStackedWidget*>(widget->parentWidget());
+    return stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+}
+
+void ShowPagesAround(QWidget* widget, void (*clickTab)(QTabWidget*, int))
+{
+    QList<QWidget*> pages;
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (PageOwner(w))
+            pages.prepend(w);
+    }
+    for (QWidget* page : pages) {
+        QTabWidget* tabs = PageOwner(page);
+        if (tabs->currentWidget() != page) {
+            clickTab(tabs, tabs->indexOf(page));
+            QApplication::processEvents();
+        }
+    }
 }
 
 QString FocusName()

@@ -14,6 +14,7 @@
 
 class QAbstractButton;
 class QTabWidget;
+class QWidget;
 
 namespace gibomer::test {
 
@@ -41,6 +42,13 @@ void PressTab(QTabWidget* tabs, int index);
 
 // PressTab, failing the test unless that page is shown then.
 void ClickTab(QTabWidget* tabs, int index);
+
+// The tab widget whose page the widget is, if it is one.
+QTabWidget* PageOwner(const QWidget* widget);
+
+// Brings the widget's pages to the front, outermost first, as a user would: by their tabs,
+// each clicked with the given click (ClickTab in a test, to fail it where a page stays hidden).
+void ShowPagesAround(QWidget* widget, void (*clickTab)(QTabWidget*, int) = PressTab);
 
 // The object name of the widget with the focus; a tab bar goes by the name of its tab
 // widget, and no focus at all by "(none)".

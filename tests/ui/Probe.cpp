@@ -33,8 +33,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStackedWidget>
-#include <QTabWidget>
 
 #include <iostream>
 #include <memory>
@@ -72,41 +70,17 @@ QWidget* Find(TForm1& form, const QString& name)
     return widget;
 }
 
-// The tab widget whose page the widget is, if it is one.
-QTabWidget* PageOwner(const QWidget* widget)
-{
-    const auto* stack = qobject_cast<const QStackedWidget*>(widget->parentWidget());
-    return stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
-}
-
-// Brings the widget's pages to the front, outermost first, as a user would: by their tabs.
-void ShowPagesAround(QWidget* widget)
-{
-    QList<QWidget*> pages;
-    for (QWidget* w = widget; w; w = w->parentWidget()) {
-        if (PageOwner(w))
-            pages.prepend(w);
-    }
-    for (QWidget* page : pages) {
-        QTabWidget* tabs = PageOwner(page);
-        if (tabs->currentWidget() != page) {
-            gibomer::test::PressTab(tabs, tabs->indexOf(page));
-            QApplication::processEvents();
-        }
-    }
-}
-
 void Click(TForm1& form, const QString& name)
 {
     QWidget* widget = Find(form, name);
-    if (PageOwner(widget)) {
-        ShowPagesAround(widget);
+    if (gibomer::test::PageOwner(widget)) {
+        gibomer::test::ShowPagesAround(widget);
         return;
     }
     auto* button = qobject_cast<QAbstractButton*>(widget);
     if (!button)
         throw CaseError(QStringLiteral("not a button or page: ") + name);
-    ShowPagesAround(button);
+    gibomer::test::ShowPagesAround(button);
     gibomer::test::ClickButton(button);
     QApplication::processEvents();
 }

@@ -8,8 +8,6 @@
 #include <QAbstractButton>
 #include <QHelpEvent>
 #include <QImage>
-#include <QStackedWidget>
-#include <QTabWidget>
 #include <QTest>
 
 using namespace gibomer;
@@ -17,27 +15,12 @@ using namespace gibomer::test;
 
 namespace {
 
-// The tab widget whose page the widget is, if it is one.
-QTabWidget* PageOwner(const QWidget* widget)
-{
-    const auto* stack = qobject_cast<const QStackedWidget*>(widget->parentWidget());
-    return stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
-}
-
 // Brings the button's page and sub-page to the front by their tabs and clicks it.
 void Press(TForm1& form, const QString& name)
 {
     auto* button = Control<QAbstractButton>(form, name);
     QVERIFY2(button, qPrintable(name));
-    QList<QWidget*> pages;
-    for (QWidget* w = button; w; w = w->parentWidget())
-        if (PageOwner(w))
-            pages.prepend(w);
-    for (QWidget* page : pages) {
-        QTabWidget* tabs = PageOwner(page);
-        if (tabs->currentWidget() != page)
-            ClickTab(tabs, tabs->indexOf(page));
-    }
+    ShowPagesAround(button, ClickTab);
     ClickButton(button);
     QApplication::processEvents();
 }
