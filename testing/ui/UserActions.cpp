@@ -1,5 +1,6 @@
 #include "UserActions.h"
 
+#include "DevelopmentPage.h"
 #include "Look.h"
 
 #include <QAbstractButton>
@@ -56,6 +57,16 @@ void ClickTab(QTabWidget* tabs, int index)
 {
     PressTab(tabs, index);
     QCOMPARE(tabs->currentIndex(), index);
+}
+
+void OpenSubPage(TForm1& form, const QString& name)
+{
+    ClickTab(form.PageControl1, form.PageControl1->indexOf(form.TabSheet2));
+    QTabWidget* parts = form.TabSheet2->PageControl2;
+    auto* sub = parts->findChild<QWidget*>(name);
+    QVERIFY2(sub, qPrintable(name));
+    ClickTab(parts, parts->indexOf(sub));
+    QApplication::processEvents();
 }
 
 QTabWidget* PageOwner(const QWidget* widget)

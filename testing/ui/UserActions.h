@@ -50,6 +50,10 @@ QTabWidget* PageOwner(const QWidget* widget);
 // each clicked with the given click (ClickTab in a test, to fail it where a page stays hidden).
 void ShowPagesAround(QWidget* widget, void (*clickTab)(QTabWidget*, int) = PressTab);
 
+// Opens the development page and its named sub-page by their tabs, as a user does; fails the
+// test on a name with no sub-page.
+void OpenSubPage(TForm1& form, const QString& name);
+
 // The object name of the widget with the focus; a tab bar goes by the name of its tab
 // widget, and no focus at all by "(none)".
 QString FocusName();

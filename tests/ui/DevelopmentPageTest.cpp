@@ -87,17 +87,6 @@ class DevelopmentPageTest : public RecordingTest {
 
     static DevelopmentPage& Page(TForm1& form) { return *form.TabSheet2; }
 
-    // Opens the development page and the named sub-page by their tabs, as a user does.
-    static void OpenSubPage(TForm1& form, const QString& name)
-    {
-        ClickTab(form.PageControl1, form.PageControl1->indexOf(form.TabSheet2));
-        QTabWidget* parts = Page(form).PageControl2;
-        auto* sub = parts->findChild<QWidget*>(name);
-        QVERIFY2(sub, qPrintable(name));
-        ClickTab(parts, parts->indexOf(sub));
-        QApplication::processEvents();
-    }
-
     static QString Text(TForm1& form, const QString& label)
     {
         auto* caption = form.findChild<ResultCaption*>(label);

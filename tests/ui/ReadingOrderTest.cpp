@@ -72,14 +72,12 @@ class ReadingOrderTest : public RecordingTest {
     {
         if (handler.subPage == nullptr)
             return;
-        ClickTab(form.PageControl1, form.PageControl1->indexOf(form.TabSheet2));
-        if (*handler.subPage != '\0') {
-            QTabWidget* parts = form.TabSheet2->PageControl2;
-            auto* sub = parts->findChild<QWidget*>(QString::fromLatin1(handler.subPage));
-            QVERIFY2(sub, handler.subPage);
-            ClickTab(parts, parts->indexOf(sub));
+        if (*handler.subPage == '\0') {
+            ClickTab(form.PageControl1, form.PageControl1->indexOf(form.TabSheet2));
+            QApplication::processEvents();
+        } else {
+            OpenSubPage(form, QString::fromLatin1(handler.subPage));
         }
-        QApplication::processEvents();
     }
 
     // Puts the texts into the handler's fields in reading order and clicks its button.

@@ -83,11 +83,8 @@ class ResultCaptionTest : public RecordingTest {
     // The main window with the caption's page (and sub-page) open, as a user opens them.
     static ResultCaption* Open(TForm1& form, const Caption& caption)
     {
-        if (caption.subPage) {
-            ClickTab(form.PageControl1, form.PageControl1->indexOf(form.TabSheet2));
-            QTabWidget* parts = form.TabSheet2->PageControl2;
-            ClickTab(parts, parts->indexOf(parts->findChild<QWidget*>(QString::fromLatin1(caption.subPage))));
-        }
+        if (caption.subPage)
+            OpenSubPage(form, QString::fromLatin1(caption.subPage));
         QApplication::processEvents();
         return Control<ResultCaption>(form, QString::fromLatin1(caption.name));
     }
