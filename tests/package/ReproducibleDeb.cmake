@@ -33,7 +33,7 @@ foreach(source IN LISTS sources)
   run_checked(ignored "${CMAKE}" -S "${source}" --preset program ${launcher})
   run_checked(ignored "${CMAKE}" --build "${build}")
   run_checked(ignored "${CPACK}" -G DEB --config "${build}/CPackConfig.cmake" -B "${build}/deb")
-  file(GLOB deb "${build}/deb/*.deb")
+  the_package("${build}/deb" deb)
   list(APPEND debs "${deb}")
 endforeach()
 
