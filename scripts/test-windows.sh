@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/require-packages.sh
 require_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
-cmake --preset windows
+# In CI a warning of our own code fails the build, as on Linux.
+cmake --preset windows -DGIBOMER_WARNINGS_AS_ERRORS="${CI:-OFF}"
 cmake --build --preset windows
 # One Wine server for the whole run: each test program then starts in about a second
 # instead of starting Wine's services anew.

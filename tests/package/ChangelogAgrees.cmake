@@ -10,7 +10,7 @@ set(changelog "${OUT}/changelog")
 file(MAKE_DIRECTORY "${OUT}")
 execute_process(COMMAND "${GZIP}" -dc "${TREE}/usr/share/doc/gibomer/changelog.gz" OUTPUT_FILE "${changelog}"
                 COMMAND_ERROR_IS_FATAL ANY)
-file(GLOB deb "${DEB_DIR}/*.deb")
+the_package("${DEB_DIR}" deb)
 run_checked(package_version "${DPKG_DEB}" -f "${deb}" Version)
 run_checked(maintainer "${DPKG_DEB}" -f "${deb}" Maintainer)
 string(STRIP "${package_version}" package_version)

@@ -26,6 +26,16 @@ function(read_expected_lines file out)
   set(${out} ${lines} PARENT_SCOPE)
 endfunction()
 
+# The one .deb in DIR: fails unless there is exactly one. OUT receives its path.
+function(the_package dir out)
+  file(GLOB debs "${dir}/*.deb")
+  list(LENGTH debs count)
+  if(NOT count EQUAL 1)
+    message(FATAL_ERROR "expected one package in ${dir}, found ${count}: ${debs}")
+  endif()
+  set(${out} "${debs}" PARENT_SCOPE)
+endfunction()
+
 # Runs a command; fails with its output unless it exits with 0. OUT receives its stdout.
 function(run_checked out)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr)

@@ -15,12 +15,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/Compare.cmake)
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}")
 run_checked(ignored "${CPACK}" -G DEB --config "${CONFIG}" -B "${OUT}")
-file(GLOB debs "${OUT}/*.deb")
-list(LENGTH debs count)
-if(NOT count EQUAL 1)
-  message(FATAL_ERROR "cpack made ${count} packages: ${debs}")
-endif()
-set(deb "${debs}")
+the_package("${OUT}" deb)
 
 # Control fields.
 read_expected_lines("${CONTROL}" fields)

@@ -5,11 +5,7 @@
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/Compare.cmake)
 
-file(GLOB deb "${DEB_DIR}/*.deb")
-list(LENGTH deb count)
-if(NOT count EQUAL 1)
-  message(FATAL_ERROR "expected one package in ${DEB_DIR}, found: ${deb}")
-endif()
+the_package("${DEB_DIR}" deb)
 # lintian's own remark about running as root goes to stderr and is no finding.
 run_checked(report "${LINTIAN}" -EvIL +pedantic --fail-on none --color never "${deb}")
 

@@ -6,7 +6,7 @@
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/Compare.cmake)
 
-file(GLOB deb "${DEB_DIR}/*.deb")
+the_package("${DEB_DIR}" deb)
 run_checked(depends "${DPKG_DEB}" -f "${deb}" Depends)
 string(REGEX REPLACE " *\\([^)]*\\)" "" depends "${depends}")
 string(STRIP "${depends}" depends)

@@ -5,8 +5,9 @@
 # places (at different depths, the second copy's files dated otherwise), each is built in
 # a directory of its own, one after the other, so at different times. The build lies in
 # the sources as the presets place it (the generated sources name the sources by the way
-# from the one to the other). Only the program and its package files are built (no
-# tests). LAUNCHER, when given, is the compiler launcher (ccache) of both builds.
+# from the one to the other). Only the program and its package files are built: the preset
+# `program` (no tests, no benchmarks). LAUNCHER, when given, is the compiler launcher
+# (ccache) of both builds.
 include(${CMAKE_CURRENT_LIST_DIR}/Compare.cmake)
 
 file(REMOVE_RECURSE "${WORK}")
@@ -15,7 +16,7 @@ set(debs "")
 file(GLOB entries RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")
 foreach(source IN LISTS sources)
   # The working files, uncommitted changes with them; not the builds or the history.
-  set(build "${source}/build/release")
+  set(build "${source}/build/program")
   file(MAKE_DIRECTORY "${source}")
   foreach(entry IN LISTS entries)
     if(NOT entry MATCHES "^(build|\\..*)$")
@@ -29,11 +30,10 @@ foreach(source IN LISTS sources)
   if(LAUNCHER)
     set(launcher "-DCMAKE_CXX_COMPILER_LAUNCHER=${LAUNCHER}")
   endif()
-  run_checked(ignored "${CMAKE}" -S "${source}" -B "${build}" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-                      -DGIBOMER_BUILD_TESTS=OFF ${launcher})
+  run_checked(ignored "${CMAKE}" -S "${source}" --preset program ${launcher})
   run_checked(ignored "${CMAKE}" --build "${build}")
   run_checked(ignored "${CPACK}" -G DEB --config "${build}/CPackConfig.cmake" -B "${build}/deb")
-  file(GLOB deb "${build}/deb/*.deb")
+  the_package("${build}/deb" deb)
   list(APPEND debs "${deb}")
 endforeach()
 
