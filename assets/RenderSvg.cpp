@@ -4,7 +4,8 @@
 //
 // IN may be a file or a resource path such as ":/drawings/drawing4.svg". Without
 // a size the picture is rendered at its own (nominal) size, on a transparent
-// ground. The program icon's PNG is made with it:
+// ground. The build draws the icon theme's PNG sizes with it, and the program
+// icon's 32 px PNG was first made with it:
 //   gibomer-render-svg assets/icon/gibomer.svg assets/icon/gibomer-32.png
 #include <QGuiApplication>
 #include <QImage>
