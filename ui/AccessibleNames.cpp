@@ -179,12 +179,13 @@ void ApplyAccessibleNames(QWidget* window)
         if (!widget)
             continue;
         const QString name = QString::fromUtf8(entry.name.data(), qsizetype(entry.name.size()));
+        const QString description = entry.description ? QString::fromUtf8(entry.description) : QString();
         if (auto* caption = qobject_cast<ResultCaption*>(widget))
-            caption->SetAccessiblePurpose(name);
+            caption->SetAccessiblePurpose(name, description);
         else
             widget->setAccessibleName(name);
-        if (entry.description)
-            widget->setAccessibleDescription(QString::fromUtf8(entry.description));
+        if (!description.isEmpty())
+            widget->setAccessibleDescription(description);
         // A page of a tab control: its tab is read with the same name.
         if (auto* stack = qobject_cast<QStackedWidget*>(widget->parentWidget())) {
             if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) {

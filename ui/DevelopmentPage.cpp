@@ -261,14 +261,14 @@ void DevelopmentPage::Button6Click()
     const BendOutcome bend = BendStep(Bend());
     const QString explanation = ArcExplanation(bend, separator_.Get());
     Label40->setText(ResultText(bend.arc));
-    ShowExplanation(Label40, explanation);
+    Label40->ShowExplanation(explanation);
 }
 
 void DevelopmentPage::ShowDevelopment(ResultCaption* caption, const DevelopmentOutcome& development)
 {
     const QString explanation = DevelopmentExplanation(development, separator_.Get());
     caption->setText(ResultText(development.length));
-    ShowExplanation(caption, explanation);
+    caption->ShowExplanation(explanation);
 }
 
 // Each development runs the bend step with R and S of the bend panel (its warnings shown

@@ -54,10 +54,18 @@ QFont ResultCaption::TextFont() const
     return label_->font();
 }
 
-void ResultCaption::SetAccessiblePurpose(const QString& purpose)
+void ResultCaption::SetAccessiblePurpose(const QString& purpose, const QString& description)
 {
     purpose_ = purpose;
+    description_ = description;
     setAccessibleName(purpose_.isEmpty() ? QString() : purpose_ + QStringLiteral(": ") + text());
+}
+
+void ResultCaption::ShowExplanation(const QString& explanation)
+{
+    setToolTip(explanation);
+    // A caption that says what it is ("Дуга": the length of one bend) keeps saying it first.
+    setAccessibleDescription(description_.isEmpty() ? explanation : description_ + u'\n' + explanation);
 }
 
 void ResultCaption::Announce()

@@ -49,9 +49,14 @@ public:
     QString text() const;
 
     // What the caption gives, for its accessible name ("Лист, результат, кг"); without one
-    // the accessible name is the text alone.
-    void SetAccessiblePurpose(const QString& purpose);
+    // the accessible name is the text alone. A description, where the caption has one of its
+    // own, is what screen readers read first of every explanation.
+    void SetAccessiblePurpose(const QString& purpose, const QString& description = {});
     const QString& AccessiblePurpose() const { return purpose_; }
+
+    // How the result shown was reached: the tooltip, and the description for screen readers
+    // after the caption's own.
+    void ShowExplanation(const QString& explanation);
 
     // The font the caption is drawn with when its text fits its place, and the one it is
     // drawn with now.
@@ -81,6 +86,7 @@ private:
     ResultPlaces places_;
     QFont fullFont_;
     QString purpose_;
+    QString description_;
     QList<QPointer<QWidget>> covered_;
 };
 

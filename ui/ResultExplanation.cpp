@@ -1,11 +1,9 @@
 #include "ResultExplanation.h"
 
-#include "AccessibleNames.h"
 #include "MaterialDensities.h"
 #include "NumberText.h"
 
 #include <QStringList>
-#include <QWidget>
 
 #include <cmath>
 
@@ -130,19 +128,6 @@ QString WeightExplanation(const Weighing& weighing, const QString& densityText, 
         lines << QStringLiteral("Вес одной штуки: ") + Number(weighing.onePiece, separator) +
                      QStringLiteral(" кг, количество: ") + Number(weighing.count, separator);
     return lines.join(u'\n');
-}
-
-void ShowExplanation(QWidget* caption, const QString& explanation)
-{
-    caption->setToolTip(explanation);
-    // A caption that says what it is ("Дуга": the length of one bend) keeps saying it first.
-    QString description = explanation;
-    const QByteArray object = caption->objectName().toLatin1();
-    for (const AccessibleName& entry : AccessibleNames()) {
-        if (entry.description && std::string_view(object.constData(), std::size_t(object.size())) == entry.object)
-            description = QString::fromUtf8(entry.description) + u'\n' + explanation;
-    }
-    caption->setAccessibleDescription(description);
 }
 
 } // namespace gibomer

@@ -19,9 +19,4 @@ QString DevelopmentExplanation(const DevelopmentOutcome& development, char32_t s
 // densityText: the density field's text as the calculation read it.
 QString WeightExplanation(const Weighing& weighing, const QString& densityText, char32_t separator);
 
-// Shows the explanation as the caption's tooltip and gives it to screen readers as the
-// caption's description, after what the caption is where the caption has a description of
-// its own.
-void ShowExplanation(QWidget* caption, const QString& explanation);
-
 } // namespace gibomer

@@ -255,7 +255,7 @@ void WeightPage::ShowWeight(ResultCaption* caption, const Weighing& weighing, co
 {
     const QString explanation = WeightExplanation(weighing, densityText, separator_.Get());
     caption->setText(ResultText(weighing.weight));
-    ShowExplanation(caption, explanation);
+    caption->ShowExplanation(explanation);
 }
 
 void WeightPage::Button1Click()
