@@ -6,6 +6,7 @@
 // gives the caller its own mode back.
 #include "CalcErrors.h"
 #include "Calculations.h"
+#include "CaseNames.h"
 #include "DisturbedModes.h"
 #include "ExpectedTexts.h"
 #include "Extended.h"
@@ -23,6 +24,8 @@
 
 namespace gibomer {
 namespace {
+
+using test::PrintTo;
 
 using harness::Calculation;
 using test::Comma;
@@ -53,8 +56,6 @@ struct SensitiveCase {
     std::vector<std::string> fields; // in reading order
     const char* text;                // the result in the calculation mode
 };
-
-void PrintTo(const SensitiveCase& c, std::ostream* out) { *out << c.name; }
 
 const SensitiveCase SensitiveCases[] = {
     // 53 bits: 202276,543819018
@@ -191,8 +192,6 @@ struct FailingStep {
     const char* message;
 };
 
-void PrintTo(const FailingStep& f, std::ostream* out) { *out << f.name; }
-
 const FailingStep FailingSteps[] = {
     {"Overflow", [] { Extended(LDBL_MAX) * 2; }, "Floating point overflow"},
     {"DivisionByZero", [] { Extended(5) / 0; }, "Floating point division by zero"},
@@ -237,8 +236,6 @@ struct Reading {
     const char* text;
     bool readable;
 };
-
-void PrintTo(const Reading& r, std::ostream* out) { *out << r.name; }
 
 const Reading Readings[] = {
     {"ShortDecimal", "7,85", true},

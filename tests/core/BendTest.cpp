@@ -20,6 +20,8 @@
 namespace gibomer {
 namespace {
 
+using test::PrintTo;
+
 using harness::Calculation;
 using test::Comma;
 
@@ -208,8 +210,6 @@ struct DevelopmentCase {
     const char* length;
     std::vector<std::string> notices;
 };
-
-void PrintTo(const DevelopmentCase& c, std::ostream* out) { *out << c.name; }
 
 class Developments : public testing::TestWithParam<DevelopmentCase> {};
 

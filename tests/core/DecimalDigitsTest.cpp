@@ -1,6 +1,7 @@
 // The leading 18 digits of a result, worked out with integers: against the C runtime's
 // printf, and on the exact ties that decide between two neighbours.
 #include "CRuntime.h"
+#include "CaseNames.h"
 #include "DecimalDigits.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 
 namespace gibomer {
 namespace {
+
+using test::PrintTo;
 
 // "%.17Le" as the C runtime prints it, taken apart into digits and exponent.
 DecimalDigits Printed(long double magnitude)
@@ -51,8 +54,6 @@ struct Tie {
     const char* digits;
     int exponent;
 };
-
-void PrintTo(const Tie& tie, std::ostream* out) { *out << tie.name; }
 
 class EighteenDigitTies : public testing::TestWithParam<Tie> {};
 

@@ -4,6 +4,7 @@
 // hold a field text of 10 MB to a second and to memory proportional to the text.
 #include "CalcErrors.h"
 #include "Calculations.h"
+#include "CaseNames.h"
 #include "ExpectedTexts.h"
 #include "NumberText.h"
 #include "Outcome.h"
@@ -86,6 +87,7 @@ using harness::Calculation;
 using harness::Outcome;
 using test::Comma;
 using test::ConversionMessage;
+using test::PrintTo;
 
 constexpr char32_t Point = PointSeparator;
 constexpr char32_t Arabic = U'\u066B'; // the Arabic decimal separator, two bytes in UTF-8
@@ -110,8 +112,6 @@ struct TextCase {
     const char* rendered;  // nullptr: the conversion error
     const char* readsBack; // the rendered text read and rendered again
 };
-
-void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
 
 class HostileTexts : public testing::TestWithParam<TextCase> {};
 
@@ -227,8 +227,6 @@ struct HandlerCase {
     std::string text; // the result text, or for the conversion error the field text it quotes
     std::vector<std::string> notices;
 };
-
-void PrintTo(const HandlerCase& c, std::ostream* out) { *out << c.name; }
 
 class HostileCalculations : public testing::TestWithParam<HandlerCase> {};
 
@@ -365,8 +363,6 @@ struct HugeCase {
 
     std::string Text() const { return prefix + Repeat(piece, TenMegabytes / piece.size()) + suffix; }
 };
-
-void PrintTo(const HugeCase& c, std::ostream* out) { *out << c.name; }
 
 const HugeCase HugeCases[] = {
     {"Digits", "", "7", "", nullptr, nullptr},

@@ -1,6 +1,7 @@
 // Material densities and the four stock weights: results, reading order, first error.
 #include "CalcErrors.h"
 #include "Calculations.h"
+#include "CaseNames.h"
 #include "ExpectedTexts.h"
 #include "MaterialDensities.h"
 #include "NumberText.h"
@@ -16,6 +17,8 @@
 
 namespace gibomer {
 namespace {
+
+using test::PrintTo;
 
 using harness::Calculation;
 using test::Comma;
@@ -102,8 +105,6 @@ long double Weigh(Calculation stock, Fields& f, const std::vector<std::string>& 
     return harness::CalculateValue(stock, readers, MessageDisplay());
 }
 
-void PrintTo(const WeightCase& c, std::ostream* out) { *out << c.name; }
-
 class Weights : public testing::TestWithParam<WeightCase> {};
 
 TEST_P(Weights, RenderExactly)
@@ -151,8 +152,6 @@ struct FailureCase {
     const char* message;
     std::vector<std::string> read;
 };
-
-void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
 class WeightFailures : public testing::TestWithParam<FailureCase> {};
 
