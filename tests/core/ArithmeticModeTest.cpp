@@ -124,12 +124,6 @@ class ModeTestWithParam : public ModeTest, public testing::WithParamInterface<Pa
 // Each test runs its row in every mode of Disturbances, named in the failure's trace.
 using SensitiveInMode = ModeTestWithParam<SensitiveCase>;
 
-template <typename Row>
-std::string RowName(const testing::TestParamInfo<Row>& info)
-{
-    return info.param.name;
-}
-
 TEST_P(SensitiveInMode, StartedInItGivesTheRightDigits)
 {
     const SensitiveCase& row = GetParam();
@@ -183,7 +177,7 @@ TEST_P(SensitiveInMode, ResultTextReadsBackInIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(ShopInputs, SensitiveInMode, testing::ValuesIn(SensitiveCases),
-                         RowName<SensitiveCase>);
+                         test::RowName);
 
 // The errors, each from a step that fails.
 struct FailingStep {
@@ -227,7 +221,7 @@ TEST_P(ErrorInMode, LeavesTheCalculationModeWithClearFlags)
 }
 
 INSTANTIATE_TEST_SUITE_P(Errors, ErrorInMode, testing::ValuesIn(FailingSteps),
-                         RowName<FailingStep>);
+                         test::RowName);
 
 // Reading a number, whether it succeeds or fails, gives the caller's mode back with clear
 // flags, and reads in the calculation mode meanwhile.
@@ -274,7 +268,7 @@ TEST_P(ReadingInMode, GivesTheCallersModeBackWithClearFlags)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ReadingInMode, testing::ValuesIn(Readings), RowName<Reading>);
+INSTANTIATE_TEST_SUITE_P(Texts, ReadingInMode, testing::ValuesIn(Readings), test::RowName);
 
 // What the established mode does, whatever came before it.
 TEST_F(ModeTest, EstablishedModeRoundsEveryOperationTo64BitsToNearest)

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Integers, EighteenDigitTies, testing::Values(
     Tie{"ExactlyEighteenDigits", 123456789012345678.0L, "123456789012345678", 17},
     Tie{"One", 1.0L, "100000000000000000", 0},
     Tie{"Half", 0.5L, "500000000000000000", -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName);
 
 } // namespace
 } // namespace gibomer

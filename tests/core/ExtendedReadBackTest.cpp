@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, ExtendedReadBack, testing::Values(
     Boundary{"EighteenDigitsRoundToHalf", static_cast<long double>(10000000000000049999ULL), "1,00000000000001E19"},
     Boundary{"EighteenDigitsStayBelowHalf", static_cast<long double>(10000000000000049949ULL), "1E19"},
     Boundary{"HalfOfFifteenNines", 999999999999999.5L, "1E15"}),
-    [](const testing::TestParamInfo<Boundary>& info) { return std::string(info.param.name); });
+    test::RowName);
 
 } // namespace
 } // namespace gibomer

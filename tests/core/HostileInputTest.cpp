@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Table, HostileTexts, testing::Values(
     TextCase{"ManySigns", Repeat("-", 1000) + "5", Comma, nullptr, nullptr},
     TextCase{"BlanksAroundNumber", std::string(100000, ' ') + "2,5" + std::string(100000, ' '), Comma,
              "2,5", "2,5"}),
-    [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+    test::RowName);
 
 // ---------------------------------------------------------------------------------------
 // Whole calculations, as their buttons run them: the field texts, the outcome, and the
@@ -323,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(Table, HostileCalculations, testing::Values(
     HandlerCase{"Box2OppositeHugeSides", Calculation::Box2, Comma,
                 {"2", "2", DoubleMax, "-" + DoubleMax, DoubleMax}, Outcome::Result,
                 "-1,79769313486232E308", {}}),
-    [](const testing::TestParamInfo<HandlerCase>& info) { return std::string(info.param.name); });
+    test::RowName);
 
 // ---------------------------------------------------------------------------------------
 // A field text of 10 MB: handled in under a second, with memory proportional to the text.
@@ -430,9 +430,7 @@ TEST_P(HugeFieldText, InAWeightQuicklyInProportionalMemory)
 }
 
 INSTANTIATE_TEST_SUITE_P(TenMegabytes, HugeFieldText, testing::ValuesIn(HugeCases),
-                         [](const testing::TestParamInfo<HugeCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         test::RowName);
 
 // The allocator above must see the core's own allocations, or the memory bounds would pass
 // vacuously: the message that quotes a rejected 10 MB text holds the whole text.

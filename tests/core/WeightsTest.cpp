@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, Weights, testing::Values(
     WeightCase{"ZeroCountNegativeSize", Calculation::Sheet, {"-1", "1000", "1000", "7,85", "0"}, "0"},
     WeightCase{"ZeroCountBar", Calculation::Bar, {"-5", "20", "7,85", "0"}, "0"},
     WeightCase{"TinyUnderflowsToZero", Calculation::Sheet, {"1E-4000", "1E-4000", "1", "1", "1"}, "0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName);
 
 TEST(Weights, PointSeparator)
 {
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Order, WeightFailures, testing::Values(
                 "Floating point overflow", {"S"}},
     FailureCase{"PipeOuterOverflowBeforeInner", Calculation::Pipe, {"1", "1E2500", "", "7,85", "1"},
                 "Floating point overflow", {"L", "D"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName);
 
 } // namespace
 } // namespace gibomer
