@@ -22,18 +22,6 @@ public:
         Trim();
     }
 
-    void MultiplyBy(std::uint32_t factor)
-    {
-        std::uint64_t carry = 0;
-        for (std::uint32_t& limb : limbs_) {
-            const std::uint64_t product = std::uint64_t{limb} * factor + carry;
-            limb = static_cast<std::uint32_t>(product);
-            carry = product >> 32;
-        }
-        if (carry != 0)
-            limbs_.push_back(static_cast<std::uint32_t>(carry));
-    }
-
     void ShiftLeft(int bits)
     {
         const auto whole = static_cast<std::size_t>(bits / 32);
@@ -51,7 +39,7 @@ public:
         limbs_.insert(limbs_.begin(), whole, 0);
     }
 
-    void MultiplyBy64(std::uint64_t factor)
+    void MultiplyBy(std::uint64_t factor)
     {
         Wide carry = 0;
         for (std::uint32_t& limb : limbs_) {
@@ -171,7 +159,7 @@ ScaledValue Divide(const Natural& numerator, const Natural& denominator)
     auto q = static_cast<std::uint64_t>(std::min<Wide>(estimate, ~std::uint64_t{0}));
 
     Natural product = denominator;
-    product.MultiplyBy64(q);
+    product.MultiplyBy(q);
     while (Compare(product, numerator) > 0) {
         product.Subtract(denominator);
         --q;
@@ -223,7 +211,7 @@ DecimalDigits EighteenDigits(long double magnitude)
         const int t = 17 - k;
         const int twos = bits.exponent - 63 + t;
         Natural numerator = PowerOfFive(t > 0 ? t : 0);
-        numerator.MultiplyBy64(bits.significand);
+        numerator.MultiplyBy(bits.significand);
         Natural denominator = PowerOfFive(t < 0 ? -t : 0);
         if (twos > 0)
             numerator.ShiftLeft(twos);

@@ -11,35 +11,43 @@ namespace {
 const Extended Tenth = 0.1L;  // mm → cm, and the first half of g → kg
 const Extended Pi = 3.14L;    // the shop's π
 const Extended HexFactor = 3.464L; // 2·√3 to three decimals: the hexagon's area is 3.464/4 · S²
+
+// × N, the count read last, on the weight of one piece in kg.
+Weighing TimesCount(Extended onePiece, long double density, const NumberReader& count)
+{
+    const long double n = count();
+    const Extended all = onePiece * n;
+    return {all.value(), density, onePiece.value(), n};
+}
+
+// × ρ × 0.1 ÷ 100 × N on a volume in cm³: grams, then kilograms, then every piece.
+Weighing WeighVolume(Extended w, const NumberReader& density, const NumberReader& count)
+{
+    const long double rho = density();
+    w = w * rho;
+    w = w * Tenth;
+    w = w / 100;
+    return TimesCount(w, rho, count);
+}
 } // namespace
 
 // T × 0.1 × W × 0.1 × L × 0.1 × ρ × 0.1 ÷ 100 × N
 Weighing WeighSheet(const NumberReader& thickness, const NumberReader& width, const NumberReader& length,
                     const NumberReader& density, const NumberReader& count)
 {
-    Weighing out{};
     Extended w = thickness();
     w = w * Tenth;
     w = w * width();
     w = w * Tenth;
     w = w * length();
     w = w * Tenth;
-    out.density = density();
-    w = w * out.density;
-    w = w * Tenth;
-    w = w / 100;
-    out.onePiece = w.value();
-    out.count = count();
-    w = w * out.count;
-    out.weight = w.value();
-    return out;
+    return WeighVolume(w, density, count);
 }
 
 // L × 0.1 × 3.14 × D × 0.1 ÷ 2 × D × 0.1 ÷ 2 × ρ × 0.1 ÷ 100 × N
 Weighing WeighBar(const NumberReader& length, const NumberReader& diameter, const NumberReader& density,
                   const NumberReader& count)
 {
-    Weighing out{};
     Extended w = length();
     w = w * Tenth;
     w = w * Pi;
@@ -50,22 +58,13 @@ Weighing WeighBar(const NumberReader& length, const NumberReader& diameter, cons
     w = w * d;
     w = w * Tenth;
     w = w / 2;
-    out.density = density();
-    w = w * out.density;
-    w = w * Tenth;
-    w = w / 100;
-    out.onePiece = w.value();
-    out.count = count();
-    w = w * out.count;
-    out.weight = w.value();
-    return out;
+    return WeighVolume(w, density, count);
 }
 
 // S × 3.464 × 0.1 ÷ 2 × S × 0.1 ÷ 2 × L × 0.1 × ρ × 0.1 ÷ 100 × N
 Weighing WeighHexBar(const NumberReader& acrossFlats, const NumberReader& length, const NumberReader& density,
                      const NumberReader& count)
 {
-    Weighing out{};
     const Extended s = acrossFlats();
     Extended w = s;
     w = w * HexFactor;
@@ -76,15 +75,7 @@ Weighing WeighHexBar(const NumberReader& acrossFlats, const NumberReader& length
     w = w / 2;
     w = w * length();
     w = w * Tenth;
-    out.density = density();
-    w = w * out.density;
-    w = w * Tenth;
-    w = w / 100;
-    out.onePiece = w.value();
-    out.count = count();
-    w = w * out.count;
-    out.weight = w.value();
-    return out;
+    return WeighVolume(w, density, count);
 }
 
 namespace {
@@ -107,21 +98,16 @@ Extended PipeCircleArea(Extended d)
 Weighing WeighPipe(const NumberReader& length, const NumberReader& outerDiameter,
                    const NumberReader& innerDiameter, const NumberReader& density, const NumberReader& count)
 {
-    Weighing out{};
     Extended w = length();
     w = w * Tenth;
     const Extended outer = PipeCircleArea(outerDiameter());
     const Extended inner = PipeCircleArea(innerDiameter());
     const Extended ring = outer - inner;
     w = w * ring;
-    out.density = density();
-    w = w * out.density;
+    const long double rho = density();
+    w = w * rho;
     w = w / 1000;
-    out.onePiece = w.value();
-    out.count = count();
-    w = w * out.count;
-    out.weight = w.value();
-    return out;
+    return TimesCount(w, rho, count);
 }
 
 long double SheetWeight(const NumberReader& thickness, const NumberReader& width,

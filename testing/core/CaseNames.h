@@ -56,6 +56,9 @@ inline std::string PurposeName(std::string_view purpose)
     return name.empty() ? "Unnamed" : name;
 }
 
+// GoogleTest's name of a table row's case: the row's own name.
+inline constexpr auto RowName = [](const auto& info) { return std::string(info.param.name); };
+
 // A row of a table is printed by its name, not by its bytes. A test file that names its rows
 // brings this in with `using test::PrintTo;` beside its row types.
 template <typename Row>

@@ -6,6 +6,7 @@
 // gives the caller its own mode back.
 #include "CalcErrors.h"
 #include "Calculations.h"
+#include "CaseNames.h"
 #include "DisturbedModes.h"
 #include "ExpectedTexts.h"
 #include "Extended.h"
@@ -23,6 +24,8 @@
 
 namespace gibomer {
 namespace {
+
+using test::PrintTo;
 
 using harness::Calculation;
 using test::Comma;
@@ -53,8 +56,6 @@ struct SensitiveCase {
     std::vector<std::string> fields; // in reading order
     const char* text;                // the result in the calculation mode
 };
-
-void PrintTo(const SensitiveCase& c, std::ostream* out) { *out << c.name; }
 
 const SensitiveCase SensitiveCases[] = {
     // 53 bits: 202276,543819018
@@ -123,12 +124,6 @@ class ModeTestWithParam : public ModeTest, public testing::WithParamInterface<Pa
 // Each test runs its row in every mode of Disturbances, named in the failure's trace.
 using SensitiveInMode = ModeTestWithParam<SensitiveCase>;
 
-template <typename Row>
-std::string RowName(const testing::TestParamInfo<Row>& info)
-{
-    return info.param.name;
-}
-
 TEST_P(SensitiveInMode, StartedInItGivesTheRightDigits)
 {
     const SensitiveCase& row = GetParam();
@@ -182,7 +177,7 @@ TEST_P(SensitiveInMode, ResultTextReadsBackInIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(ShopInputs, SensitiveInMode, testing::ValuesIn(SensitiveCases),
-                         RowName<SensitiveCase>);
+                         test::RowName);
 
 // The errors, each from a step that fails.
 struct FailingStep {
@@ -190,8 +185,6 @@ struct FailingStep {
     std::function<void()> step;
     const char* message;
 };
-
-void PrintTo(const FailingStep& f, std::ostream* out) { *out << f.name; }
 
 const FailingStep FailingSteps[] = {
     {"Overflow", [] { Extended(LDBL_MAX) * 2; }, "Floating point overflow"},
@@ -228,7 +221,7 @@ TEST_P(ErrorInMode, LeavesTheCalculationModeWithClearFlags)
 }
 
 INSTANTIATE_TEST_SUITE_P(Errors, ErrorInMode, testing::ValuesIn(FailingSteps),
-                         RowName<FailingStep>);
+                         test::RowName);
 
 // Reading a number, whether it succeeds or fails, gives the caller's mode back with clear
 // flags, and reads in the calculation mode meanwhile.
@@ -237,8 +230,6 @@ struct Reading {
     const char* text;
     bool readable;
 };
-
-void PrintTo(const Reading& r, std::ostream* out) { *out << r.name; }
 
 const Reading Readings[] = {
     {"ShortDecimal", "7,85", true},
@@ -277,7 +268,7 @@ TEST_P(ReadingInMode, GivesTheCallersModeBackWithClearFlags)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ReadingInMode, testing::ValuesIn(Readings), RowName<Reading>);
+INSTANTIATE_TEST_SUITE_P(Texts, ReadingInMode, testing::ValuesIn(Readings), test::RowName);
 
 // What the established mode does, whatever came before it.
 TEST_F(ModeTest, EstablishedModeRoundsEveryOperationTo64BitsToNearest)

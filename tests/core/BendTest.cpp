@@ -20,6 +20,8 @@
 namespace gibomer {
 namespace {
 
+using test::PrintTo;
+
 using harness::Calculation;
 using test::Comma;
 
@@ -209,8 +211,6 @@ struct DevelopmentCase {
     std::vector<std::string> notices;
 };
 
-void PrintTo(const DevelopmentCase& c, std::ostream* out) { *out << c.name; }
-
 class Developments : public testing::TestWithParam<DevelopmentCase> {};
 
 TEST_P(Developments, RenderExactlyAfterTheBendStep)
@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, Developments, testing::Values(
     DevelopmentCase{"OneBendZeroLegs", Calculation::OneBend, "2", "2", {"0", "0"}, "-3,53806", {}},
     DevelopmentCase{"OneBendAfterRatioWarning", Calculation::OneBend, "1", "2", {"50", "30"}, "76,76006",
                     {Ratio}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName);
 
 TEST(Developments, ReadTheBendFirstThenTheirFieldsInOrder)
 {

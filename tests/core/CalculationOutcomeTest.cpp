@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, Weighings, testing::Values(
     WeighingCase{"HexBarCountThree", Calculation::HexBar, {"10", "1000", "7,85", "3"}, "0,67981"},
     WeighingCase{"PipeCountZero", Calculation::Pipe, {"1000", "20", "10", "7,85", "0"}, "1,848675"},
     WeighingCase{"PipeNegativeCount", Calculation::Pipe, {"1000", "20", "10", "1,8", "-4"}, "0,4239"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName);
 
 DevelopmentOutcome Develop(Calculation part, const std::vector<NumberReader>& in, const MessageDisplay& show)
 {
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Parts, DevelopmentOutcomes, testing::Values(
     DevelopmentCase{"Box1", Calculation::Box1, {"-1", "2", "100", "60"}, 3},
     DevelopmentCase{"Box2", Calculation::Box2, {"2", "2", "100", "60", "20"}, 4},
     DevelopmentCase{"Ring", Calculation::Ring, {"2", "2", "100", "2"}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName);
 
 struct WrittenAsCase {
     const char* name;
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, MaterialsWrittenAsText, testing::Values(
     WrittenAsCase{"OtherSeparatorsText", "7.85", Comma, {}},
     WrittenAsCase{"SteelUnderThePoint", "7.85", PointSeparator, {"Сталь"}},
     WrittenAsCase{"DefaultTextUnderThePoint", "7,85", PointSeparator, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName);
 
 } // namespace
 } // namespace gibomer

@@ -1,6 +1,7 @@
 // The leading 18 digits of a result, worked out with integers: against the C runtime's
 // printf, and on the exact ties that decide between two neighbours.
 #include "CRuntime.h"
+#include "CaseNames.h"
 #include "DecimalDigits.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 
 namespace gibomer {
 namespace {
+
+using test::PrintTo;
 
 // "%.17Le" as the C runtime prints it, taken apart into digits and exponent.
 DecimalDigits Printed(long double magnitude)
@@ -52,8 +55,6 @@ struct Tie {
     int exponent;
 };
 
-void PrintTo(const Tie& tie, std::ostream* out) { *out << tie.name; }
-
 class EighteenDigitTies : public testing::TestWithParam<Tie> {};
 
 TEST_P(EighteenDigitTies, RoundToEven)
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Integers, EighteenDigitTies, testing::Values(
     Tie{"ExactlyEighteenDigits", 123456789012345678.0L, "123456789012345678", 17},
     Tie{"One", 1.0L, "100000000000000000", 0},
     Tie{"Half", 0.5L, "500000000000000000", -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName);
 
 } // namespace
 } // namespace gibomer

@@ -5,6 +5,7 @@
 // value that renders to the same text; where the digits are worked out by hand, the row
 // gives them.
 #include "CalcErrors.h"
+#include "CaseNames.h"
 #include "ExpectedTexts.h"
 #include "NumberModel.h"
 #include "NumberText.h"
@@ -21,6 +22,8 @@
 
 namespace gibomer {
 namespace {
+
+using test::PrintTo;
 
 using test::Comma;
 
@@ -40,8 +43,6 @@ struct Boundary {
     long double value;
     const char* text; // the positive value's text under the comma; nullptr: the model's alone
 };
-
-void PrintTo(const Boundary& row, std::ostream* out) { *out << row.name; }
 
 class ExtendedReadBack : public testing::TestWithParam<Boundary> {};
 
@@ -128,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, ExtendedReadBack, testing::Values(
     Boundary{"EighteenDigitsRoundToHalf", static_cast<long double>(10000000000000049999ULL), "1,00000000000001E19"},
     Boundary{"EighteenDigitsStayBelowHalf", static_cast<long double>(10000000000000049949ULL), "1E19"},
     Boundary{"HalfOfFifteenNines", 999999999999999.5L, "1E15"}),
-    [](const testing::TestParamInfo<Boundary>& info) { return std::string(info.param.name); });
+    test::RowName);
 
 } // namespace
 } // namespace gibomer

@@ -4,6 +4,7 @@
 // hold a field text of 10 MB to a second and to memory proportional to the text.
 #include "CalcErrors.h"
 #include "Calculations.h"
+#include "CaseNames.h"
 #include "ExpectedTexts.h"
 #include "NumberText.h"
 #include "Outcome.h"
@@ -86,6 +87,7 @@ using harness::Calculation;
 using harness::Outcome;
 using test::Comma;
 using test::ConversionMessage;
+using test::PrintTo;
 
 constexpr char32_t Point = PointSeparator;
 constexpr char32_t Arabic = U'\u066B'; // the Arabic decimal separator, two bytes in UTF-8
@@ -110,8 +112,6 @@ struct TextCase {
     const char* rendered;  // nullptr: the conversion error
     const char* readsBack; // the rendered text read and rendered again
 };
-
-void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
 
 class HostileTexts : public testing::TestWithParam<TextCase> {};
 
@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Table, HostileTexts, testing::Values(
     TextCase{"ManySigns", Repeat("-", 1000) + "5", Comma, nullptr, nullptr},
     TextCase{"BlanksAroundNumber", std::string(100000, ' ') + "2,5" + std::string(100000, ' '), Comma,
              "2,5", "2,5"}),
-    [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+    test::RowName);
 
 // ---------------------------------------------------------------------------------------
 // Whole calculations, as their buttons run them: the field texts, the outcome, and the
@@ -227,8 +227,6 @@ struct HandlerCase {
     std::string text; // the result text, or for the conversion error the field text it quotes
     std::vector<std::string> notices;
 };
-
-void PrintTo(const HandlerCase& c, std::ostream* out) { *out << c.name; }
 
 class HostileCalculations : public testing::TestWithParam<HandlerCase> {};
 
@@ -325,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(Table, HostileCalculations, testing::Values(
     HandlerCase{"Box2OppositeHugeSides", Calculation::Box2, Comma,
                 {"2", "2", DoubleMax, "-" + DoubleMax, DoubleMax}, Outcome::Result,
                 "-1,79769313486232E308", {}}),
-    [](const testing::TestParamInfo<HandlerCase>& info) { return std::string(info.param.name); });
+    test::RowName);
 
 // ---------------------------------------------------------------------------------------
 // A field text of 10 MB: handled in under a second, with memory proportional to the text.
@@ -365,8 +363,6 @@ struct HugeCase {
 
     std::string Text() const { return prefix + Repeat(piece, TenMegabytes / piece.size()) + suffix; }
 };
-
-void PrintTo(const HugeCase& c, std::ostream* out) { *out << c.name; }
 
 const HugeCase HugeCases[] = {
     {"Digits", "", "7", "", nullptr, nullptr},
@@ -434,9 +430,7 @@ TEST_P(HugeFieldText, InAWeightQuicklyInProportionalMemory)
 }
 
 INSTANTIATE_TEST_SUITE_P(TenMegabytes, HugeFieldText, testing::ValuesIn(HugeCases),
-                         [](const testing::TestParamInfo<HugeCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         test::RowName);
 
 // The allocator above must see the core's own allocations, or the memory bounds would pass
 // vacuously: the message that quotes a rejected 10 MB text holds the whole text.

@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Shop, NeutralLayerCases, testing::Values(
     NamedCase{"LastRowHasNoUpperBound", 20, 2, 20, RatioPlace::InRow, 0, 0.5},
     NamedCase{"NegativeRatio", -1, 2, 1, RatioPlace::BelowTable, 0, 0.323},
     NamedCase{"NegativeZeroIsZero", -0.0, 2, 1, RatioPlace::InRow, 0, 0.323}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName);
 
 // The bend step hands back the very ratio, row and K its arc was computed with.
 TEST(BendStepOutcome, ReportsWhatTheArcWasComputedWith)

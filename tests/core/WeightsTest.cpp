@@ -1,6 +1,7 @@
 // Material densities and the four stock weights: results, reading order, first error.
 #include "CalcErrors.h"
 #include "Calculations.h"
+#include "CaseNames.h"
 #include "ExpectedTexts.h"
 #include "MaterialDensities.h"
 #include "NumberText.h"
@@ -16,6 +17,8 @@
 
 namespace gibomer {
 namespace {
+
+using test::PrintTo;
 
 using harness::Calculation;
 using test::Comma;
@@ -102,8 +105,6 @@ long double Weigh(Calculation stock, Fields& f, const std::vector<std::string>& 
     return harness::CalculateValue(stock, readers, MessageDisplay());
 }
 
-void PrintTo(const WeightCase& c, std::ostream* out) { *out << c.name; }
-
 class Weights : public testing::TestWithParam<WeightCase> {};
 
 TEST_P(Weights, RenderExactly)
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, Weights, testing::Values(
     WeightCase{"ZeroCountNegativeSize", Calculation::Sheet, {"-1", "1000", "1000", "7,85", "0"}, "0"},
     WeightCase{"ZeroCountBar", Calculation::Bar, {"-5", "20", "7,85", "0"}, "0"},
     WeightCase{"TinyUnderflowsToZero", Calculation::Sheet, {"1E-4000", "1E-4000", "1", "1", "1"}, "0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName);
 
 TEST(Weights, PointSeparator)
 {
@@ -151,8 +152,6 @@ struct FailureCase {
     const char* message;
     std::vector<std::string> read;
 };
-
-void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
 class WeightFailures : public testing::TestWithParam<FailureCase> {};
 
@@ -186,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Order, WeightFailures, testing::Values(
                 "Floating point overflow", {"S"}},
     FailureCase{"PipeOuterOverflowBeforeInner", Calculation::Pipe, {"1", "1E2500", "", "7,85", "1"},
                 "Floating point overflow", {"L", "D"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName);
 
 } // namespace
 } // namespace gibomer
