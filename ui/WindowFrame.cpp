@@ -48,6 +48,39 @@ QRect AvailableArea(const QScreen& screen)
     return area;
 }
 
+// Keeps a window's first place once its frame is known. Before a window is first shown the
+// window manager's frame around it may not be known yet (no other window shows one); once
+// the window is on the screen, its place is checked again with the real frame, once.
+class FirstPlaceKeeper : public QObject {
+public:
+    FirstPlaceKeeper(QWidget& window, QPoint place) : QObject(&window), window_(window), place_(place)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint && event->type() != QEvent::Move)
+            return false;
+        const QWindow* handle = window_.windowHandle();
+        if (!handle || !handle->isExposed() || handle->frameMargins().isNull())
+            return false;
+        window_.removeEventFilter(this);
+        deleteLater();
+        if (const QScreen* screen = window_.screen()) {
+            const QPoint place = PlaceInside(QRect(place_, window_.frameGeometry().size()), AvailableArea(*screen));
+            if (place != window_.pos())
+                window_.move(place);
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    QPoint place_;
+};
+
 class NormalStateKeeper : public QObject {
 public:
     using QObject::QObject;
@@ -81,6 +114,8 @@ void PlaceOnScreen(QWidget& window, QPoint place)
     const QMargins margins = FrameMargins(window);
     const QSize frameSize = window.size().grownBy(margins);
     window.move(screen ? PlaceInside(QRect(place, frameSize), AvailableArea(*screen)) : place);
+    if (!window.isVisible() && margins.isNull())
+        new FirstPlaceKeeper(window, place);
 }
 
 void KeepNormalState(QWidget& window)

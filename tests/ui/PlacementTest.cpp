@@ -17,8 +17,7 @@ using namespace gibomer::test;
 
 namespace {
 
-// The window's rectangle as the X server holds it (xwininfo), in the server's pixels; no
-// window manager runs, so the window's own rectangle is its whole frame.
+// The rectangle of a window (xwininfo's arguments) as the X server holds it, in its pixels.
 QRect XRectangle(const QStringList& window)
 {
     QTest::qWait(100); // the requests that place it reach the server
@@ -34,9 +33,26 @@ QRect XRectangle(const QStringList& window)
     return {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")};
 }
 
+// The frame a window manager draws around the window, as it tells it (_NET_FRAME_EXTENTS:
+// left, right, top, bottom), or none.
+QMargins XFrameExtents(const QString& id)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")});
+    if (!xprop.waitForFinished(10000))
+        return {};
+    const QRegularExpression extents(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)"));
+    const QRegularExpressionMatch match = extents.match(QString::fromUtf8(xprop.readAllStandardOutput()));
+    if (!match.hasMatch())
+        return {};
+    return {match.captured(1).toInt(), match.captured(3).toInt(), match.captured(2).toInt(), match.captured(4).toInt()};
+}
+
+// The window's whole frame on the X server: the window with the window manager's frame.
 QRect XRectangle(QWidget& window)
 {
-    return XRectangle({QStringLiteral("-id"), QString::number(window.winId())});
+    const QString id = QString::number(window.winId());
+    return XRectangle({QStringLiteral("-id"), id}).marginsAdded(XFrameExtents(id));
 }
 
 QString Described(const QRect& rect)
