@@ -10,6 +10,7 @@
 #include "PageSwitchFocus.h"
 #include "FlatTabStyle.h"
 #include "WeightPage.h"
+#include "WindowFrame.h"
 
 #include <QEvent>
 #include <QShortcut>
@@ -26,7 +27,8 @@ TForm1::TForm1(DecimalSeparator separator, PageBuilding building, QWidget* paren
     setWindowTitle(ApplicationTitle);
     setFont(WindowFont());
     setFixedSize(ClientWidth, ClientHeight);
-    move(276, 133);
+    KeepNormalState(*this);
+    PlaceOnScreen(*this, QPoint(276, 133));
 
     Panel9 = MakePanel(this, "Panel9", QRect(0, 0, 601, 485), BevelPanel::Bevel::Raised, BevelPanel::Bevel::Lowered);
 

@@ -3,6 +3,7 @@
 #include "AccessibleNames.h"
 #include "Fonts.h"
 #include "TermsText.h"
+#include "WindowFrame.h"
 
 #include <QIcon>
 #include <QPlainTextEdit>
@@ -20,6 +21,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                    | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(ClientSize);
+    gibomer::KeepNormalState(*this);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
     setFont(gibomer::WindowFont());
@@ -45,7 +47,8 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     Memo1->setPlainText(gibomer::TermsOfUseLines().join(QLatin1Char('\n')));
     Memo1->moveCursor(QTextCursor::Start);
 
-    move(FirstPlace); // later showings keep wherever the user left the window
+    // Later showings keep wherever the user left the window.
+    gibomer::PlaceOnScreen(*this, FirstPlace);
 
     gibomer::ApplyAccessibleNames(this);
 }

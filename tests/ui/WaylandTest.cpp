@@ -1,0 +1,205 @@
+// The program as a native Wayland client of a real compositor (weston, started by
+// run-in-weston.sh, which also fails the run on anything written to stderr): every window is
+// a fixed dialog with the close box only and one size, which the compositor is told; a
+// request to take the whole screen leaves each window as it was; the weight example
+// computes, the terms window opens and closes, and "Закрыть" ends the program's loop with
+// status 0.
+#include "Look.h"
+#include "MiscPage.h"
+#include "UiTest.h"
+#include "Unit2.h"
+#include "WeightPage.h"
+
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QTest>
+#include <QWindow>
+
+using namespace gibomer;
+using namespace gibomer::test;
+
+namespace {
+
+// The ways a window is asked to take the whole screen: through its window's states, as a
+// desktop's title bar or menu does, and by the widget's own call.
+enum class Request { WindowStates, ShowFullScreen };
+
+void Ask(QWidget& window, Request request)
+{
+    if (request == Request::WindowStates)
+        window.windowHandle()->setWindowStates(window.windowHandle()->windowStates() | Qt::WindowFullScreen);
+    else
+        window.showFullScreen();
+}
+
+// Asks the window to take the whole screen, lets the compositor answer, then has the window draw itself
+// anew, with a digit typed into the field where there is one (the picture the window then
+// hands over is what the compositor checks against the state it holds). Returns whether
+// the window kept its normal state and its size.
+bool RequestLeavesWindowAsItWas(QWidget& window, Request request, QLineEdit* typedInto = nullptr)
+{
+    const QSize size = window.size();
+    Ask(window, request);
+    QTest::qWait(300);
+    // Typed as the field takes a key: the compositor gives this test no keyboard to type on.
+    if (typedInto)
+        typedInto->insert(QStringLiteral("5"));
+    window.repaint();
+    QTest::qWait(300);
+    const bool normal = !(window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+                        && !(window.windowHandle()->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    if (!normal)
+        qWarning("%s: state %d", qPrintable(window.windowTitle()), int(window.windowState()));
+    if (window.size() != size)
+        qWarning("%s: %dx%d", qPrintable(window.windowTitle()), window.width(), window.height());
+    return normal && window.size() == size;
+}
+
+// What the platform plug-in is handed for the window and passes on to the compositor: a
+// title with the close box only, and one size for smallest and largest (a compositor that
+// honours it offers no maximise and no resizing).
+QString FrameFault(QWidget& window)
+{
+    const QWindow* handle = window.windowHandle();
+    const Qt::WindowFlags flags = handle->flags();
+    if (flags & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowFullscreenButtonHint))
+        return QStringLiteral("%1: offers a size box (flags %2)").arg(window.windowTitle()).arg(int(flags), 0, 16);
+    if (!(flags & Qt::WindowCloseButtonHint) || !(flags & Qt::WindowTitleHint))
+        return QStringLiteral("%1: no title or close box (flags %2)").arg(window.windowTitle()).arg(int(flags), 0, 16);
+    if (handle->minimumSize() != handle->maximumSize())
+        return QStringLiteral("%1: resizable").arg(window.windowTitle());
+    return {};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Request)
+
+class WaylandTest : public QObject {
+    Q_OBJECT
+
+    ModalWatchdog watchdog_;
+    std::unique_ptr<TForm1> form1_;
+    std::unique_ptr<TForm2> form2_;
+
+    // The windows as the program makes them: the main window shown, the terms window hidden.
+    void Open()
+    {
+        form1_ = std::make_unique<TForm1>(DecimalSeparator(U','));
+        form1_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form1_.get()));
+        form2_ = std::make_unique<TForm2>(form1_.get());
+        form1_->TabSheet12->SetTermsWindow(form2_.get());
+        SetProgramIcon(*form1_);
+    }
+
+    static void Requests()
+    {
+        QTest::addColumn<Request>("request");
+        QTest::newRow("window states") << Request::WindowStates;
+        QTest::newRow("showFullScreen") << Request::ShowFullScreen;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QGuiApplication::platformName() == QLatin1String("wayland"), "run in a Wayland compositor");
+    }
+
+    void init()
+    {
+        // Whatever the toolkit has to say about a window on this platform is a fault here.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        Open();
+    }
+
+    void cleanup()
+    {
+        FinishCase(watchdog_);
+        form2_.reset();
+        form1_.reset();
+    }
+
+    void weightExampleComputes()
+    {
+        WeightPage& page = *form1_->TabSheet1;
+        page.Edit1->setText(QStringLiteral("2"));
+        page.Edit2->setText(QStringLiteral("1000"));
+        page.Edit3->setText(QStringLiteral("2000"));
+        ClickButton(page.Button1);
+        QCOMPARE(page.Label6->text(), QStringLiteral("31,4"));
+    }
+
+    void mainWindowRefusesFullScreen_data() { Requests(); }
+    void mainWindowRefusesFullScreen()
+    {
+        QFETCH(Request, request);
+        QVERIFY(FrameFault(*form1_).isEmpty());
+        QVERIFY(RequestLeavesWindowAsItWas(*form1_, request, form1_->TabSheet1->Edit1));
+        QCOMPARE(form1_->TabSheet1->Edit1->text(), QStringLiteral("5"));
+    }
+
+    void termsWindowOpensRefusesFullScreenAndCloses_data() { Requests(); }
+    void termsWindowOpensRefusesFullScreenAndCloses()
+    {
+        QFETCH(Request, request);
+        MiscPage& page = *form1_->TabSheet12;
+        ClickTab(form1_->PageControl1, form1_->PageControl1->indexOf(&page));
+        QString fault = QStringLiteral("the terms window did not open");
+        watchdog_.Expect([&](QWidget* window) {
+            fault = window == form2_.get() ? FrameFault(*window) : QStringLiteral("another window opened");
+            if (fault.isEmpty() && !RequestLeavesWindowAsItWas(*window, request))
+                fault = QStringLiteral("the terms window changed");
+            window->close();
+        });
+        ClickButton(page.Button16);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(!form2_->isVisible());
+        QVERIFY(form1_->isVisible());
+    }
+
+    void boxesRefuseFullScreen_data()
+    {
+        QTest::addColumn<bool>("error");
+        QTest::addColumn<Request>("request");
+        for (const bool error : {false, true}) {
+            const char* box = error ? "error box" : "notice box";
+            QTest::addRow("%s, window states", box) << error << Request::WindowStates;
+            QTest::addRow("%s, showFullScreen", box) << error << Request::ShowFullScreen;
+        }
+    }
+    void boxesRefuseFullScreen()
+    {
+        QFETCH(bool, error);
+        QFETCH(Request, request);
+        QString fault = QStringLiteral("no box opened");
+        watchdog_.Expect([&](QWidget* box) {
+            fault = FrameFault(*box);
+            if (fault.isEmpty() && !RequestLeavesWindowAsItWas(*box, request))
+                fault = QStringLiteral("the box changed");
+            box->close();
+        });
+        SetMessageBoxes(nullptr);
+        if (error)
+            ShowError(QStringLiteral("Floating point division by zero"));
+        else
+            ShowNotice(QStringLiteral("И нафига Вы ткнули на эту пимпочку?"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // The program's own loop, as start-up runs it, until "Закрыть" ends it.
+    void closeButtonEndsTheProgram()
+    {
+        QTimer::singleShot(0, form1_.get(), [this] { ClickButton(form1_->Button2); });
+        QTimer stuck; // fails the case, not the whole run, where the button does nothing
+        stuck.setSingleShot(true);
+        connect(&stuck, &QTimer::timeout, qApp, [] { QCoreApplication::exit(2); });
+        stuck.start(10000);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!form1_->isVisible());
+    }
+};
+
+GIBOMER_UI_TEST_MAIN(WaylandTest)
+#include "WaylandTest.moc"
