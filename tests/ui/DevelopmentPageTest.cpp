@@ -5,6 +5,7 @@
 #include "Drawings.h"
 #include "DevelopmentPage.h"
 #include "DrawingBox.h"
+#include "ExpectedBoxTexts.h"
 #include "Fonts.h"
 #include "SubPages.h"
 #include "UiTest.h"
@@ -23,8 +24,8 @@ using namespace gibomer::test;
 
 namespace {
 
-const QString RatioWarning = QStringLiteral("И чё - такое бывает???      :)");
-const QString NegativeArcWarning = QStringLiteral("Отрицательный результат! ");
+const QString RatioWarning = RatioNoticeText;
+const QString NegativeArcWarning = NegativeArcNoticeText;
 
 // The boxes, remembering besides what one caption showed while each notice was open.
 class WatchingBoxes : public RecordedBoxes {
@@ -673,7 +674,7 @@ private slots:
         QTest::newRow("S empty") << Fields{{"Edit16", "2"}, {"Edit17", ""}} << ConversionErrorText("");
         QTest::newRow("both unreadable, R first") << Fields{{"Edit16", "r"}, {"Edit17", "s"}} << ConversionErrorText("r");
         QTest::newRow("S zero") << Fields{{"Edit16", "2"}, {"Edit17", "0"}}
-                                << QStringLiteral("Floating point division by zero.");
+                                << ErrorBoxText(DivisionByZeroMessage);
     }
 
     void ringNeedsRAndS()
