@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BendArcs, testing::Values(
     ArcCase{"0,5", "1", 0.379, "1,38003", {Ratio}},          // (1 × 0.379 + 0.5) × 1.57
     ArcCase{"-2", "-2", 0.421, "-4,46194", {Negative}},      // ratio 1, negative arc
     ArcCase{"-1", "2", 0.323, "-0,55578", {Ratio, Negative}}), // negative ratio: row 1, (0.646 − 1) × 1.57
-    [](const auto& info) { return BendName(info.param.r, info.param.s); });
+    [](const auto& row) { return BendName(row.param.r, row.param.s); });
 
 // Ratios in a gap between rows take the row below the gap; the double ratio of R = 1.1,
 // S = 1 lies a hair above 1.1, so it takes row 9's coefficient as a user who typed 1.1
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Rule, BendGaps, testing::Values(
     GapCase{"0,1511", "1", 0.34},
     GapCase{"-1", "1", 0.323},       // negative ratios take row 1
     GapCase{"1", "-1000", 0.323}),
-    [](const auto& info) { return BendName(info.param.r, info.param.s); });
+    [](const auto& row) { return BendName(row.param.r, row.param.s); });
 
 TEST(BendStep, ErrorsComeBeforeAnyWarning)
 {

@@ -84,8 +84,8 @@ TEST_P(ReadingOrder, AnEarlyOverflowBeatsALaterUnreadableField)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCalculation, ReadingOrder, testing::ValuesIn(test::ReadingOrderPlans()),
-                         [](const testing::TestParamInfo<ReadingOrderPlan>& info) {
-                             return std::string(harness::Info(info.param.calculation).name);
+                         [](const testing::TestParamInfo<ReadingOrderPlan>& row) {
+                             return std::string(harness::Info(row.param.calculation).name);
                          });
 
 } // namespace

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(AllFifteen, DensityRows, testing::Values(
     DensityCase{"RadioButton13", "КАСТ", "1,8", "1.8"},
     DensityCase{"RadioButton14", "СТЭТ", "1,9", "1.9"},
     DensityCase{"RadioButton16", "Резина", "2", "2"}),
-    [](const auto& info) { return std::string(info.param.option); });
+    [](const auto& row) { return std::string(row.param.option); });
 
 TEST(MaterialDensities, OrderDefaultAndUnknownOptions)
 {
