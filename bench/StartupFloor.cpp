@@ -1,6 +1,7 @@
 // The floor of the start-up benchmark: the least a Qt Widgets program does before its first
 // picture, an empty window of the main window's size.
 #include "FirstPaint.h"
+#include "Teh.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -9,7 +10,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QWidget window;
-    window.resize(602, 527);
+    window.resize(TForm1::ClientWidth, TForm1::ClientHeight);
     gibomer::bench::FirstPaint probe(&window);
     window.show();
     return application.exec();

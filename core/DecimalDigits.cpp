@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace gibomer {
@@ -80,7 +82,7 @@ public:
     {
         if (limbs_.empty())
             return 0;
-        return static_cast<int>(32 * (limbs_.size() - 1)) + std::bit_width(limbs_.back());
+        return static_cast<int>(32 * (limbs_.size() - 1) + std::bit_width(limbs_.back()));
     }
 
     // Requires *this ≥ other.
@@ -141,6 +143,16 @@ Natural PowerOfFive(int n)
     return out;
 }
 
+// The corrections below converge in a few steps when the integer arithmetic is right; one
+// that does not is a fault in it, and is stopped with a message rather than left to loop.
+constexpr int MostCorrections = 8;
+
+[[noreturn]] void CorrectionFailed(const char* what)
+{
+    throw std::logic_error(std::string("decimal digits: ") + what +
+                           " did not settle within the expected steps; the big-integer arithmetic is wrong");
+}
+
 // How the scaled value compares with the nearest integers around it.
 struct ScaledValue {
     std::uint64_t whole = 0; // the value rounded down
@@ -160,13 +172,17 @@ ScaledValue Divide(const Natural& numerator, const Natural& denominator)
 
     Natural product = denominator;
     product.MultiplyBy(q);
-    while (Compare(product, numerator) > 0) {
+    for (int step = 0; Compare(product, numerator) > 0; ++step) {
+        if (step == MostCorrections)
+            CorrectionFailed("the quotient's correction downwards");
         product.Subtract(denominator);
         --q;
     }
     Natural rest = numerator;
     rest.Subtract(product);
-    while (Compare(rest, denominator) >= 0) {
+    for (int step = 0; Compare(rest, denominator) >= 0; ++step) {
+        if (step == MostCorrections)
+            CorrectionFailed("the quotient's correction upwards");
         rest.Subtract(denominator);
         ++q;
     }
@@ -205,7 +221,9 @@ DecimalDigits EighteenDigits(long double magnitude)
     int k = bits.exponent >= 0 ? bits.exponent * 30103 / 100000
                                : -((-bits.exponent * 30103 + 99999) / 100000);
     ScaledValue scaled;
-    for (;;) {
+    for (int step = 0;; ++step) {
+        if (step == MostCorrections)
+            CorrectionFailed("the decimal exponent");
         // magnitude × 10^t = significand × 2^(exponent − 63 + t) × 5^t, as a fraction of
         // two integers.
         const int t = 17 - k;

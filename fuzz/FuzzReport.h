@@ -2,6 +2,8 @@
 // What a fuzz target prints when a property breaks, before it aborts (libFuzzer then keeps
 // the input as a crash file). Texts are shown with every byte outside printable ASCII
 // escaped, so that NUL, control characters and UTF-8 sequences are visible.
+#include "CaseNames.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,8 +11,6 @@
 #include <string_view>
 
 namespace gibomer::fuzz {
-
-inline constexpr char HexDigits[] = "0123456789ABCDEF";
 
 inline std::string Escaped(std::string_view text)
 {
@@ -21,8 +21,7 @@ inline std::string Escaped(std::string_view text)
             out += c;
         } else {
             out += "\\x";
-            out += HexDigits[byte >> 4];
-            out += HexDigits[byte & 0xF];
+            test::AppendHex(out, byte);
         }
     }
     return out + "\"";
@@ -34,10 +33,8 @@ inline std::string Bits(long double value)
     unsigned char bytes[10];
     std::memcpy(bytes, &value, sizeof bytes);
     std::string out;
-    for (int i = 9; i >= 0; --i) {
-        out += HexDigits[bytes[i] >> 4];
-        out += HexDigits[bytes[i] & 0xF];
-    }
+    for (int i = 9; i >= 0; --i)
+        test::AppendHex(out, bytes[i]);
     return out;
 }
 

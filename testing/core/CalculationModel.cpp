@@ -1,6 +1,7 @@
 #include "CalculationModel.h"
 
 #include "BendAllowance.h"
+#include "ExpectedTexts.h"
 #include "NeutralLayerModel.h"
 #include "NumberModel.h"
 
@@ -43,9 +44,9 @@ public:
             case Outcome::Conversion:
                 expected_.text = ConversionMessage(input_.fields[expected_.reads - 1]);
                 break;
-            case Outcome::DivisionByZero: expected_.text = "Floating point division by zero"; break;
-            case Outcome::InvalidOperation: expected_.text = "Invalid floating point operation"; break;
-            case Outcome::Overflow: expected_.text = "Floating point overflow"; break;
+            case Outcome::DivisionByZero: expected_.text = test::DivisionByZeroMessage; break;
+            case Outcome::InvalidOperation: expected_.text = test::InvalidOperationMessage; break;
+            case Outcome::Overflow: expected_.text = test::OverflowMessage; break;
             case Outcome::Result: break;
             }
         }
@@ -138,13 +139,13 @@ private:
         s = Store(Read(1));
         const double ratio = Store(Div(r, s));
         if (!(ratio > 0.5))
-            expected_.notices.emplace_back(RatioWarning);
+            expected_.notices.emplace_back(test::RatioNotice);
         const std::vector<double> factors = CandidateFactors(ratio);
         expected_.twoFactors = factors.size() > 1;
         const double k = factors[std::min(factor_, factors.size() - 1)];
         const double arc = Store(Mul(Add(Mul(s, k), r), QuarterTurn));
         if (!(arc > 0))
-            expected_.notices.emplace_back(NegativeArcWarning);
+            expected_.notices.emplace_back(test::NegativeArcNotice);
         return arc;
     }
 

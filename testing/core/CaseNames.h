@@ -9,13 +9,21 @@
 
 namespace gibomer::test {
 
+// A byte as two hexadecimal digits, "A5": how every name and report of the tests shows a
+// byte it does not spell out (here after an x, in the fuzz targets' reports after \x).
+inline void AppendHex(std::string& out, unsigned char byte)
+{
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    out += Hex[byte >> 4];
+    out += Hex[byte & 0xF];
+}
+
 // A field text with every other character spelled out: "7,85" → "7Comma85",
 // "-1E5" → "Minus1E5", "" → "Empty"; any other byte as x and its hexadecimal value.
 inline std::string TextName(std::string_view text)
 {
     if (text.empty())
         return "Empty";
-    static constexpr char Hex[] = "0123456789ABCDEF";
     std::string name;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
@@ -30,8 +38,7 @@ inline std::string TextName(std::string_view text)
                 name += c;
             } else {
                 name += 'x';
-                name += Hex[byte >> 4];
-                name += Hex[byte & 0xF];
+                AppendHex(name, byte);
             }
         }
     }

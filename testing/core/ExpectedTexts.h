@@ -1,6 +1,8 @@
 #pragma once
-// Texts the core tests expect, written here once and built without the core's own code,
-// so that a check against them stays a check.
+// Texts the tests expect, written here once and built without the core's own code, so that
+// a check against them stays a check. The independent models, the core tests, the fuzz
+// checks and (through testing/ui/ExpectedBoxTexts.h, in the boxes' form) the UI tests all
+// read them from here; the program's own copies are core/CalcErrors.cpp, core/BendAllowance.h and ui/MiscPage.cpp.
 #include <string>
 #include <string_view>
 
@@ -17,5 +19,17 @@ inline std::string ConversionMessage(std::string_view text)
 {
     return "'" + std::string(text) + std::string(NotANumberTail);
 }
+
+// The arithmetic's errors.
+inline constexpr std::string_view DivisionByZeroMessage = "Floating point division by zero";
+inline constexpr std::string_view OverflowMessage = "Floating point overflow";
+inline constexpr std::string_view InvalidOperationMessage = "Invalid floating point operation";
+
+// The bend's two notices, shown before its result (the blanks are the program's own).
+inline constexpr std::string_view RatioNotice = "И чё - такое бывает???      :)";
+inline constexpr std::string_view NegativeArcNotice = "Отрицательный результат! ";
+
+// The notice of the miscellany page's button that does nothing else.
+inline constexpr std::string_view IdleButtonNotice = "И нафига Вы ткнули на эту пимпочку?";
 
 } // namespace gibomer::test

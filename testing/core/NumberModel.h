@@ -14,6 +14,8 @@
 // Rendering: zero and subnormals give "0"; otherwise 18 significant digits correctly
 // rounded, cut to 15 by the 16th digit alone, trailing zeros dropped, fixed notation for a
 // decimal point position N of −3 to 15 (value 0.d × 10^N), scientific otherwise.
+#include "ExpectedTexts.h"
+
 #include <algorithm>
 #include <array>
 #include <cfloat>
@@ -177,11 +179,7 @@ inline std::string RenderNumber(long double value, std::string_view separator)
     return out;
 }
 
-// The message of the conversion error: the whole text quoted byte for byte.
-inline std::string ConversionMessage(std::string_view text)
-{
-    return "'" + std::string(text) + "' is not a valid floating point value";
-}
+using test::ConversionMessage;
 
 // The one result text that does not read back to itself. Every value from the smallest
 // normal magnitude (3.36210314311209350626E-4932) up to just below 3.362103143112095E-4932

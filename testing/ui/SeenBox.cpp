@@ -25,9 +25,4 @@ ModalWatchdog::Handler Inspect(SeenBox& seen, Qt::Key closeWith)
     };
 }
 
-QString ConversionErrorText(const QString& text)
-{
-    return u'\'' + text + QStringLiteral("' is not a valid floating point value.");
-}
-
 } // namespace gibomer::test

@@ -23,7 +23,4 @@ struct SeenBox {
 // other modal widget leaves SEEN unseen.
 ModalWatchdog::Handler Inspect(SeenBox& seen, Qt::Key closeWith);
 
-// The text of the error for a field text that is not a number.
-QString ConversionErrorText(const QString& text);
-
 } // namespace gibomer::test

@@ -192,8 +192,8 @@ TEST_P(DrawingTest, LabelsStandClearOfEdgesEachOtherAndTheOutline) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawings, DrawingTest, ::testing::ValuesIn(drawingCases()),
-                         [](const ::testing::TestParamInfo<DrawingCase>& info) {
-                             return "drawing" + std::to_string(info.param.number);
+                         [](const ::testing::TestParamInfo<DrawingCase>& row) {
+                             return "drawing" + std::to_string(row.param.number);
                          });
 
 TEST(DrawingTable, ListsTheNineDrawingsOfTheResourceInOrder) {

@@ -183,20 +183,20 @@ INSTANTIATE_TEST_SUITE_P(ShopInputs, SensitiveInMode, testing::ValuesIn(Sensitiv
 struct FailingStep {
     const char* name;
     std::function<void()> step;
-    const char* message;
+    std::string_view message;
 };
 
 const FailingStep FailingSteps[] = {
-    {"Overflow", [] { Extended(LDBL_MAX) * 2; }, "Floating point overflow"},
-    {"DivisionByZero", [] { Extended(5) / 0; }, "Floating point division by zero"},
-    {"ZeroByZero", [] { Extended(0) / 0; }, "Invalid floating point operation"},
-    {"StoreBeyondTheDoubleRange", [] { StoreDouble(LDBL_MAX); }, "Floating point overflow"},
+    {"Overflow", [] { Extended(LDBL_MAX) * 2; }, test::OverflowMessage},
+    {"DivisionByZero", [] { Extended(5) / 0; }, test::DivisionByZeroMessage},
+    {"ZeroByZero", [] { Extended(0) / 0; }, test::InvalidOperationMessage},
+    {"StoreBeyondTheDoubleRange", [] { StoreDouble(LDBL_MAX); }, test::OverflowMessage},
     {"SheetOverflowingBeforeItsLength",
      [] {
          harness::RunCalculation(Calculation::Sheet, {"1E3000", "1E3000", "", "7,85", "1"},
                                  NoWarnings, Comma);
      },
-     "Floating point overflow"},
+     test::OverflowMessage},
 };
 
 using ErrorInMode = ModeTestWithParam<FailingStep>;

@@ -39,10 +39,10 @@ TEST(Arithmetic, OverflowIsAnErrorUnderflowIsNot)
 
 TEST(Arithmetic, MessagesAreExact)
 {
-    EXPECT_STREQ(DivisionByZeroError().what(), "Floating point division by zero");
-    EXPECT_STREQ(InvalidOperationError().what(), "Invalid floating point operation");
-    EXPECT_STREQ(OverflowError().what(), "Floating point overflow");
-    EXPECT_EQ(ConversionError("").message(), "'' is not a valid floating point value");
+    EXPECT_EQ(DivisionByZeroError().what(), test::DivisionByZeroMessage);
+    EXPECT_EQ(InvalidOperationError().what(), test::InvalidOperationMessage);
+    EXPECT_EQ(OverflowError().what(), test::OverflowMessage);
+    EXPECT_EQ(ConversionError("").message(), test::ConversionMessage(""));
 }
 
 TEST(Arithmetic, EveryErrorSharesOneBase)

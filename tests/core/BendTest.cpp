@@ -52,13 +52,13 @@ struct Recorder {
     }
 };
 
-const std::string Ratio = "notice:" + std::string(RatioWarning);
-const std::string Negative = "notice:" + std::string(NegativeArcWarning);
+const std::string Ratio = "notice:" + std::string(test::RatioNotice);
+const std::string Negative = "notice:" + std::string(test::NegativeArcNotice);
 
 TEST(BendMessages, ExactTexts)
 {
-    EXPECT_EQ(RatioWarning, "И чё - такое бывает???      :)");
-    EXPECT_EQ(NegativeArcWarning, "Отрицательный результат! ");
+    EXPECT_EQ(RatioWarning, test::RatioNotice);
+    EXPECT_EQ(NegativeArcWarning, test::NegativeArcNotice);
 }
 
 struct ArcCase {
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BendArcs, testing::Values(
     ArcCase{"0,5", "1", 0.379, "1,38003", {Ratio}},          // (1 × 0.379 + 0.5) × 1.57
     ArcCase{"-2", "-2", 0.421, "-4,46194", {Negative}},      // ratio 1, negative arc
     ArcCase{"-1", "2", 0.323, "-0,55578", {Ratio, Negative}}), // negative ratio: row 1, (0.646 − 1) × 1.57
-    [](const auto& info) { return BendName(info.param.r, info.param.s); });
+    [](const auto& row) { return BendName(row.param.r, row.param.s); });
 
 // Ratios in a gap between rows take the row below the gap; the double ratio of R = 1.1,
 // S = 1 lies a hair above 1.1, so it takes row 9's coefficient as a user who typed 1.1
@@ -149,25 +149,25 @@ INSTANTIATE_TEST_SUITE_P(Rule, BendGaps, testing::Values(
     GapCase{"0,1511", "1", 0.34},
     GapCase{"-1", "1", 0.323},       // negative ratios take row 1
     GapCase{"1", "-1000", 0.323}),
-    [](const auto& info) { return BendName(info.param.r, info.param.s); });
+    [](const auto& row) { return BendName(row.param.r, row.param.s); });
 
 TEST(BendStep, ErrorsComeBeforeAnyWarning)
 {
     struct ErrorCase {
         const char* r;
         const char* s;
-        const char* message;
+        std::string message;
         std::vector<std::string> events;
     };
     const ErrorCase cases[] = {
-        {"1", "0", "Floating point division by zero", {"read:R", "read:S"}},
-        {"-1", "0", "Floating point division by zero", {"read:R", "read:S"}},
-        {"0", "0", "Invalid floating point operation", {"read:R", "read:S"}},
-        {"x", "y", "'x' is not a valid floating point value", {"read:R"}},
-        {"", "2", "'' is not a valid floating point value", {"read:R"}},
-        {"2", "", "'' is not a valid floating point value", {"read:R", "read:S"}},
-        {"1E400", "1", "Floating point overflow", {"read:R"}},        // R past a double
-        {"1E300", "1E-300", "Floating point overflow", {"read:R", "read:S"}}, // the ratio
+        {"1", "0", std::string(test::DivisionByZeroMessage), {"read:R", "read:S"}},
+        {"-1", "0", std::string(test::DivisionByZeroMessage), {"read:R", "read:S"}},
+        {"0", "0", std::string(test::InvalidOperationMessage), {"read:R", "read:S"}},
+        {"x", "y", test::ConversionMessage("x"), {"read:R"}},
+        {"", "2", test::ConversionMessage(""), {"read:R"}},
+        {"2", "", test::ConversionMessage(""), {"read:R", "read:S"}},
+        {"1E400", "1", std::string(test::OverflowMessage), {"read:R"}},        // R past a double
+        {"1E300", "1E-300", std::string(test::OverflowMessage), {"read:R", "read:S"}}, // the ratio
     };
     for (const ErrorCase& c : cases) {
         Recorder rec;
@@ -275,7 +275,7 @@ TEST(Developments, UnreadableFieldAfterAWarning)
         OneBendLength(rec.Bend("1", "2"), rec.Field("L", "5x"), rec.Field("L1", "30"));
         ADD_FAILURE() << "no error";
     } catch (const ConversionError& e) {
-        EXPECT_EQ(e.message(), "'5x' is not a valid floating point value");
+        EXPECT_EQ(e.message(), test::ConversionMessage("5x"));
     }
     EXPECT_EQ(rec.events, (std::vector<std::string>{"read:R", "read:S", Ratio, "read:L"}));
 }

@@ -248,13 +248,13 @@ TEST_P(HostileCalculations, EndInAResultOrTheRightError)
         EXPECT_EQ(text, ConversionMessage(c.text));
         break;
     case Outcome::DivisionByZero:
-        EXPECT_EQ(text, "Floating point division by zero");
+        EXPECT_EQ(text, test::DivisionByZeroMessage);
         break;
     case Outcome::InvalidOperation:
-        EXPECT_EQ(text, "Invalid floating point operation");
+        EXPECT_EQ(text, test::InvalidOperationMessage);
         break;
     case Outcome::Overflow:
-        EXPECT_EQ(text, "Floating point overflow");
+        EXPECT_EQ(text, test::OverflowMessage);
         break;
     }
     EXPECT_EQ(notices, c.notices);
@@ -263,8 +263,8 @@ TEST_P(HostileCalculations, EndInAResultOrTheRightError)
     }
 }
 
-const std::string RatioNotice(RatioWarning);
-const std::string ArcNotice(NegativeArcWarning);
+const std::string RatioNotice(test::RatioNotice);
+const std::string ArcNotice(test::NegativeArcNotice);
 const std::string Largest = "1,18973149535723176502E4932";
 const std::string DoubleMax = "1,7976931348623157E308";
 const std::string BeyondDouble = "1,7976931348623159E308"; // rounds past the largest double

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, TextToNumberAccepts, testing::Values(
     Accepted{"1E0000000000003", 1000.0L}, // leading exponent zeros keep the reading going
     Accepted{"2,5E-3", 0.0025L},
     Accepted{"123456789012345678,9", 123456789012345678.9L}),
-    [](const auto& info) { return test::TextName(info.param.text); });
+    [](const auto& row) { return test::TextName(row.param.text); });
 
 struct Rejected {
     const char* text;
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, TextToNumberRejects, testing::Values(
     Rejected{"\xD9\xAB", "a separator of another script"},
     Rejected{"５", "a full-width digit is no digit"},
     Rejected{"1e1e1", "a second exponent"}),
-    [](const auto& info) { return test::PurposeName(info.param.why); });
+    [](const auto& row) { return test::PurposeName(row.param.why); });
 
 TEST(TextToNumber, NulAndControlCharactersAreQuotedVerbatim)
 {
@@ -224,9 +224,9 @@ INSTANTIATE_TEST_SUITE_P(Table, NumberToTextRenders, testing::Values(
     Rendered{TextToNumber("0,1", Comma) + TextToNumber("0,2", Comma), "0,3"},
     Rendered{100.0L, "100"},                            // trailing zeros of the integer stay
     Rendered{LDBL_MAX, "1,18973149535723E4932"}),
-    [](const auto& info) {
-        const std::string name = test::TextName(info.param.text);
-        return info.param.of ? name + "_" + info.param.of : name;
+    [](const auto& row) {
+        const std::string name = test::TextName(row.param.text);
+        return row.param.of ? name + "_" + row.param.of : name;
     });
 
 TEST(NumberToText, PointSeparatorAndNonFinite)

@@ -80,12 +80,12 @@ TEST_P(ReadingOrder, AnEarlyOverflowBeatsALaterUnreadableField)
         texts[i] = plan.overflowing[i];
     const Click click = RunClick(plan, texts);
     EXPECT_STREQ(OutcomeName(click.end.outcome), OutcomeName(Outcome::Overflow)) << click.end.text;
-    EXPECT_EQ(click.end.text, "Floating point overflow");
+    EXPECT_EQ(click.end.text, test::OverflowMessage);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCalculation, ReadingOrder, testing::ValuesIn(test::ReadingOrderPlans()),
-                         [](const testing::TestParamInfo<ReadingOrderPlan>& info) {
-                             return std::string(harness::Info(info.param.calculation).name);
+                         [](const testing::TestParamInfo<ReadingOrderPlan>& row) {
+                             return std::string(harness::Info(row.param.calculation).name);
                          });
 
 } // namespace

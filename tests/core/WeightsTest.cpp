@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(AllFifteen, DensityRows, testing::Values(
     DensityCase{"RadioButton13", "КАСТ", "1,8", "1.8"},
     DensityCase{"RadioButton14", "СТЭТ", "1,9", "1.9"},
     DensityCase{"RadioButton16", "Резина", "2", "2"}),
-    [](const auto& info) { return std::string(info.param.option); });
+    [](const auto& row) { return std::string(row.param.option); });
 
 TEST(MaterialDensities, OrderDefaultAndUnknownOptions)
 {
@@ -149,7 +149,7 @@ struct FailureCase {
     const char* name;
     Calculation stock;
     std::vector<std::string> texts;
-    const char* message;
+    std::string message;
     std::vector<std::string> read;
 };
 
@@ -167,24 +167,24 @@ TEST_P(WeightFailures, StopAtTheFirstFailingStep)
     EXPECT_EQ(fields.read, GetParam().read);
 }
 
-const char* const EmptyText = "'' is not a valid floating point value";
+const std::string EmptyText = test::ConversionMessage("");
 
 INSTANTIATE_TEST_SUITE_P(Order, WeightFailures, testing::Values(
     FailureCase{"BarAllEmptyReadsLengthFirst", Calculation::Bar, {"", "", "7,85", "1"}, EmptyText, {"L"}},
     FailureCase{"BarLengthBeforeDiameter", Calculation::Bar, {"abc", "", "7,85", "1"},
-                "'abc' is not a valid floating point value", {"L"}},
+                test::ConversionMessage("abc"), {"L"}},
     FailureCase{"PipeLengthFirst", Calculation::Pipe, {"x", "", "", "7,85", "1"},
-                "'x' is not a valid floating point value", {"L"}},
+                test::ConversionMessage("x"), {"L"}},
     FailureCase{"SheetEmptyThickness", Calculation::Sheet, {"", "1000", "1000", "7,85", "1"}, EmptyText, {"T"}},
     FailureCase{"SheetEmptyCount", Calculation::Sheet, {"1", "1", "1", "7,85", ""}, EmptyText,
                 {"T", "W", "L", "rho", "N"}},
     // The overflow of T × 0.1 × W happens before the length is read.
     FailureCase{"SheetOverflowBeforeEmptyLength", Calculation::Sheet, {"1E3000", "1E3000", "", "7,85", "1"},
-                "Floating point overflow", {"T", "W"}},
+                std::string(test::OverflowMessage), {"T", "W"}},
     FailureCase{"HexOverflowBeforeLength", Calculation::HexBar, {"1E2500", "", "7,85", "1"},
-                "Floating point overflow", {"S"}},
+                std::string(test::OverflowMessage), {"S"}},
     FailureCase{"PipeOuterOverflowBeforeInner", Calculation::Pipe, {"1", "1E2500", "", "7,85", "1"},
-                "Floating point overflow", {"L", "D"}}),
+                std::string(test::OverflowMessage), {"L", "D"}}),
     test::RowName);
 
 } // namespace

@@ -7,6 +7,7 @@
 // which the offscreen platform never has: the announcement tests (resultAnnounced,
 // failedCalculationNotAnnounced) run under run-with-atspi.sh, the others anywhere.
 #include "AccessibleNames.h"
+#include "CaseChoice.h"
 #include "DevelopmentPage.h"
 #include "WeightPage.h"
 #include "ResultCaption.h"
@@ -110,6 +111,13 @@ private slots:
     void cleanupTestCase()
     {
         QAccessible::installUpdateHandler(nullptr);
+    }
+
+    // The announcement cases need the accessibility bus; the rest run offscreen.
+    void init()
+    {
+        RecordingTest::init();
+        RunBusCasesOnlyUnderTheBus({QStringLiteral("resultAnnounced"), QStringLiteral("failedCalculationNotAnnounced")});
     }
 
     // One control of each kind on each page, with its role, name and description.

@@ -2,9 +2,11 @@
 // the drawings (size, proportions, every letter in sight, drawn only once their sub-page is
 // opened), the bend panel and the eight developments with their warnings and errors, and
 // the keyboard.
+#include "CaseChoice.h"
 #include "Drawings.h"
 #include "DevelopmentPage.h"
 #include "DrawingBox.h"
+#include "ExpectedBoxTexts.h"
 #include "Fonts.h"
 #include "SubPages.h"
 #include "UiTest.h"
@@ -23,8 +25,39 @@ using namespace gibomer::test;
 
 namespace {
 
-const QString RatioWarning = QStringLiteral("И чё - такое бывает???      :)");
-const QString NegativeArcWarning = QStringLiteral("Отрицательный результат! ");
+const QString RatioWarning = RatioNoticeText;
+const QString NegativeArcWarning = NegativeArcNoticeText;
+
+// The sub-page as drawn, with the fields and captions over the drawing hidden, shows the
+// drawing's picture exactly in `drawn`, pixel for pixel.
+bool DrawnAt(QWidget* sub, const DrawingBox* box, const QRect& drawn, QString& why)
+{
+    QList<QWidget*> hidden;
+    for (QWidget* sibling : sub->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (sibling != box && sibling->isVisible()) {
+            sibling->hide();
+            hidden.append(sibling);
+        }
+    }
+    const QImage page = sub->grab().toImage();
+    for (QWidget* sibling : hidden)
+        sibling->show();
+    const QImage picture = box->Picture().toImage();
+    const qreal ratio = page.devicePixelRatio();
+    const QRect visible = drawn.intersected(sub->rect());
+    const QPoint from = (visible.topLeft() - drawn.topLeft()) * ratio;
+    const QPoint at = visible.topLeft() * ratio;
+    const QSize size = visible.size() * ratio;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            if (page.pixel(at.x() + x, at.y() + y) != picture.pixel(from.x() + x, from.y() + y)) {
+                why = QStringLiteral("the page differs from the picture at %1, %2").arg(at.x() + x).arg(at.y() + y);
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 // The boxes, remembering besides what one caption showed while each notice was open.
 class WatchingBoxes : public RecordedBoxes {
@@ -103,6 +136,13 @@ class DevelopmentPageTest : public RecordingTest {
     }
 
 private slots:
+    // On a scaled screen: the drawings, drawn sharp at that density.
+    void init()
+    {
+        RecordingTest::init();
+        RunOnlyScaledCasesOnAScaledScreen({QStringLiteral("drawings")});
+    }
+
     // ---- the page and its controls ----------------------------------------------------
 
     void initialState()
@@ -375,24 +415,27 @@ private slots:
     // ---- the drawings -------------------------------------------------------------------
 
     // At the size of the table where that fits in the sub-page; where it does not, smaller
-    // in the drawing's proportions and inside the sub-page's right and bottom edges.
+    // in the drawing's proportions and inside the sub-page's right and bottom edges. Either
+    // way the rectangle it is drawn in is pinned, to the pixel.
     void drawings_data()
     {
         QTest::addColumn<QString>("part");
         QTest::addColumn<int>("drawing");
         QTest::addColumn<QRect>("shown");
+        QTest::addColumn<QRect>("drawn");
         // The place is the page's own, written out here; the size the drawing is shown at
-        // is the drawings' table's.
-        const auto row = [](const char* name, const char* part, int drawing, QPoint at) {
+        // is the drawings' table's. A drawing that does not fit gives the rectangle it is
+        // drawn in, written out too.
+        const auto row = [](const char* name, const char* part, int drawing, QPoint at, QRect clipped = {}) {
             const DrawingAsset& asset = drawingAsset(drawing);
-            QTest::newRow(name) << QString::fromLatin1(part) << drawing
-                                << QRect(at, QSize(asset.shownWidth, asset.shownHeight));
+            const QRect shown(at, QSize(asset.shownWidth, asset.shownHeight));
+            QTest::newRow(name) << QString::fromLatin1(part) << drawing << shown << (clipped.isNull() ? shown : clipped);
         };
         row("Image1", "TabSheet3", 1, {30, -4});
         row("Image2", "TabSheet4", 2, {0, 8});
-        row("Image3", "TabSheet5", 3, {0, 13});
-        row("Image4", "TabSheet6", 4, {-24, 19});
-        row("Image5", "TabSheet7", 5, {-40, 4});
+        row("Image3", "TabSheet5", 3, {0, 13}, QRect(0, 13, 582, 177));
+        row("Image4", "TabSheet6", 4, {-24, 19}, QRect(-24, 19, 606, 168));
+        row("Image5", "TabSheet7", 5, {-40, 4}, QRect(-40, 4, 622, 206));
         row("Image6", "TabSheet8", 6, {24, -6});
         row("Image7", "TabSheet9", 7, {-28, -8});
         row("Image8", "TabSheet10", 8, {8, 8});
@@ -404,6 +447,7 @@ private slots:
         QFETCH(QString, part);
         QFETCH(int, drawing);
         QFETCH(QRect, shown);
+        QFETCH(QRect, drawn);
         auto form = ShowForm();
         auto* box = Control<DrawingBox>(*form, QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(box);
@@ -412,6 +456,7 @@ private slots:
         OpenSubPage(*form, part);
         const QWidget* sub = box->parentWidget();
         const QRect actual = box->ShownRect();
+        QCOMPARE(actual, drawn);
         if (sub->rect().right() >= shown.right() && sub->rect().bottom() >= shown.bottom()) {
             QCOMPARE(actual, shown);
         } else {
@@ -430,6 +475,8 @@ private slots:
         const qreal ratio = box->devicePixelRatioF();
         QCOMPARE(box->Picture().size(), QSize(qCeil(actual.width() * ratio), qCeil(actual.height() * ratio)));
         QCOMPARE(box->Picture().devicePixelRatio(), ratio);
+        QString why;
+        QVERIFY2(DrawnAt(box->parentWidget(), box, drawn, why), qPrintable(why));
     }
 
     // The picture box's rules on their own, with the cases the page's drawings do not meet.
@@ -673,7 +720,7 @@ private slots:
         QTest::newRow("S empty") << Fields{{"Edit16", "2"}, {"Edit17", ""}} << ConversionErrorText("");
         QTest::newRow("both unreadable, R first") << Fields{{"Edit16", "r"}, {"Edit17", "s"}} << ConversionErrorText("r");
         QTest::newRow("S zero") << Fields{{"Edit16", "2"}, {"Edit17", "0"}}
-                                << QStringLiteral("Floating point division by zero.");
+                                << ErrorBoxText(DivisionByZeroMessage);
     }
 
     void ringNeedsRAndS()

@@ -1,6 +1,7 @@
 // The look: the Windows font names resolve to installed fonts at the character heights
 // asked for, the captions come out at the sizes they were drawn for, the tab under the
 // pointer is highlighted; and the regional setting's decimal symbol is read as one character.
+#include "CaseChoice.h"
 #include "Fonts.h"
 #include "ResultCaption.h"
 #include "UiTest.h"
@@ -32,6 +33,15 @@ class LookTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // On a scaled screen: the text and bold, and at a whole ratio the window icon too.
+    void init()
+    {
+        QStringList scaled{QStringLiteral("textAtScreenPixelRatio"), QStringLiteral("boldIsHeavier")};
+        if (qGuiApp->devicePixelRatio() == 2.0)
+            scaled.append(QStringLiteral("windowIcon"));
+        RunOnlyScaledCasesOnAScaledScreen(scaled);
+    }
+
     // Each family and size asked for is matched at exactly that character height; the
     // bitmap sizes of "MS Sans Serif" have their cell heights (internal leading included).
     void fontsResolve_data()

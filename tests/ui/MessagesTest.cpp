@@ -2,6 +2,7 @@
 // buttons, text, the keys that close them), the focus after an error, and the handler
 // wrapper that keeps every exception out of the event loop.
 #include "CalcErrors.h"
+#include "ExpectedBoxTexts.h"
 #include "Handlers.h"
 #include "UiTest.h"
 #include "WeightPage.h"
@@ -33,7 +34,7 @@ private slots:
         const auto row = [](const char* tag, const QString& message, const QString& shown) {
             QTest::newRow(tag) << message << shown;
         };
-        row("letter", QStringLiteral("Floating point division by zero"), QStringLiteral("Floating point division by zero."));
+        row("letter", FromUtf8(DivisionByZeroMessage), FromUtf8(DivisionByZeroMessage) + u'.');
         row("digit", QStringLiteral("7"), QStringLiteral("7."));
         row("colon", QStringLiteral("a:"), QStringLiteral("a:."));
         row("semicolon", QStringLiteral("a;"), QStringLiteral("a;."));
@@ -42,11 +43,11 @@ private slots:
         row("beyond the BMP", QStringLiteral("a") + QString::fromUcs4(U"\U0001D7CE"),
             QStringLiteral("a") + QString::fromUcs4(U"\U0001D7CE") + u'.');
         row("full stop", QStringLiteral("Done."), QStringLiteral("Done."));
-        row("blank", QStringLiteral("Отрицательный результат! "), QStringLiteral("Отрицательный результат! "));
+        row("blank", NegativeArcNoticeText, NegativeArcNoticeText);
         row("exclamation", QStringLiteral("bang!"), QStringLiteral("bang!"));
         row("double quote", QStringLiteral("say \""), QStringLiteral("say \""));
         row("apostrophe", QStringLiteral("'7,85'"), QStringLiteral("'7,85'"));
-        row("parenthesis", QStringLiteral("И чё - такое бывает???      :)"), QStringLiteral("И чё - такое бывает???      :)"));
+        row("parenthesis", RatioNoticeText, RatioNoticeText);
         row("hyphen", QStringLiteral("a-"), QStringLiteral("a-"));
         row("comma", QStringLiteral("a,"), QStringLiteral("a,"));
         row("empty", QString(), QString());
@@ -65,8 +66,8 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<Qt::Key>("closeWith");
-        QTest::newRow("ends in a blank, Esc") << QStringLiteral("Отрицательный результат! ") << Qt::Key_Escape;
-        QTest::newRow("ends in a parenthesis, Enter") << QStringLiteral("И чё - такое бывает???      :)") << Qt::Key_Return;
+        QTest::newRow("ends in a blank, Esc") << NegativeArcNoticeText << Qt::Key_Escape;
+        QTest::newRow("ends in a parenthesis, Enter") << RatioNoticeText << Qt::Key_Return;
         QTest::newRow("ends in a letter, Space") << QStringLiteral("Привет") << Qt::Key_Space;
     }
 
@@ -139,7 +140,7 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("overflow") << 0 << QStringLiteral("Floating point overflow.");
+        QTest::newRow("overflow") << 0 << ErrorBoxText(OverflowMessage);
         QTest::newRow("conversion") << 1 << ConversionErrorText("abc");
         // A pasted NUL stays in the quoted text: the whole message is shown, not its C string.
         QTest::newRow("conversion quoting a NUL")

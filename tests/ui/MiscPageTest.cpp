@@ -1,5 +1,6 @@
 // The "Всякое" page and the terms window: the joke notice, the terms window's modality,
 // its fixed text, its place, and where the focus goes when it closes.
+#include "ExpectedBoxTexts.h"
 #include "MiscPage.h"
 #include "TermsText.h"
 #include "UiTest.h"
@@ -55,7 +56,7 @@ private slots:
     {
         MiscPage& page = Page();
         ClickButton(page.Button15);
-        QCOMPARE(boxes_.notices, QStringList{QStringLiteral("И нафига Вы ткнули на эту пимпочку?")});
+        QCOMPARE(boxes_.notices, QStringList{IdleButtonNoticeText});
         QVERIFY(boxes_.errors.isEmpty());
     }
 
@@ -69,7 +70,7 @@ private slots:
         ClickButton(page.Button15);
         QVERIFY(seen.seen);
         QCOMPARE(seen.title, QStringLiteral("Гибомер"));
-        QCOMPARE(seen.text, QStringLiteral("И нафига Вы ткнули на эту пимпочку?"));
+        QCOMPARE(seen.text, IdleButtonNoticeText);
         QCOMPARE(seen.icon, QMessageBox::NoIcon);
         QCOMPARE(seen.buttons, QStringList{QStringLiteral("OK")});
         QVERIFY(form_->isVisible()); // Esc closed the box, not the main window

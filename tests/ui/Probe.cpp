@@ -7,13 +7,17 @@
 // ("," when none is given). "set" replaces the texts of the named edit fields; "click" clicks
 // the named button or radio button with the mouse, first clicking the tab of every page
 // around it that is not shown; a page's own name ("TabSheet1", ...) clicks its tab. Notice
-// and error boxes are recorded, not shown. For each case one JSON line is printed:
+// and error boxes are recorded, not shown. Other keys of a case (its name, what it expects)
+// are left to the reader of the output. For each case one JSON line is printed:
 //
-//   {"events": [{"notice": "..."}, {"error": "..."}], "texts": {"Label6": "...", ...},
-//    "tips": {"Label6": "...", ...}}
+//   {"events": [{"notice": "..."}, {"error": "..."}],
+//    "texts": {"Edit1": "...", "Label6": "...", ...}, "tips": {"Edit1": "", "Label6": "...", ...},
+//    "start": {"texts": {...}, "tips": {...}}}
 //
-// "tips" holds the tooltip of every control in "texts" (how its result was reached; an
-// empty string where there is none).
+// "texts" holds the text of every named caption, result caption and edit field of the window
+// after the steps, "tips" their tooltips (how a result was reached; an empty string where
+// there is none), "start" both as the new window showed them before the first step. A
+// caption the window gains is reported without a change here.
 //
 // or {"error": "..."} when the case cannot be carried out (bad JSON, an unknown control).
 #include "DecimalSeparator.h"
@@ -22,7 +26,6 @@
 #include "RecordedBoxes.h"
 #include "ResultCaption.h"
 #include "StartUp.h"
-#include "SubPages.h"
 #include "Teh.h"
 #include "UserActions.h"
 
@@ -42,20 +45,6 @@
 namespace {
 
 using gibomer::test::RecordedBoxes;
-
-// The captions and fields whose texts every case reports: the weight page's, the arc, and
-// the development page's from its table. A page that adds result captions adds them here.
-const QStringList ReportedTexts = [] {
-    QStringList names{
-        QStringLiteral("Label6"), QStringLiteral("Label11"), QStringLiteral("Label17"),
-        QStringLiteral("Label27"), QStringLiteral("Edit11"), QStringLiteral("Label40"),
-    };
-    for (const gibomer::SubPage& part : gibomer::SubPages) {
-        if (part.result)
-            names.append(QString::fromLatin1(part.result));
-    }
-    return names;
-}();
 
 class CaseError : public std::runtime_error {
 public:
@@ -108,27 +97,45 @@ char32_t Separator(const QJsonObject& testCase)
     return characters.front();
 }
 
-QJsonObject Texts(TForm1& form)
+// The controls whose texts are reported: every named caption, result caption and edit
+// field (Qt's own inner widgets, named "qt_...", are not the window's).
+QList<QWidget*> ReportedControls(TForm1& form)
 {
-    QJsonObject texts;
-    for (const QString& name : ReportedTexts) {
-        QWidget* widget = Find(form, name);
-        if (const auto* result = qobject_cast<gibomer::ResultCaption*>(widget))
-            texts.insert(name, result->text());
-        else if (const auto* label = qobject_cast<QLabel*>(widget))
-            texts.insert(name, label->text());
-        else if (const auto* edit = qobject_cast<QLineEdit*>(widget))
-            texts.insert(name, edit->text());
+    QList<QWidget*> controls;
+    for (QWidget* widget : form.findChildren<QWidget*>()) {
+        const QString name = widget->objectName();
+        if (name.isEmpty() || name.startsWith(QStringLiteral("qt_")))
+            continue;
+        if (qobject_cast<gibomer::ResultCaption*>(widget) || qobject_cast<QLabel*>(widget) ||
+            qobject_cast<QLineEdit*>(widget))
+            controls.append(widget);
     }
-    return texts;
+    return controls;
 }
 
-QJsonObject Tips(TForm1& form)
+QString Text(const QWidget* widget)
 {
+    if (const auto* result = qobject_cast<const gibomer::ResultCaption*>(widget))
+        return result->text();
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    return qobject_cast<const QLineEdit*>(widget)->text();
+}
+
+// The texts and tooltips of the reported controls, by name; two controls of one name would
+// make a case unreadable, so they are refused.
+QJsonObject Snapshot(TForm1& form)
+{
+    QJsonObject texts;
     QJsonObject tips;
-    for (const QString& name : ReportedTexts)
-        tips.insert(name, Find(form, name)->toolTip());
-    return tips;
+    for (const QWidget* widget : ReportedControls(form)) {
+        const QString name = widget->objectName();
+        if (texts.contains(name))
+            throw CaseError(QStringLiteral("two controls named ") + name);
+        texts.insert(name, Text(widget));
+        tips.insert(name, widget->toolTip());
+    }
+    return QJsonObject{{QStringLiteral("texts"), texts}, {QStringLiteral("tips"), tips}};
 }
 
 // The boxes in the order they would have been shown.
@@ -154,6 +161,7 @@ QJsonObject RunCase(const QByteArray& line, RecordedBoxes& boxes)
     auto form = std::make_unique<TForm1>(gibomer::DecimalSeparator(Separator(testCase)));
     form->show();
     QApplication::processEvents();
+    const QJsonObject start = Snapshot(*form);
 
     const QJsonValue steps = testCase.value(QStringLiteral("steps"));
     if (!steps.isUndefined() && !steps.isArray())
@@ -168,9 +176,11 @@ QJsonObject RunCase(const QByteArray& line, RecordedBoxes& boxes)
             throw CaseError(QStringLiteral("unknown step: ") +
                             QString::fromUtf8(QJsonDocument(step).toJson(QJsonDocument::Compact)));
     }
+    const QJsonObject end = Snapshot(*form);
     return QJsonObject{{QStringLiteral("events"), Events(boxes)},
-                       {QStringLiteral("texts"), Texts(*form)},
-                       {QStringLiteral("tips"), Tips(*form)}};
+                       {QStringLiteral("texts"), end.value(QStringLiteral("texts"))},
+                       {QStringLiteral("tips"), end.value(QStringLiteral("tips"))},
+                       {QStringLiteral("start"), start}};
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // (ReadingOrderPlan.h); here they go into the fields by name and the button is clicked, so
 // that a handler passing its fields to the core in the wrong order fails as well.
 #include "DevelopmentPage.h"
+#include "ExpectedBoxTexts.h"
 #include "ReadingOrderPlan.h"
 #include "ResultCaption.h"
 #include "UiTest.h"
@@ -163,7 +164,7 @@ private slots:
         for (qsizetype i = 0; i < overflowing.size(); ++i)
             texts[i] = overflowing[i];
         Click(*form, *handler, texts);
-        QCOMPARE(boxes_.errors, QStringList{QStringLiteral("Floating point overflow.")});
+        QCOMPARE(boxes_.errors, QStringList{ErrorBoxText(test::OverflowMessage)});
         QVERIFY(boxes_.notices.isEmpty());
         QCOMPARE(ResultText(*form, *handler), before);
     }

@@ -4,6 +4,7 @@
 // a sub-page's result moves under its button and keeps 16 px at least. The longest text a
 // number can give fits at the floor in every place; no part of a covered caption shows; the
 // caption's menu copies the whole result; the caption is never a Tab stop.
+#include "CaseChoice.h"
 #include "DevelopmentPage.h"
 #include "Fonts.h"
 #include "ResultCaption.h"
@@ -95,6 +96,13 @@ class ResultCaptionTest : public RecordingTest {
     }
 
 private slots:
+    // On a scaled screen: whole and readable there too.
+    void init()
+    {
+        RecordingTest::init();
+        RunOnlyScaledCasesOnAScaledScreen({QStringLiteral("longestTextFitsEveryPlace"), QStringLiteral("noStrayUnitBesideTheNumber")});
+    }
+
     // The longest text, drawn in each place: inside the parent's contents, on nothing else
     // that is shown, the whole text (its ink as wide as its letters), at the floor at least.
     void longestTextFitsEveryPlace_data()

@@ -2,6 +2,7 @@
 // with their results and errors, the material rule, the density panel's keyboard, and the
 // result captions (shrinking to fit, selectable).
 #include "Fonts.h"
+#include "ExpectedBoxTexts.h"
 #include "UiTest.h"
 #include "WeightPage.h"
 
@@ -269,7 +270,7 @@ private slots:
                                                 << ConversionErrorText("") << QStringLiteral("7,85");
         QTest::newRow("sheet, overflow before the empty length")
             << QStringLiteral("Button1") << QStringLiteral("Label6") << sheet << Fields{{"Edit1", "1E3000"}, {"Edit2", "1E3000"}, {"Edit3", ""}}
-            << QStringLiteral("Floating point overflow.") << QStringLiteral("7,85");
+            << ErrorBoxText(OverflowMessage) << QStringLiteral("7,85");
         QTest::newRow("sheet, empty count") << QStringLiteral("Button1") << QStringLiteral("Label6") << sheet << Fields{{"Edit8", ""}}
                                             << ConversionErrorText("") << QStringLiteral("7,85");
         QTest::newRow("round bar, length read before diameter")

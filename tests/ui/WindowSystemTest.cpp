@@ -2,6 +2,7 @@
 // by CTest): each window's title exactly as given, nothing appended, and the icons: the
 // program icon on the main window and the boxes, none on the terms window.
 #include "Look.h"
+#include "ExpectedBoxTexts.h"
 #include "Messages.h"
 #include "UiTest.h"
 #include "Unit2.h"
@@ -108,9 +109,9 @@ private slots:
         });
         SetMessageBoxes(nullptr);
         if (error)
-            ShowError(QStringLiteral("Floating point division by zero"));
+            ShowError(FromUtf8(DivisionByZeroMessage));
         else
-            ShowNotice(QStringLiteral("И нафига Вы ткнули на эту пимпочку?"));
+            ShowNotice(IdleButtonNoticeText);
         QCOMPARE(watchdog_.Pending(), 0);
         QCOMPARE(title, Titled(QStringLiteral("Гибомер")));
         QVERIFY(icon);

@@ -119,8 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Record, VersionTexts, testing::Values(
     TextField{L"FileVersion", "2.2.1"},
     TextField{L"ProductVersion", "2.2"},
     TextField{L"Comments", "Расчет веса прокатного материала и разверток"}),
-    [](const auto& info) {
-        const std::wstring name = info.param.name;
+    [](const auto& row) {
+        const std::wstring name = row.param.name;
         return std::string(name.begin(), name.end());
     });
 
