@@ -38,10 +38,11 @@ FUZZ_PACKAGES=(cmake ninja-build clang libclang-rt-14-dev)
 # What the tests need on top: the desktop entry's and the AppStream validators, for the
 # .deb's checks dpkg-shlibdeps and dpkg-parsechangelog (dpkg-dev), file and lintian, for the
 # accessibility announcements an X server, a D-Bus session and the accessibility bus
-# (tests/ui/run-with-atspi.sh), and xprop (x11-utils) to read the window titles back from
-# the X server.
+# (tests/ui/run-with-atspi.sh), xprop (x11-utils) to read the window titles back from
+# the X server, and two of the desktops' dark colour schemes the windows are drawn under
+# (tests/ui/run-under-desktop.sh: Qt's GTK 3 platform theme and qt6ct; KDE's needs nothing).
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev file
-               lintian xvfb xauth x11-utils dbus-daemon dbus-bin at-spi2-core)
+               lintian xvfb xauth x11-utils dbus-daemon dbus-bin at-spi2-core qt6-gtk-platformtheme qt6ct)
 # What the Windows build of the core and its tests needs: the mingw-w64 cross compiler (GCC
 # keeps the 80-bit long double there), 64-bit Wine to run the tests, and GoogleTest's
 # sources (googletest, in TEST_PACKAGES) to build it with the same compiler.
