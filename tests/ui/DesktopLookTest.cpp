@@ -6,8 +6,9 @@
 //   terms window must be the same pixel for pixel;
 // - the notice box, whose text is in the desktop's message font and so may differ in shape
 //   and size, must keep its colours: the ground and the ink of each of its texts;
-// - every text drawn, on either desktop, the error box's included, must stand out from its
-//   ground: at least 4.5 : 1 (WCAG's contrast ratio, measured on the drawn pixels). The
+// - every text drawn, on either desktop, must stand out from its ground, the error box's, a
+//   result's tooltip's and the right-click menu's included (these three may follow the
+//   desktop): at least 4.5 : 1 (WCAG's contrast ratio, measured on the drawn pixels). The
 //   shop's pure red cannot reach that on any light ground (4.0 : 1 even on white; 3.5 : 1 on
 //   the grey face); red texts are held to 3.4 : 1, which red on a dark ground fails.
 //
@@ -35,6 +36,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -45,11 +47,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QToolTip>
 
 #include <cstdio>
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -81,6 +85,12 @@ QList<QRect> TextPlaces(QWidget* widget, QWidget* window)
     } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
         for (int index = 0; index < tabs->count(); ++index)
             places.append(inWindow(tabs->tabRect(index).adjusted(3, 3, -3, -3)));
+    } else if (auto* menu = qobject_cast<QMenu*>(widget)) {
+        // Its entries that can be chosen: a disabled one is greyed on purpose.
+        for (QAction* action : menu->actions()) {
+            if (action->isEnabled() && action->isVisible() && !action->isSeparator())
+                places.append(inWindow(menu->actionGeometry(action)));
+        }
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
         // The text right of the caret: the caret's black is not the text's colour.
         QRect text = memo->viewport()->rect();
@@ -93,7 +103,8 @@ QList<QRect> TextPlaces(QWidget* widget, QWidget* window)
 class Drawing {
 public:
     explicit Drawing(const QString& directory)
-        : directory_(directory), texts_(directory_.filePath(QStringLiteral("texts.txt")))
+        : directory_(directory),
+          texts_(directory_.filePath(QStringLiteral("texts.txt")))
     {
         if (!texts_.open(QIODevice::WriteOnly | QIODevice::Text))
             qFatal("cannot write %s", qPrintable(texts_.fileName()));
@@ -109,13 +120,14 @@ public:
         const qreal ratio = picture.devicePixelRatio();
         QTextStream out(&texts_);
         QList<QWidget*> widgets = window.findChildren<QWidget*>();
+        widgets.prepend(&window);
         for (QWidget* widget : widgets) {
             if (!widget->isVisible())
                 continue;
             for (const QRect& place : TextPlaces(widget, &window)) {
                 const QRect device = QRectF(QPointF(place.topLeft()) * ratio, QSizeF(place.size()) * ratio).toRect();
-                out << name << ' ' << device.x() << ' ' << device.y() << ' ' << device.width() << ' '
-                    << device.height() << '\n';
+                out << name << ' ' << device.x() << ' ' << device.y() << ' ' << device.width() << ' ' << device.height()
+                    << '\n';
             }
         }
     }
@@ -157,9 +169,9 @@ int DrawEveryWindow(const QString& directory)
     gibomer::WeightPage& weights = *form.TabSheet1;
     weights.RadioButton6->setChecked(true);
     const QList<std::pair<QLineEdit*, const char*>> weightFields{
-        {weights.Edit1, "2"},     {weights.Edit2, "1000"}, {weights.Edit3, "2000"}, {weights.Edit5, "1000"},
-        {weights.Edit4, "20"},    {weights.Edit6, "10"},   {weights.Edit7, "1000"}, {weights.Edit14, "1000"},
-        {weights.Edit12, "20"},   {weights.Edit13, "10"},
+        {weights.Edit1, "2"},   {weights.Edit2, "1000"}, {weights.Edit3, "2000"}, {weights.Edit5, "1000"},
+        {weights.Edit4, "20"},  {weights.Edit6, "10"},   {weights.Edit7, "1000"}, {weights.Edit14, "1000"},
+        {weights.Edit12, "20"}, {weights.Edit13, "10"},
     };
     for (const auto& [field, text] : weightFields)
         field->setText(QString::fromLatin1(text));
@@ -171,8 +183,9 @@ int DrawEveryWindow(const QString& directory)
     gibomer::DevelopmentPage& development = *form.TabSheet2;
     form.PageControl1->setCurrentWidget(&development);
     const QList<QStringList> examples{
-        {"50", "30"}, {"40", "20"}, {"100", "40", "30"}, {"100", "40", "30", "20"}, {"100", "40", "30"},
-        {"100", "60"}, {"100", "60", "20"}, {}, {"100", "2"},
+        {"50", "30"},        {"40", "20"},  {"100", "40", "30"}, {"100", "40", "30", "20"},
+        {"100", "40", "30"}, {"100", "60"}, {"100", "60", "20"}, {},
+        {"100", "2"},
     };
     for (const QString& suffix : {QString(), QStringLiteral("-results")}) {
         if (!suffix.isEmpty()) {
@@ -184,10 +197,30 @@ int DrawEveryWindow(const QString& directory)
             development.PageControl2->setCurrentIndex(index);
             if (!suffix.isEmpty())
                 Run(form, gibomer::SubPages[std::size_t(index)], examples[index]);
-            drawing.Save(form, QStringLiteral("Form1-TabSheet2-") + development.PageControl2->widget(index)->objectName()
-                                   + suffix);
+            drawing.Save(form, QStringLiteral("Form1-TabSheet2-") +
+                                   development.PageControl2->widget(index)->objectName() + suffix);
         }
     }
+
+    // A result's tooltip and an edit field's right-click menu.
+    form.PageControl1->setCurrentWidget(form.TabSheet1);
+    QToolTip::showText(weights.Label6->mapToGlobal(QPoint(2, 2)), weights.Label6->toolTip(), weights.Label6);
+    QWidget* tip = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->inherits("QTipLabel") && top->isVisible())
+            tip = top;
+    }
+    if (!tip)
+        return 1;
+    drawing.Save(*tip, QStringLiteral("Popup-tooltip"));
+    QToolTip::hideText();
+    weights.Edit1->selectAll();
+    const std::unique_ptr<QMenu> menu(weights.Edit1->createStandardContextMenu());
+    menu->popup(weights.Edit1->mapToGlobal(QPoint(4, 4)));
+    if (!QTest::qWaitForWindowExposed(menu.get()))
+        return 1;
+    drawing.Save(*menu, QStringLiteral("Popup-menu"));
+    menu->close();
 
     // The boxes, drawn as they stand on the screen, then closed.
     gibomer::test::ModalWatchdog watchdog;
@@ -268,15 +301,9 @@ Text Measure(const QImage& picture, const QRect& place)
 
 // Whether the text is drawn in the shop's pure red, which no light ground lets reach
 // 4.5 : 1: its strokes' full colour within a few levels of it.
-bool ShopRed(QRgb ink)
-{
-    return qRed(ink) >= 0xf0 && qGreen(ink) <= 0x20 && qBlue(ink) <= 0x20;
-}
+bool ShopRed(QRgb ink) { return qRed(ink) >= 0xf0 && qGreen(ink) <= 0x20 && qBlue(ink) <= 0x20; }
 
-double LeastContrast(const Text& text)
-{
-    return ShopRed(text.ink) ? 3.4 : 4.5;
-}
+double LeastContrast(const Text& text) { return ShopRed(text.ink) ? 3.4 : 4.5; }
 
 // One drawing run: its pictures by name and the places of their texts.
 struct Drawn {
@@ -294,17 +321,16 @@ std::optional<Drawn> Load(const QString& directory)
         const QStringList fields = QString::fromUtf8(texts.readLine()).split(u' ', Qt::SkipEmptyParts);
         if (fields.size() != 5)
             return std::nullopt;
-        drawn.texts[fields[0]].append(QRect(fields[1].toInt(), fields[2].toInt(), fields[3].toInt(), fields[4].toInt()));
+        drawn.texts[fields[0]].append(
+            QRect(fields[1].toInt(), fields[2].toInt(), fields[3].toInt(), fields[4].toInt()));
     }
     for (const QString& file : QDir(directory).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name))
-        drawn.pictures.insert(file.chopped(4), QImage(QDir(directory).filePath(file)).convertToFormat(QImage::Format_RGB32));
+        drawn.pictures.insert(file.chopped(4),
+                              QImage(QDir(directory).filePath(file)).convertToFormat(QImage::Format_RGB32));
     return drawn;
 }
 
-QString Name(QRgb colour)
-{
-    return QColor(colour).name();
-}
+QString Name(QRgb colour) { return QColor(colour).name(); }
 
 QString Describe(const Text& text)
 {
@@ -316,8 +342,15 @@ QString Describe(const Text& text)
 bool SameInk(QRgb one, QRgb other)
 {
     const int most = 8;
-    return qAbs(qRed(one) - qRed(other)) <= most && qAbs(qGreen(one) - qGreen(other)) <= most
-           && qAbs(qBlue(one) - qBlue(other)) <= most;
+    return qAbs(qRed(one) - qRed(other)) <= most && qAbs(qGreen(one) - qGreen(other)) <= most &&
+           qAbs(qBlue(one) - qBlue(other)) <= most;
+}
+
+// The boxes (the notice box checked by its colours below), tooltips and menus: drawn in the
+// desktop's fonts, they may differ from the plain desktop's in their pixels.
+bool FollowsTheDesktop(const QString& name)
+{
+    return name.startsWith(QStringLiteral("Box-")) || name.startsWith(QStringLiteral("Popup-"));
 }
 
 // ---- The test -----------------------------------------------------------------------------
@@ -337,7 +370,8 @@ class DesktopLookTest : public QObject {
         const QString out = directory_.filePath(desktop);
         QProcess run;
         run.setProcessChannelMode(QProcess::ForwardedChannels);
-        run.start(QStringLiteral("sh"), {script, desktop, QCoreApplication::applicationFilePath(), QStringLiteral("--draw"), out});
+        run.start(QStringLiteral("sh"),
+                  {script, desktop, QCoreApplication::applicationFilePath(), QStringLiteral("--draw"), out});
         if (!run.waitForFinished(90000) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0)
             return false;
         const std::optional<Drawn> loaded = Load(out);
@@ -364,7 +398,10 @@ class DesktopLookTest : public QObject {
             const Text text = Measure(picture, place);
             if (text.contrast < LeastContrast(text))
                 faint.append(QStringLiteral("(%1, %2 %3×%4) %5")
-                                 .arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())
+                                 .arg(place.x())
+                                 .arg(place.y())
+                                 .arg(place.width())
+                                 .arg(place.height())
                                  .arg(Describe(text)));
         }
         QVERIFY2(faint.isEmpty(), qPrintable(desktop + QStringLiteral(": ") + faint.join(QStringLiteral("; "))));
@@ -379,17 +416,14 @@ private slots:
         QVERIFY(plain_.pictures.size() > 20);
     }
 
-    void sameWindowsDrawn()
-    {
-        QCOMPARE(dark_.pictures.keys(), plain_.pictures.keys());
-    }
+    void sameWindowsDrawn() { QCOMPARE(dark_.pictures.keys(), plain_.pictures.keys()); }
 
     // The windows, pixel for pixel.
     void windowsLookTheSame_data()
     {
         QTest::addColumn<QString>("name");
         for (const QString& name : plain_.pictures.keys()) {
-            if (!name.startsWith(QStringLiteral("Box-")))
+            if (!FollowsTheDesktop(name))
                 QTest::newRow(qPrintable(name)) << name;
         }
     }
@@ -413,7 +447,9 @@ private slots:
         }
         if (differing)
             QFAIL(qPrintable(QStringLiteral("%1 pixels differ, the first at (%2, %3): %4 instead of %5")
-                                 .arg(differing).arg(first.x()).arg(first.y())
+                                 .arg(differing)
+                                 .arg(first.x())
+                                 .arg(first.y())
                                  .arg(Name(dark.pixel(first)), Name(plain.pixel(first)))));
     }
 

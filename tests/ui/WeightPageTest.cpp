@@ -374,8 +374,10 @@ private slots:
         QTest::addColumn<QString>("density");
         QTest::addColumn<QString>("weight");
         QTest::addColumn<QString>("otherSeparatorDensity");
-        QTest::newRow("comma") << uint(U',') << QStringLiteral("7,85") << QStringLiteral("31,4") << QStringLiteral("7.85");
-        QTest::newRow("point") << uint(U'.') << QStringLiteral("7.85") << QStringLiteral("31.4") << QStringLiteral("7,85");
+        QTest::newRow("comma") << uint(U',') << QStringLiteral("7,85") << QStringLiteral("31,4")
+                               << QStringLiteral("7.85");
+        QTest::newRow("point") << uint(U'.') << QStringLiteral("7.85") << QStringLiteral("31.4")
+                               << QStringLiteral("7,85");
     }
 
     void freshWindowDensityUnderEachSeparator()
