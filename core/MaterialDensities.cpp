@@ -17,6 +17,8 @@ std::string DensityText(const MaterialDensity& material, char32_t separator)
     return NumberToText(material.density, separator);
 }
 
+std::string DefaultDensityText(char32_t separator) { return DensityText(MaterialDensities.front(), separator); }
+
 std::vector<const MaterialDensity*> MaterialsWrittenAs(std::string_view text, char32_t separator)
 {
     std::vector<const MaterialDensity*> materials;

@@ -33,9 +33,11 @@ inline constexpr std::array<MaterialDensity, 15> MaterialDensities{{
     {"RadioButton16", "Резина", 2.0L},
 }};
 
-// The density field's text when the window opens: steel's density, written with a comma
-// whatever the user's decimal separator is.
-inline constexpr std::string_view DefaultDensityText = "7,85";
+// The density field's text when the window opens: steel's density (the material checked at
+// start), written exactly as checking steel writes it, with the user's decimal separator:
+// "7,85" under a comma, "7.85" under a point. A fixed "7,85" would be unreadable under a
+// point, and every weight button would fail on a density the user never typed.
+std::string DefaultDensityText(char32_t separator);
 
 // The row of the given option, or nullptr for a name that is no material option.
 const MaterialDensity* FindMaterial(std::string_view option);

@@ -6,7 +6,7 @@
 namespace gibomer {
 
 // The calculation mode of the floating-point unit, the application's version and its
-// desktop entry, and the look (style, fonts, the toolkit's Russian texts).
+// desktop entry, and the look (style, colours, fonts, the toolkit's Russian texts).
 void StartUp();
 
 } // namespace gibomer

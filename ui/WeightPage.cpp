@@ -195,7 +195,9 @@ void WeightPage::BuildDensity()
                           UiFont(SansSerifFamily, 21, FontStyle::Bold | FontStyle::Italic | FontStyle::Underline));
     SetTextColour(Label18, Maroon);
 
-    Edit11 = MakeField(Panel5, "Edit11", QString::fromUtf8(DefaultDensityText.data(), qsizetype(DefaultDensityText.size())),
+    // Steel's density in the separator in force, as checking steel would write it (a fixed
+    // "7,85" could not be read under a point).
+    Edit11 = MakeField(Panel5, "Edit11", QString::fromStdString(DefaultDensityText(separator_.Get())),
                        QRect(4, 296, 85, 47), UiFont(TahomaFamily, 32, FontStyle::Bold));
     Edit11->SetAutoSelect(false);
     Edit11->SetFlatFrame(true);

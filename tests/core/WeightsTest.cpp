@@ -83,8 +83,9 @@ TEST(MaterialDensities, OrderDefaultAndUnknownOptions)
     EXPECT_EQ(MaterialDensities.front().option, "RadioButton1");
     EXPECT_EQ(MaterialDensities.back().option, "RadioButton16");
     EXPECT_EQ(FindMaterial("RadioButton15"), nullptr); // the numbering skips 15
-    EXPECT_EQ(DefaultDensityText, "7,85");
-    EXPECT_EQ(DensityText(MaterialDensities.front(), Comma), DefaultDensityText);
+    // Steel's density, in the separator in force: readable under either.
+    EXPECT_EQ(DefaultDensityText(Comma), "7,85");
+    EXPECT_EQ(DefaultDensityText(PointSeparator), "7.85");
 }
 
 // One weight calculation from field texts, in the calculation's reading order.

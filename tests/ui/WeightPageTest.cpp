@@ -44,7 +44,8 @@ private slots:
         QCOMPARE(results.size(), 4);
         for (ResultCaption* result : results)
             QCOMPARE(result->text(), QStringLiteral("0"));
-        // Steel is checked and nothing else; no handler has run (the field holds the fixed text).
+        // Steel is checked and nothing else; no handler has run (the field holds steel's density
+        // as the window wrote it).
         const QList<QRadioButton*> options = form->TabSheet1->findChildren<QRadioButton*>();
         QCOMPARE(options.size(), 15);
         for (QRadioButton* option : options)
@@ -362,6 +363,45 @@ private slots:
         ClickButton(page.RadioButton9);
         QCOMPARE(page.Edit11->text(), QStringLiteral("5"));
         QVERIFY(boxes_.errors.isEmpty());
+    }
+
+    // A fresh window reads its own density under either separator: steel's density written
+    // with that separator, so the sheet example computes with no box; clicking the checked
+    // steel again keeps the text, and a density typed with the other separator is read as
+    // typed (and so refused).
+    void freshWindowDensityUnderEachSeparator_data()
+    {
+        QTest::addColumn<uint>("separator");
+        QTest::addColumn<QString>("density");
+        QTest::addColumn<QString>("weight");
+        QTest::addColumn<QString>("otherSeparatorDensity");
+        QTest::newRow("comma") << uint(U',') << QStringLiteral("7,85") << QStringLiteral("31,4")
+                               << QStringLiteral("7.85");
+        QTest::newRow("point") << uint(U'.') << QStringLiteral("7.85") << QStringLiteral("31.4")
+                               << QStringLiteral("7,85");
+    }
+
+    void freshWindowDensityUnderEachSeparator()
+    {
+        QFETCH(uint, separator);
+        QFETCH(QString, density);
+        QFETCH(QString, weight);
+        QFETCH(QString, otherSeparatorDensity);
+        auto form = ShowForm(char32_t(separator));
+        WeightPage& page = *form->TabSheet1;
+        QCOMPARE(page.Edit11->text(), density);
+        Fill(*form, {{"Edit1", "2"}, {"Edit2", "1000"}, {"Edit3", "2000"}});
+        ClickButton(page.Button1);
+        QVERIFY2(boxes_.shown.isEmpty(), qPrintable(boxes_.errors.join(u"; ")));
+        QCOMPARE(page.Label6->text(), weight);
+
+        ClickButton(page.RadioButton1);
+        QCOMPARE(page.Edit11->text(), density);
+
+        page.Edit11->setText(otherSeparatorDensity);
+        ClickButton(page.Button1);
+        QCOMPARE(boxes_.errors, QStringList{ConversionErrorText(otherSeparatorDensity)});
+        QCOMPARE(page.Label6->text(), weight);
     }
 
     // Arrow keys on a radio button walk the density panel in its tab order, wrapping, the
