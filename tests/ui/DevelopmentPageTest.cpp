@@ -3,11 +3,11 @@
 // opened), the bend panel and the eight developments with their warnings and errors, and
 // the keyboard.
 #include "Drawings.h"
-#include "DevelopmentPage.h"
-#include "DrawingBox.h"
-#include "Fonts.h"
-#include "SubPages.h"
 #include "UiTest.h"
+#include "look/Fonts.h"
+#include "pages/DevelopmentPage.h"
+#include "pages/SubPages.h"
+#include "widgets/DrawingBox.h"
 
 #include <QApplication>
 #include <QFile>

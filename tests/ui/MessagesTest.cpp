@@ -2,9 +2,9 @@
 // buttons, text, the keys that close them), the focus after an error, and the handler
 // wrapper that keeps every exception out of the event loop.
 #include "CalcErrors.h"
-#include "Handlers.h"
 #include "UiTest.h"
-#include "WeightPage.h"
+#include "messages/Handlers.h"
+#include "pages/WeightPage.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,9 +1,9 @@
 // The "Всякое" page and the terms window: the joke notice, the terms window's modality,
 // its fixed text, its place, and where the focus goes when it closes.
-#include "MiscPage.h"
-#include "TermsText.h"
 #include "UiTest.h"
-#include "Unit2.h"
+#include "pages/MiscPage.h"
+#include "windows/TermsText.h"
+#include "windows/Unit2.h"
 
 #include <QApplication>
 #include <QMessageBox>

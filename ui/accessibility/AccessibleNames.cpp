@@ -1,9 +1,9 @@
-#include "AccessibleNames.h"
+#include "accessibility/AccessibleNames.h"
 
-#include "AccessibleRoles.h"
 #include "MaterialDensities.h"
-#include "ResultCaption.h"
-#include "SubPages.h"
+#include "accessibility/AccessibleRoles.h"
+#include "pages/SubPages.h"
+#include "widgets/ResultCaption.h"
 
 #include <QStackedWidget>
 #include <QTabBar>

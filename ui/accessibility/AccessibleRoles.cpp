@@ -1,7 +1,7 @@
-#include "AccessibleRoles.h"
+#include "accessibility/AccessibleRoles.h"
 
-#include "DrawingBox.h"
-#include "ResultCaption.h"
+#include "widgets/DrawingBox.h"
+#include "widgets/ResultCaption.h"
 
 #include <QAccessibleWidget>
 

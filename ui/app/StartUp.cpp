@@ -1,8 +1,8 @@
-#include "StartUp.h"
+#include "app/StartUp.h"
 
 #include "Extended.h"
-#include "Look.h"
-#include "Version.h"
+#include "app/Version.h"
+#include "look/Look.h"
 
 #include <QApplication>
 

@@ -5,13 +5,13 @@
 //
 // Only what the first picture needs comes before it: the main window with its weight page.
 // The other pages, the terms window and the icon follow right after the first paint.
-#include "DecimalSeparator.h"
-#include "Look.h"
-#include "Messages.h"
-#include "MiscPage.h"
-#include "StartUp.h"
-#include "Teh.h"
-#include "Unit2.h"
+#include "app/StartUp.h"
+#include "look/Look.h"
+#include "messages/Messages.h"
+#include "pages/DecimalSeparator.h"
+#include "pages/MiscPage.h"
+#include "windows/Teh.h"
+#include "windows/Unit2.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-#include "ThickenedOutlines.h"
+#include "fontfiles/ThickenedOutlines.h"
 
-#include "TrueTypeFile.h"
+#include "fontfiles/TrueTypeFile.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

@@ -1,4 +1,4 @@
-#include "TrueTypeFile.h"
+#include "fontfiles/TrueTypeFile.h"
 
 #include <QtEndian>
 

@@ -1,4 +1,4 @@
-#include "FlatTabStyle.h"
+#include "look/FlatTabStyle.h"
 
 #include <QPainter>
 #include <QStyleOptionTab>

@@ -3,7 +3,7 @@
 // pressed in, the tab under the mouse pointer raised and highlighted), no frame around the
 // pages, the tab row at the top left and the page area inset by four pixels on the sides
 // and at the bottom.
-#include "TabRowStyle.h"
+#include "look/TabRowStyle.h"
 
 namespace gibomer {
 

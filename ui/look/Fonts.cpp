@@ -1,7 +1,7 @@
-#include "Fonts.h"
+#include "look/Fonts.h"
 
-#include "ThickenedOutlines.h"
-#include "TrueTypeFile.h"
+#include "fontfiles/ThickenedOutlines.h"
+#include "fontfiles/TrueTypeFile.h"
 
 #include <QFile>
 #include <QFontDatabase>

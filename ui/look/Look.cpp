@@ -1,8 +1,8 @@
-#include "Look.h"
+#include "look/Look.h"
 
 #include "Drawings.h"
-#include "Fonts.h"
-#include "ToolkitTranslations.h"
+#include "look/Fonts.h"
+#include "look/ToolkitTranslations.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "RaisedTabStyle.h"
+#include "look/RaisedTabStyle.h"
 
 #include <QPainter>
 #include <QStyleOptionTab>

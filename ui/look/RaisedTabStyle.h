@@ -3,7 +3,7 @@
 // part shown is the button pressed in, and the tab under the mouse pointer is highlighted
 // (its caption takes the highlight colour). The buttons stand in a row at the top left with
 // a small gap between them; the sub-pages take the whole width under the row, with no frame.
-#include "TabRowStyle.h"
+#include "look/TabRowStyle.h"
 
 namespace gibomer {
 

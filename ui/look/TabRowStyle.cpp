@@ -1,4 +1,4 @@
-#include "TabRowStyle.h"
+#include "look/TabRowStyle.h"
 
 #include <QPainter>
 #include <QStyleOptionTab>

@@ -1,4 +1,4 @@
-#include "ToolkitTranslations.h"
+#include "look/ToolkitTranslations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

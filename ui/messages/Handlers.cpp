@@ -1,8 +1,8 @@
-#include "Handlers.h"
+#include "messages/Handlers.h"
 
 #include "CalcErrors.h"
 #include "Extended.h"
-#include "Messages.h"
+#include "messages/Messages.h"
 
 #include <exception>
 

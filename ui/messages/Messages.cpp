@@ -1,6 +1,6 @@
-#include "Messages.h"
+#include "messages/Messages.h"
 
-#include "Look.h"
+#include "look/Look.h"
 
 #include <QApplication>
 #include <QMessageBox>

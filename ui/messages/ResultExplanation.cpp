@@ -1,4 +1,4 @@
-#include "ResultExplanation.h"
+#include "messages/ResultExplanation.h"
 
 #include "MaterialDensities.h"
 #include "NumberText.h"

@@ -1,4 +1,4 @@
-#include "CalculatorPage.h"
+#include "pages/CalculatorPage.h"
 
 #include "NumberText.h"
 

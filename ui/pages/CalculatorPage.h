@@ -1,9 +1,9 @@
 #pragma once
 // A page whose handlers calculate: they read their inputs from edit fields and write the
 // result into a caption, both with the window's decimal separator in force at the click.
-#include "DecimalSeparator.h"
 #include "NumberReader.h"
-#include "TabPage.h"
+#include "pages/DecimalSeparator.h"
+#include "pages/TabPage.h"
 
 class QLineEdit;
 

@@ -1,4 +1,4 @@
-#include "DecimalSeparator.h"
+#include "pages/DecimalSeparator.h"
 
 #include <QLocale>
 

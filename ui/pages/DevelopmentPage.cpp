@@ -1,15 +1,15 @@
-#include "DevelopmentPage.h"
+#include "pages/DevelopmentPage.h"
 
 #include "BendAllowance.h"
-#include "RaisedTabStyle.h"
-#include "DrawingBox.h"
 #include "FlatPatterns.h"
-#include "Fonts.h"
-#include "Handlers.h"
-#include "Messages.h"
-#include "PageSwitchFocus.h"
-#include "ResultExplanation.h"
-#include "SubPages.h"
+#include "look/Fonts.h"
+#include "look/RaisedTabStyle.h"
+#include "messages/Handlers.h"
+#include "messages/Messages.h"
+#include "messages/ResultExplanation.h"
+#include "pages/SubPages.h"
+#include "widgets/DrawingBox.h"
+#include "widgets/PageSwitchFocus.h"
 
 #include <QTabBar>
 

@@ -3,9 +3,9 @@
 // kinds of bent sheet part, one sub-page each with its dimensioned drawing, and the bend
 // panel over all of them, where R and S are typed in for every part and where the arc of a
 // single bend is given on its own.
-#include "Controls.h"
-#include "ResultCaption.h"
-#include "CalculatorPage.h"
+#include "pages/CalculatorPage.h"
+#include "widgets/Controls.h"
+#include "widgets/ResultCaption.h"
 
 #include <QTabWidget>
 

@@ -1,8 +1,8 @@
-#include "MiscPage.h"
+#include "pages/MiscPage.h"
 
-#include "Handlers.h"
-#include "Messages.h"
-#include "Unit2.h"
+#include "messages/Handlers.h"
+#include "messages/Messages.h"
+#include "windows/Unit2.h"
 
 namespace gibomer {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The "Всякое" page: a joke button that shows a notice, the button that opens the terms
 // window, and an empty framed panel below them.
-#include "Controls.h"
-#include "TabPage.h"
+#include "pages/TabPage.h"
+#include "widgets/Controls.h"
 
 class TForm2;
 

@@ -1,11 +1,11 @@
-#include "WeightPage.h"
+#include "pages/WeightPage.h"
 
-#include "Fonts.h"
-#include "Handlers.h"
 #include "MaterialDensities.h"
 #include "NumberText.h"
-#include "ResultExplanation.h"
 #include "StockWeights.h"
+#include "look/Fonts.h"
+#include "messages/Handlers.h"
+#include "messages/ResultExplanation.h"
 
 #include <QKeyEvent>
 

@@ -2,9 +2,9 @@
 // The weight page "Расчет веса": the weights of sheet, round bar, hexagon bar and pipe, one
 // panel each, and the density panel with the density field all four read and the fifteen
 // materials that fill it.
-#include "Controls.h"
-#include "ResultCaption.h"
-#include "CalculatorPage.h"
+#include "pages/CalculatorPage.h"
+#include "widgets/Controls.h"
+#include "widgets/ResultCaption.h"
 
 #include <QRadioButton>
 

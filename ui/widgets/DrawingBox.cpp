@@ -1,4 +1,4 @@
-#include "DrawingBox.h"
+#include "widgets/DrawingBox.h"
 
 #include "Drawings.h"
 

@@ -1,4 +1,4 @@
-#include "PageSwitchFocus.h"
+#include "widgets/PageSwitchFocus.h"
 
 #include <QApplication>
 #include <QEvent>

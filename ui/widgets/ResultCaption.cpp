@@ -1,7 +1,7 @@
-#include "ResultCaption.h"
+#include "widgets/ResultCaption.h"
 
-#include "Controls.h"
-#include "Fonts.h"
+#include "look/Fonts.h"
+#include "widgets/Controls.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,15 +1,15 @@
-#include "Teh.h"
+#include "windows/Teh.h"
 
-#include "AccessibleNames.h"
-#include "DevelopmentPage.h"
-#include "MiscPage.h"
-#include "Fonts.h"
-#include "Handlers.h"
-#include "TabPage.h"
-#include "Messages.h"
-#include "PageSwitchFocus.h"
-#include "FlatTabStyle.h"
-#include "WeightPage.h"
+#include "accessibility/AccessibleNames.h"
+#include "look/FlatTabStyle.h"
+#include "look/Fonts.h"
+#include "messages/Handlers.h"
+#include "messages/Messages.h"
+#include "pages/DevelopmentPage.h"
+#include "pages/MiscPage.h"
+#include "pages/TabPage.h"
+#include "pages/WeightPage.h"
+#include "widgets/PageSwitchFocus.h"
 
 #include <QEvent>
 #include <QShortcut>

@@ -1,8 +1,8 @@
 #pragma once
 // The main window "Гибомер": the page control with its three pages inside a bevelled panel,
 // and the "Закрыть" button under it. Closing it ends the program.
-#include "Controls.h"
-#include "DecimalSeparator.h"
+#include "pages/DecimalSeparator.h"
+#include "widgets/Controls.h"
 
 #include <QTabWidget>
 

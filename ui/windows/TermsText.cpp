@@ -1,4 +1,4 @@
-#include "TermsText.h"
+#include "windows/TermsText.h"
 
 namespace gibomer {
 

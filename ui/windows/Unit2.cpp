@@ -1,8 +1,8 @@
-#include "Unit2.h"
+#include "windows/Unit2.h"
 
-#include "AccessibleNames.h"
-#include "Fonts.h"
-#include "TermsText.h"
+#include "accessibility/AccessibleNames.h"
+#include "look/Fonts.h"
+#include "windows/TermsText.h"
 
 #include <QIcon>
 #include <QPlainTextEdit>

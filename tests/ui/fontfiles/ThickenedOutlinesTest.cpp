@@ -1,9 +1,9 @@
 // The bold outlines thickened in the font file: every stroke heavier by the same amount on each
 // side, the letters where they were and as wide apart as before; and the container put back
 // together table for table.
-#include "Fonts.h"
-#include "ThickenedOutlines.h"
-#include "TrueTypeFile.h"
+#include "fontfiles/ThickenedOutlines.h"
+#include "fontfiles/TrueTypeFile.h"
+#include "look/Fonts.h"
 
 #include <QFile>
 #include <QPainterPath>
