@@ -25,7 +25,7 @@ class MiscPageTest : public RecordingTest {
     {
         form_ = ShowForm();
         form2_ = std::make_unique<TForm2>(form_.get());
-        form_->TabSheet12->SetTermsWindow(form2_.get());
+        connect(form_->TabSheet12, &MiscPage::TermsRequested, form2_.get(), &TForm2::exec);
         form_->PageControl1->setCurrentWidget(form_->TabSheet12);
         return *form_->TabSheet12;
     }

@@ -28,7 +28,7 @@ int main(int argc, char** argv)
     std::unique_ptr<TForm2> form2;
     QObject::connect(&form1, &TForm1::PagesBuilt, &form1, [&form1, &form2] {
         form2 = std::make_unique<TForm2>(&form1);
-        form1.TabSheet12->SetTermsWindow(form2.get());
+        QObject::connect(form1.TabSheet12, &gibomer::MiscPage::TermsRequested, form2.get(), &TForm2::exec);
         gibomer::SetProgramIcon(form1);
     });
 

@@ -2,7 +2,6 @@
 
 #include "messages/Handlers.h"
 #include "messages/Messages.h"
-#include "windows/Unit2.h"
 
 namespace gibomer {
 
@@ -34,9 +33,7 @@ void MiscPage::Button16Click()
 {
     // Modal: the main window takes no input until the terms window is closed; the focus
     // then returns to this button.
-    if (!form2_)
-        return;
-    form2_->exec();
+    emit TermsRequested();
     window()->activateWindow();
     Button16->setFocus(Qt::ActiveWindowFocusReason);
 }

@@ -4,8 +4,6 @@
 #include "pages/TabPage.h"
 #include "widgets/Controls.h"
 
-class TForm2;
-
 namespace gibomer {
 
 class MiscPage : public TabPage {
@@ -13,15 +11,17 @@ class MiscPage : public TabPage {
 public:
     explicit MiscPage(QWidget* parent = nullptr);
 
-    // The terms window that "Лицензионное соглашение" shows; it is created after the main
-    // window, so it is handed in afterwards.
-    void SetTermsWindow(TForm2* form2) { form2_ = form2; }
-
     QList<QWidget*> TabOrder() const override;
 
     PushButton* Button15{};
     PushButton* Button16{};
     BevelPanel* Panel7{};
+
+signals:
+    // "Лицензионное соглашение" was clicked: whoever owns the terms window shows it, modally
+    // (a page knows no window; the main window's owner connects this once the terms window
+    // exists, and until then the button does nothing).
+    void TermsRequested();
 
 public slots:
     void Button15Click();
@@ -29,9 +29,6 @@ public slots:
 
 protected:
     void BuildControls() override;
-
-private:
-    TForm2* form2_ = nullptr;
 };
 
 } // namespace gibomer
