@@ -27,17 +27,21 @@ public:
     }
 };
 
-QAccessibleInterface* Role(const QString& className, QObject* object)
+// Chosen by the object's type, so that renaming a class cannot lose its role. Qt asks once
+// for each class the object is made of, most derived first; the first answer holds.
+QAccessibleInterface* Role(const QString&, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
-    if (className == QLatin1String("TForm1"))
+    // The main window: a top-level window made directly from QWidget, which Qt would not
+    // present as a window.
+    if (widget->isWindow() && widget->metaObject()->superClass() == &QWidget::staticMetaObject)
         return new QAccessibleWidget(widget, QAccessible::Window);
-    if (className == QLatin1String("gibomer::DrawingBox"))
+    if (qobject_cast<DrawingBox*>(widget))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
-    if (className == QLatin1String("gibomer::ResultCaption"))
-        return new ResultAccessible(static_cast<ResultCaption*>(widget));
+    if (auto* caption = qobject_cast<ResultCaption*>(widget))
+        return new ResultAccessible(caption);
     return nullptr;
 }
 
