@@ -4,6 +4,7 @@
 #include "FlatPatterns.h"
 #include "look/Fonts.h"
 #include "look/RaisedTabStyle.h"
+#include "look/Red.h"
 #include "messages/Handlers.h"
 #include "messages/Messages.h"
 #include "messages/ResultExplanation.h"
@@ -16,8 +17,6 @@
 namespace gibomer {
 
 namespace {
-
-const QColor Red(255, 0, 0);
 
 // The page's type: the dimension captions, the sub-pages' results and buttons.
 QFont DimensionFont()

@@ -4,6 +4,7 @@
 #include "NumberText.h"
 #include "StockWeights.h"
 #include "look/Fonts.h"
+#include "look/Red.h"
 #include "messages/Handlers.h"
 #include "messages/ResultExplanation.h"
 
@@ -13,7 +14,6 @@ namespace gibomer {
 
 namespace {
 
-const QColor Red(255, 0, 0);
 const QColor Maroon(128, 0, 0);
 const QColor Cream(255, 251, 240);
 

@@ -3,6 +3,7 @@
 #include "accessibility/AccessibleNames.h"
 #include "look/FlatTabStyle.h"
 #include "look/Fonts.h"
+#include "look/Red.h"
 #include "messages/Handlers.h"
 #include "messages/Messages.h"
 #include "pages/DevelopmentPage.h"
@@ -32,7 +33,7 @@ TForm1::TForm1(DecimalSeparator separator, PageBuilding building, QWidget* paren
 
     Button2 = MakeButton(this, "Button2", QStringLiteral("Закрыть"), QRect(0, 486, 601, 40));
     Button2->setFont(UiFont(SansSerifFamily, 32, FontStyle::Bold | FontStyle::Underline));
-    SetTextColour(Button2, QColor(255, 0, 0));
+    SetTextColour(Button2, Red);
     OnClick(Button2, this, &TForm1::Button2Click);
 
     PageControl1 = new QTabWidget(this);
