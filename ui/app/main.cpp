@@ -1,5 +1,5 @@
 // Start-up of Гибомер: the toolkit, the arithmetic mode, the application's version and
-// desktop entry, the look (StartUp.h), the decimal separator, the main window and the terms
+// desktop entry, the look (app/StartUp.h), the decimal separator, the main window and the terms
 // window, then the event loop until the main window closes. Nothing is read or written
 // anywhere.
 //

@@ -9,7 +9,7 @@
 //   at exactly that character height. Bold is Wine's Tahoma Bold (the Windows face's
 //   widths) with heavier strokes: Wine's face alone is only spaced wider than the regular,
 //   not heavier. At a pixel ratio of 1 the font engine emboldens it; at any other ratio its
-//   outlines are thickened when it is registered (ThickenedOutlines.h).
+//   outlines are thickened when it is registered (fontfiles/ThickenedOutlines.h).
 // - "Tahoma": Wine's tahomabd.ttf, made heavier the same way (the program only draws Tahoma
 //   bold), and tahoma.ttf as its regular.
 // - "Comic Sans MS": Comic Neue registered under that name (a substitution where its file is
