@@ -1,7 +1,7 @@
 // The floor of the start-up benchmark: the least a Qt Widgets program does before its first
 // picture, an empty window of the main window's size.
 #include "FirstPaint.h"
-#include "Teh.h"
+#include "windows/Teh.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,9 +1,9 @@
-// The program's start-up up to its first picture, as ui/main.cpp has it (the pages built
+// The program's start-up up to its first picture, as ui/app/main.cpp has it (the pages built
 // after the first paint are not waited for), ending at the first paint of the main window.
-#include "DecimalSeparator.h"
 #include "FirstPaint.h"
-#include "StartUp.h"
-#include "Teh.h"
+#include "app/StartUp.h"
+#include "pages/DecimalSeparator.h"
+#include "windows/Teh.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #include "ModalWatchdog.h"
 
-#include "Messages.h"
+#include "messages/Messages.h"
 
 #include <QApplication>
 #include <QPointer>

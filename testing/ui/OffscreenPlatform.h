@@ -1,6 +1,7 @@
 #pragma once
 // The platform of a test program or test tool, chosen before its QApplication exists: the
 // offscreen one unless the environment chose another.
+#include <QByteArray>
 #include <QtGlobal>
 
 namespace gibomer::test {

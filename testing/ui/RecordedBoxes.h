@@ -1,6 +1,6 @@
 #pragma once
 // Notice and error boxes that record their texts instead of showing them.
-#include "Messages.h"
+#include "messages/Messages.h"
 
 #include <QList>
 #include <QString>

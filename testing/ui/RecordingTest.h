@@ -1,9 +1,9 @@
 #pragma once
 // The base of a test class whose cases record the notice and error boxes instead of showing
 // them and fail on any modal box they did not expect.
-#include "Messages.h"
 #include "ModalWatchdog.h"
 #include "RecordedBoxes.h"
+#include "messages/Messages.h"
 
 #include <QObject>
 

@@ -2,7 +2,7 @@
 // The main function of a UI test program: the offscreen platform, the program's own
 // start-up, then the test class's cases.
 #include "OffscreenPlatform.h"
-#include "StartUp.h"
+#include "app/StartUp.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "UserActions.h"
 
-#include "DevelopmentPage.h"
-#include "Look.h"
+#include "look/Look.h"
+#include "pages/DevelopmentPage.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #pragma once
 // The main window as a user handles it: shown and active, fields typed into, buttons and
 // tabs clicked with the mouse, the focus moved with Tab.
-#include "DecimalSeparator.h"
-#include "Teh.h"
+#include "pages/DecimalSeparator.h"
+#include "windows/Teh.h"
 
 #include <QList>
 #include <QMetaType>

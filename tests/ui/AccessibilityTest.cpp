@@ -6,13 +6,13 @@
 // Qt passes accessibility events on only while a platform accessibility bridge is active,
 // which the offscreen platform never has: the announcement tests (resultAnnounced,
 // failedCalculationNotAnnounced) run under run-with-atspi.sh, the others anywhere.
-#include "AccessibleNames.h"
 #include "CaseChoice.h"
-#include "DevelopmentPage.h"
-#include "WeightPage.h"
-#include "ResultCaption.h"
 #include "UiTest.h"
-#include "Unit2.h"
+#include "accessibility/AccessibleNames.h"
+#include "pages/DevelopmentPage.h"
+#include "pages/WeightPage.h"
+#include "widgets/ResultCaption.h"
+#include "windows/Unit2.h"
 
 #include <QAccessible>
 #include <QMenu>

@@ -17,16 +17,16 @@
 //
 // The drawing run writes each window into OUTDIR/NAME.png and, into OUTDIR/texts.txt, one line
 // "NAME x y width height" per text drawn in it (device pixels): where the contrast is measured.
-#include "DecimalSeparator.h"
-#include "DevelopmentPage.h"
-#include "MiscPage.h"
+#include "pages/DecimalSeparator.h"
+#include "pages/DevelopmentPage.h"
+#include "pages/MiscPage.h"
 #include "ModalWatchdog.h"
 #include "OffscreenPlatform.h"
-#include "StartUp.h"
-#include "SubPages.h"
-#include "Teh.h"
-#include "Unit2.h"
-#include "WeightPage.h"
+#include "app/StartUp.h"
+#include "pages/SubPages.h"
+#include "windows/Teh.h"
+#include "windows/Unit2.h"
+#include "pages/WeightPage.h"
 
 #include <QAbstractButton>
 #include <QApplication>

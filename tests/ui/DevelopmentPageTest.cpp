@@ -4,12 +4,12 @@
 // the keyboard.
 #include "CaseChoice.h"
 #include "Drawings.h"
-#include "DevelopmentPage.h"
-#include "DrawingBox.h"
 #include "ExpectedBoxTexts.h"
-#include "Fonts.h"
-#include "SubPages.h"
 #include "UiTest.h"
+#include "look/Fonts.h"
+#include "pages/DevelopmentPage.h"
+#include "pages/SubPages.h"
+#include "widgets/DrawingBox.h"
 
 #include <QApplication>
 #include <QFile>

@@ -6,12 +6,12 @@
 //   Form1-TabSheet2-TabSheetN-long.png     with results far too long for their place
 //
 // Run it with QT_SCALE_FACTOR=2 to see the drawings on a screen of twice the density.
-#include "DecimalSeparator.h"
-#include "DevelopmentPage.h"
-#include "Messages.h"
 #include "RenderSupport.h"
-#include "SubPages.h"
-#include "Teh.h"
+#include "messages/Messages.h"
+#include "pages/DecimalSeparator.h"
+#include "pages/DevelopmentPage.h"
+#include "pages/SubPages.h"
+#include "windows/Teh.h"
 
 #include <QApplication>
 

@@ -2,10 +2,10 @@
 // asked for, the captions come out at the sizes they were drawn for, the tab under the
 // pointer is highlighted; and the regional setting's decimal symbol is read as one character.
 #include "CaseChoice.h"
-#include "Fonts.h"
-#include "ResultCaption.h"
 #include "UiTest.h"
-#include "WeightPage.h"
+#include "look/Fonts.h"
+#include "pages/WeightPage.h"
+#include "widgets/ResultCaption.h"
 
 #include <QFontInfo>
 #include <QPainter>

@@ -1,8 +1,8 @@
 // The main window: its frame and place, the page control, the close button, the keyboard
 // (focus at start, Esc, Enter and Space, the tab order) and the decimal separator.
-#include "Fonts.h"
 #include "UiTest.h"
-#include "WeightPage.h"
+#include "look/Fonts.h"
+#include "pages/WeightPage.h"
 
 #include <QApplication>
 #include <QLineEdit>

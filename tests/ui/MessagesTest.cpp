@@ -3,9 +3,9 @@
 // wrapper that keeps every exception out of the event loop.
 #include "CalcErrors.h"
 #include "ExpectedBoxTexts.h"
-#include "Handlers.h"
 #include "UiTest.h"
-#include "WeightPage.h"
+#include "messages/Handlers.h"
+#include "pages/WeightPage.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,10 +1,10 @@
 // The "Всякое" page and the terms window: the joke notice, the terms window's modality,
 // its fixed text, its place, and where the focus goes when it closes.
 #include "ExpectedBoxTexts.h"
-#include "MiscPage.h"
-#include "TermsText.h"
 #include "UiTest.h"
-#include "Unit2.h"
+#include "pages/MiscPage.h"
+#include "windows/TermsText.h"
+#include "windows/Unit2.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -26,7 +26,7 @@ class MiscPageTest : public RecordingTest {
     {
         form_ = ShowForm();
         form2_ = std::make_unique<TForm2>(form_.get());
-        form_->TabSheet12->SetTermsWindow(form2_.get());
+        connect(form_->TabSheet12, &MiscPage::TermsRequested, form2_.get(), &TForm2::exec);
         form_->PageControl1->setCurrentWidget(form_->TabSheet12);
         return *form_->TabSheet12;
     }

@@ -4,9 +4,9 @@
 // (or, on a screen too small for it, starts at its edge), and where the screen has room, the main window and the terms window are exactly at their
 // places. GIBOMER_EXPECTED_PLACES names, in the X server's pixels, where the main window
 // and the terms window must be ("x,y x,y"), when the case knows it.
-#include "MiscPage.h"
+#include "pages/MiscPage.h"
 #include "UiTest.h"
-#include "Unit2.h"
+#include "windows/Unit2.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -20,14 +20,15 @@
 // caption the window gains is reported without a change here.
 //
 // or {"error": "..."} when the case cannot be carried out (bad JSON, an unknown control).
-#include "DecimalSeparator.h"
-#include "Messages.h"
 #include "OffscreenPlatform.h"
 #include "RecordedBoxes.h"
-#include "ResultCaption.h"
-#include "StartUp.h"
-#include "Teh.h"
 #include "UserActions.h"
+#include "app/StartUp.h"
+#include "messages/Messages.h"
+#include "pages/DecimalSeparator.h"
+#include "pages/SubPages.h"
+#include "widgets/ResultCaption.h"
+#include "windows/Teh.h"
 
 #include <QAbstractButton>
 #include <QApplication>

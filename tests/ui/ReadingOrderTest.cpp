@@ -2,11 +2,11 @@
 // arc and the eight developments. The plan and the texts are the core tests' own
 // (ReadingOrderPlan.h); here they go into the fields by name and the button is clicked, so
 // that a handler passing its fields to the core in the wrong order fails as well.
-#include "DevelopmentPage.h"
 #include "ExpectedBoxTexts.h"
 #include "ReadingOrderPlan.h"
-#include "ResultCaption.h"
 #include "UiTest.h"
+#include "pages/DevelopmentPage.h"
+#include "widgets/ResultCaption.h"
 
 #include <QApplication>
 #include <QTest>

@@ -2,11 +2,11 @@
 // (Form1-TabSheet1.png, ...), and the weight page once more with results in every caption,
 // one of them too long for its panel (Form1-TabSheet1-results.png), and the terms window
 // (Form2.png).
-#include "DecimalSeparator.h"
 #include "RenderSupport.h"
-#include "Teh.h"
-#include "Unit2.h"
-#include "WeightPage.h"
+#include "pages/DecimalSeparator.h"
+#include "pages/WeightPage.h"
+#include "windows/Teh.h"
+#include "windows/Unit2.h"
 
 #include <QApplication>
 

@@ -3,7 +3,7 @@
 // unless a platform was chosen), the output folder from the command line, and saving a
 // window's picture as a PNG file.
 #include "OffscreenPlatform.h"
-#include "StartUp.h"
+#include "app/StartUp.h"
 
 #include <QApplication>
 #include <QDir>

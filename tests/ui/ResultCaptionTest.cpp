@@ -5,11 +5,11 @@
 // number can give fits at the floor in every place; no part of a covered caption shows; the
 // caption's menu copies the whole result; the caption is never a Tab stop.
 #include "CaseChoice.h"
-#include "DevelopmentPage.h"
-#include "Fonts.h"
-#include "ResultCaption.h"
 #include "UiTest.h"
-#include "WeightPage.h"
+#include "look/Fonts.h"
+#include "pages/DevelopmentPage.h"
+#include "pages/WeightPage.h"
+#include "widgets/ResultCaption.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

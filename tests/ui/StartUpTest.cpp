@@ -1,12 +1,12 @@
 // Start-up builds the weight page before the first paint and the other pages right after it.
 // The window that results must be the window built all at once: the same controls, the
 // same tab stops in the same order and the same names for screen readers.
-#include "DevelopmentPage.h"
-#include "DrawingBox.h"
-#include "MiscPage.h"
 #include "UiTest.h"
-#include "Version.h"
-#include "WeightPage.h"
+#include "app/Version.h"
+#include "pages/DevelopmentPage.h"
+#include "pages/MiscPage.h"
+#include "pages/WeightPage.h"
+#include "widgets/DrawingBox.h"
 
 #include <QApplication>
 #include <QSignalSpy>

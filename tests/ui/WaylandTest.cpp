@@ -4,11 +4,11 @@
 // request to take the whole screen leaves each window as it was; the weight example
 // computes, the terms window opens and closes, and "Закрыть" ends the program's loop with
 // status 0.
-#include "Look.h"
-#include "MiscPage.h"
+#include "look/Look.h"
+#include "pages/MiscPage.h"
 #include "UiTest.h"
-#include "Unit2.h"
-#include "WeightPage.h"
+#include "windows/Unit2.h"
+#include "pages/WeightPage.h"
 
 #include <QLineEdit>
 #include <QRegularExpression>

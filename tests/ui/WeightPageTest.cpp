@@ -1,10 +1,10 @@
 // The weight page: its controls in their initial state and places, the four weight buttons
 // with their results and errors, the material rule, the density panel's keyboard, and the
 // result captions (shrinking to fit, selectable).
-#include "Fonts.h"
 #include "ExpectedBoxTexts.h"
 #include "UiTest.h"
-#include "WeightPage.h"
+#include "look/Fonts.h"
+#include "pages/WeightPage.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,11 +1,11 @@
 // What the window manager receives, read back from a real X server (xprop on Xvfb, started
 // by CTest): each window's title exactly as given, nothing appended, and the icons: the
 // program icon on the main window and the boxes, none on the terms window.
-#include "Look.h"
 #include "ExpectedBoxTexts.h"
-#include "Messages.h"
 #include "UiTest.h"
-#include "Unit2.h"
+#include "look/Look.h"
+#include "messages/Messages.h"
+#include "windows/Unit2.h"
 
 #include <QProcess>
 #include <QTest>

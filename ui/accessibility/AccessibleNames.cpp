@@ -1,0 +1,200 @@
+#include "accessibility/AccessibleNames.h"
+
+#include "MaterialDensities.h"
+#include "accessibility/AccessibleRoles.h"
+#include "pages/SubPages.h"
+#include "widgets/ResultCaption.h"
+
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace gibomer {
+
+namespace {
+
+// What each material radio button is, beyond its material.
+constexpr const char* Material = "материал; выбор заносит его плотность в поле «Плотность»";
+
+// In the order of the pages and their tab order: up to the density field, then the
+// materials, then the rest.
+constexpr AccessibleName BeforeMaterials[] = {
+    // The main window: the frame around the pages, the pages, the close button.
+    {"Panel9", "Рамка страниц", nullptr},
+    {"PageControl1", "Страницы", nullptr},
+    {"TabSheet1", "Расчет веса", nullptr},
+    {"TabSheet2", "Расчет развертки", nullptr},
+    {"TabSheet12", "Всякое", nullptr},
+    {"Button2", "Закрыть", nullptr},
+
+    // The weight page: sheet.
+    {"Panel1", "Лист", nullptr},
+    {"Edit1", "Лист, толщина, мм", nullptr},
+    {"Edit2", "Лист, ширина, мм", nullptr},
+    {"Edit3", "Лист, длина, мм", nullptr},
+    {"Edit8", "Лист, количество, шт.", nullptr},
+    {"Button1", "Лист, расчет", nullptr},
+    {"Label6", "Лист, результат, кг", nullptr},
+    // Round bar.
+    {"Panel2", "Пруток", nullptr},
+    {"Edit4", "Пруток, диаметр, мм", nullptr},
+    {"Edit5", "Пруток, длина, мм", nullptr},
+    {"Edit9", "Пруток, количество, шт.", nullptr},
+    {"Button3", "Пруток, расчет", nullptr},
+    {"Label11", "Пруток, результат, кг", nullptr},
+    // Pipe.
+    {"Panel4", "Труба", nullptr},
+    {"Edit12", "Труба, наружный диаметр, мм", nullptr},
+    {"Edit13", "Труба, внутренний диаметр, мм", nullptr},
+    {"Edit14", "Труба, длина, мм", nullptr},
+    {"Edit15", "Труба, количество, шт.", nullptr},
+    {"Button5", "Труба, расчет", nullptr},
+    {"Label27", "Труба, результат, кг", nullptr},
+    // Hexagon bar.
+    {"Panel3", "Шестигранник", nullptr},
+    {"Edit6", "Шестигранник, размер под ключ, мм", nullptr},
+    {"Edit7", "Шестигранник, длина, мм", nullptr},
+    {"Edit10", "Шестигранник, количество, шт.", nullptr},
+    {"Button4", "Шестигранник, расчет", nullptr},
+    {"Label17", "Шестигранник, результат, кг", nullptr},
+    // Density and materials.
+    {"Panel5", "Плотность и материалы", nullptr},
+    {"Edit11", "Плотность, г/см³",
+     "общая для листа, прутка, трубы и шестигранника; выбор материала заносит сюда его плотность"},
+    // (the material radio buttons follow, from the density table)
+};
+
+constexpr AccessibleName AfterMaterials[] = {
+    // The development page: the parts, and the bend panel for every part. Each sub-page, its
+    // drawing and its result are named by its part, from the sub-page table (see below).
+    {"PageControl2", "Детали", nullptr},
+    {"Panel6", "Гиб", "радиус и толщина для всех деталей, длина дуги одного гиба"},
+    {"Edit16", "Гиб, радиус R, мм", "внутренний радиус гиба, для всех деталей"},
+    {"Edit17", "Гиб, толщина S, мм", "толщина листа, для всех деталей"},
+    {"Button6", "Расчет дуги", nullptr},
+    {"Label40", "Дуга, мм", "длина развертки одного гиба на 90°"},
+    // "1 Гиб".
+    {"Edit18", "1 Гиб, L, мм", "от свободного края горизонтальной полки до наружной грани вертикальной"},
+    {"Edit19", "1 Гиб, L1, мм", "от нижней грани горизонтальной полки до свободного края вертикальной"},
+    {"Button7", "1 Гиб, развертка", nullptr},
+    // "2 Гиба", the U channel; its tab caption is shared with the Z offset's.
+    {"Edit20", "2 Гиба П-образная, L1, мм", "внутренняя ширина между полками"},
+    {"Edit21", "2 Гиба П-образная, H, мм", "от свободных краев полок до наружной грани стенки"},
+    {"Button8", "2 Гиба П-образная, развертка", nullptr},
+    // "2 Гиба", the Z offset.
+    {"Edit22", "2 Гиба Z-образная, L, мм", "общая длина от свободного края верхней полки до свободного края нижней"},
+    {"Edit23", "2 Гиба Z-образная, L1, мм", "от свободного края верхней полки до правой грани стенки"},
+    {"Edit24", "2 Гиба Z-образная, H, мм", "общая высота от нижней грани нижней полки до верхней грани верхней"},
+    {"Button9", "2 Гиба Z-образная, расчет", nullptr},
+    // "3 Гиба".
+    {"Edit25", "3 Гиба, L, мм", "общая длина от наружной грани левой полки до свободного края нижней полки"},
+    {"Edit26", "3 Гиба, L1, мм", "внутренняя ширина верха, от левой полки до правой стенки"},
+    {"Edit27", "3 Гиба, H, мм", "общая высота от нижней грани нижней полки до верхней грани верха"},
+    {"Edit28", "3 Гиба, H1, мм", "от свободного края левой полки до верхней грани верха"},
+    {"Button10", "3 Гиба, расчет", nullptr},
+    // "4 Гиба".
+    {"Edit29", "4 Гиба, L, мм", "общая длина между свободными краями полок"},
+    {"Edit30", "4 Гиба, L1, мм", "внутренняя ширина верха между стенками"},
+    {"Edit31", "4 Гиба, H, мм", "от нижней грани полок до верхней грани верха"},
+    {"Button11", "4 Гиба, расчет", nullptr},
+    // "Короб 1".
+    {"Edit32", "Короб 1, L, мм", "наружная ширина"},
+    {"Edit33", "Короб 1, L1, мм", "наружная высота"},
+    {"Button12", "Короб 1, расчет", nullptr},
+    // "Короб 2".
+    {"Edit34", "Короб 2, L, мм", "наружная ширина"},
+    {"Edit35", "Короб 2, L1, мм", "наружная высота"},
+    {"Edit36", "Короб 2, L2, мм", "ширина щели между концами заготовки"},
+    {"Button13", "Короб 2, расчет", nullptr},
+    // "Петля": the drawing only.
+    // "Кольцо". The second field has no caption on screen; the drawing calls it S.
+    {"Edit37", "Кольцо, диаметр D, мм", "внутренний диаметр"},
+    {"Button14", "Кольцо, расчет", nullptr},
+    {"Edit38", "Кольцо, толщина S, мм", "поле под полем D, без подписи; прибавляется к D"},
+
+    // The miscellany page.
+    {"Button15", "ОЙ", nullptr},
+    {"Button16", "Лицензионное соглашение", nullptr},
+    {"Panel7", "Пустая панель", nullptr},
+
+    // The terms window.
+    {"Memo1", "Лицензионное соглашение, текст", nullptr},
+};
+
+// Both parts with a radio button for every material between them, each named by its
+// material as the density table writes it beside the button.
+template <std::size_t Before, std::size_t After>
+constexpr auto WithMaterials(const AccessibleName (&before)[Before], const AccessibleName (&after)[After])
+{
+    std::array<AccessibleName, Before + MaterialDensities.size() + After> table{};
+    auto next = std::copy(std::begin(before), std::end(before), table.begin());
+    for (const MaterialDensity& material : MaterialDensities)
+        *next++ = AccessibleName{material.option, material.caption, Material};
+    std::copy(std::begin(after), std::end(after), next);
+    return table;
+}
+
+// The whole table: the written-out names with the materials', then for each sub-page of
+// the development page the names made from its part: the sub-page (and so its tab) "2 Гиба
+// П-образная", its drawing "Чертеж: 2 Гиба П-образная" and its result "Развертка 2 Гиба
+// П-образная, результат, мм".
+const std::vector<AccessibleName>& Table()
+{
+    static std::deque<std::string> texts; // the made names, kept in place for the program's life
+    static const std::vector<AccessibleName> table = [] {
+        constexpr auto written = WithMaterials(BeforeMaterials, AfterMaterials);
+        std::vector<AccessibleName> entries(written.begin(), written.end());
+        for (const SubPage& part : SubPages) {
+            const std::string name = part.part;
+            entries.push_back({part.page, part.part, nullptr});
+            entries.push_back({part.image, texts.emplace_back("Чертеж: " + name), nullptr});
+            if (part.result)
+                entries.push_back({part.result, texts.emplace_back("Развертка " + name + ", результат, мм"), nullptr});
+        }
+        return entries;
+    }();
+    return table;
+}
+
+} // namespace
+
+std::span<const AccessibleName> AccessibleNames()
+{
+    return Table();
+}
+
+void ApplyAccessibleNames(QWidget* window)
+{
+    InstallAccessibleRoles();
+    for (const AccessibleName& entry : Table()) {
+        const QString object = QString::fromLatin1(entry.object.data(), qsizetype(entry.object.size()));
+        QWidget* widget = window->objectName() == object ? window : window->findChild<QWidget*>(object);
+        if (!widget)
+            continue;
+        const QString name = QString::fromUtf8(entry.name.data(), qsizetype(entry.name.size()));
+        const QString description = entry.description ? QString::fromUtf8(entry.description) : QString();
+        if (auto* caption = qobject_cast<ResultCaption*>(widget))
+            caption->SetAccessiblePurpose(name, description);
+        else
+            widget->setAccessibleName(name);
+        if (!description.isEmpty())
+            widget->setAccessibleDescription(description);
+        // A page of a tab control: its tab is read with the same name.
+        if (auto* stack = qobject_cast<QStackedWidget*>(widget->parentWidget())) {
+            if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) {
+                const int index = tabs->indexOf(widget);
+                if (index >= 0)
+                    tabs->tabBar()->setAccessibleTabName(index, name);
+            }
+        }
+    }
+}
+
+} // namespace gibomer

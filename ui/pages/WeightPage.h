@@ -1,0 +1,103 @@
+#pragma once
+// The weight page "Расчет веса": the weights of sheet, round bar, hexagon bar and pipe, one
+// panel each, and the density panel with the density field all four read and the fifteen
+// materials that fill it.
+#include "pages/CalculatorPage.h"
+#include "widgets/Controls.h"
+#include "widgets/ResultCaption.h"
+
+#include <QRadioButton>
+
+#include <array>
+
+namespace gibomer {
+
+struct Weighing;
+
+class WeightPage : public CalculatorPage {
+    Q_OBJECT
+public:
+    explicit WeightPage(const DecimalSeparator& separator, QWidget* parent = nullptr);
+
+    QList<QWidget*> TabOrder() const override;
+
+    // Sheet.
+    BevelPanel* Panel1{};
+    QLabel *Label1{}, *Label2{}, *Label3{}, *Label4{}, *Label19{}, *Label5{}, *Label35{};
+    ResultCaption* Label6{};
+    LineEdit *Edit1{}, *Edit2{}, *Edit3{}, *Edit8{};
+    PushButton* Button1{};
+    // Round bar.
+    BevelPanel* Panel2{};
+    QLabel *Label8{}, *Label9{}, *Label10{}, *Label20{}, *Label15{}, *Label37{};
+    ResultCaption* Label11{};
+    LineEdit *Edit4{}, *Edit5{}, *Edit9{};
+    PushButton* Button3{};
+    // Hexagon bar.
+    BevelPanel* Panel3{};
+    QLabel *Label12{}, *Label13{}, *Label14{}, *Label21{}, *Label16{}, *Label38{};
+    ResultCaption* Label17{};
+    LineEdit *Edit6{}, *Edit7{}, *Edit10{};
+    PushButton* Button4{};
+    // Pipe.
+    BevelPanel* Panel4{};
+    QLabel *Label7{}, *Label22{}, *Label23{}, *Label24{}, *Label25{}, *Label26{}, *Label36{};
+    ResultCaption* Label27{};
+    LineEdit *Edit12{}, *Edit13{}, *Edit14{}, *Edit15{};
+    PushButton* Button5{};
+    // Density and materials (the numbering skips 15).
+    BevelPanel* Panel5{};
+    QRadioButton *RadioButton1{}, *RadioButton2{}, *RadioButton3{}, *RadioButton4{}, *RadioButton5{},
+        *RadioButton6{}, *RadioButton7{}, *RadioButton8{}, *RadioButton9{}, *RadioButton10{},
+        *RadioButton11{}, *RadioButton12{}, *RadioButton13{}, *RadioButton14{}, *RadioButton16{};
+    QLabel* Label18{};
+    LineEdit* Edit11{};
+
+public slots:
+    void Button1Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void RadioButton4Click();
+    void RadioButton5Click();
+    void RadioButton6Click();
+    void RadioButton7Click();
+    void RadioButton8Click();
+    void RadioButton9Click();
+    void RadioButton10Click();
+    void RadioButton11Click();
+    void RadioButton12Click();
+    void RadioButton13Click();
+    void RadioButton14Click();
+    void RadioButton16Click();
+
+protected:
+    void BuildControls() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The density field's number, keeping the text it was read from.
+    NumberReader DensityReader(QString& read) const;
+    // Writes the weight into its caption, explained by how it was reached.
+    void ShowWeight(ResultCaption* caption, const Weighing& weighing, const QString& densityText);
+
+    void BuildSheet();
+    void BuildRoundBar();
+    void BuildHexagonBar();
+    void BuildPipe();
+    void BuildDensity();
+
+    // The material rule: when the option is checked, its material's density replaces the
+    // density field's text.
+    void ChooseMaterial(QRadioButton* option);
+    // Arrow keys on a radio button walk the density panel's controls in their tab order.
+    void WalkDensityPanel(QWidget* from, bool forward);
+
+    std::array<QRadioButton*, 15> materials_{};
+    QList<QWidget*> densityOrder_;
+};
+
+} // namespace gibomer
