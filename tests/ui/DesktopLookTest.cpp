@@ -8,9 +8,8 @@
 //   and size, must keep its colours: the ground and the ink of each of its texts;
 // - every text drawn, on either desktop, must stand out from its ground, the error box's, a
 //   result's tooltip's and the right-click menu's included (these three may follow the
-//   desktop): at least 4.5 : 1 (WCAG's contrast ratio, measured on the drawn pixels). The
-//   shop's pure red cannot reach that on any light ground (4.0 : 1 even on white; 3.5 : 1 on
-//   the grey face); red texts are held to 3.4 : 1, which red on a dark ground fails.
+//   desktop): at least 4.5 : 1 (WCAG's contrast ratio, measured on the drawn pixels), the
+//   red results included.
 //
 //   DesktopLookTest SETUP SCRIPT [Qt Test arguments]   the test: SETUP is gtk3, kde or qt6ct
 //   DesktopLookTest --draw OUTDIR                      draws every window into OUTDIR
@@ -299,11 +298,9 @@ Text Measure(const QImage& picture, const QRect& place)
     return text;
 }
 
-// Whether the text is drawn in the shop's pure red, which no light ground lets reach
-// 4.5 : 1: its strokes' full colour within a few levels of it.
-bool ShopRed(QRgb ink) { return qRed(ink) >= 0xf0 && qGreen(ink) <= 0x20 && qBlue(ink) <= 0x20; }
 
-double LeastContrast(const Text& text) { return ShopRed(text.ink) ? 3.4 : 4.5; }
+// WCAG's least contrast for body text, which every text of the windows must reach.
+constexpr double LeastContrast = 4.5;
 
 // One drawing run: its pictures by name and the places of their texts.
 struct Drawn {
@@ -396,7 +393,7 @@ class DesktopLookTest : public QObject {
         QStringList faint;
         for (const QRect& place : places) {
             const Text text = Measure(picture, place);
-            if (text.contrast < LeastContrast(text))
+            if (text.contrast < LeastContrast)
                 faint.append(QStringLiteral("(%1, %2 %3×%4) %5")
                                  .arg(place.x())
                                  .arg(place.y())

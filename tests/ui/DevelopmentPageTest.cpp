@@ -337,7 +337,7 @@ private slots:
             bool bold, underline;
             QColor colour;
         };
-        const QColor red(255, 0, 0);
+        const QColor red(208, 0, 0);
         const QMap<QString, Type> types{
             {QStringLiteral("dimension"), {19, false, false, QApplication::palette().color(QPalette::WindowText)}},
             {QStringLiteral("arc"), {19, true, false, red}},
@@ -372,7 +372,7 @@ private slots:
             QVERIFY(button->font().bold());
             QVERIFY(button->font().underline());
             QVERIFY(!button->isDefault());
-            const QColor expected = button == page.Button7 ? QColor(255, 0, 0) : buttonText;
+            const QColor expected = button == page.Button7 ? QColor(208, 0, 0) : buttonText;
             QCOMPARE(button->palette().color(QPalette::ButtonText), expected);
         }
     }

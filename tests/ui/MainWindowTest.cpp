@@ -48,7 +48,7 @@ private slots:
         QCOMPARE(font.pixelSize(), 32);
         QVERIFY(font.bold());
         QVERIFY(font.underline());
-        QCOMPARE(form->Button2->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+        QCOMPARE(form->Button2->palette().color(QPalette::ButtonText), QColor(208, 0, 0));
         QVERIFY(!form->Button2->isDefault());
         QVERIFY(!form->Button2->autoDefault());
         QCOMPARE(form->PageControl1->geometry(), QRect(3, 3, 590, 478));

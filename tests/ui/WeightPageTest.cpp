@@ -165,9 +165,9 @@ private slots:
         };
         const QColor windowText = QApplication::palette().color(QPalette::WindowText);
         const QMap<QString, Type> types{
-            {QStringLiteral("title"), {ComicFamily, 16, false, false, false, QColor(255, 0, 0)}},
+            {QStringLiteral("title"), {ComicFamily, 16, false, false, false, QColor(208, 0, 0)}},
             {QStringLiteral("field"), {SansSerifFamily, 16, false, false, false, windowText}},
-            {QStringLiteral("result"), {SansSerifFamily, 16, true, false, true, QColor(255, 0, 0)}},
+            {QStringLiteral("result"), {SansSerifFamily, 16, true, false, true, QColor(208, 0, 0)}},
             {QStringLiteral("unit"), {SansSerifFamily, 11, false, false, false, windowText}},
             {QStringLiteral("density"), {SansSerifFamily, 21, true, true, true, QColor(128, 0, 0)}},
         };
@@ -204,7 +204,7 @@ private slots:
         QCOMPARE(density.family(), TahomaFamily);
         QCOMPARE(density.pixelSize(), 32);
         QVERIFY(density.bold());
-        QCOMPARE(page.Edit11->palette().color(QPalette::Text), QColor(255, 0, 0));
+        QCOMPARE(page.Edit11->palette().color(QPalette::Text), QColor(208, 0, 0));
         QCOMPARE(page.Edit11->palette().color(QPalette::Base), QColor(255, 251, 240));
         QVERIFY(!page.Edit11->hasFrame());
         QVERIFY(!page.Edit11->AutoSelect());
