@@ -1,13 +1,18 @@
 # cmake -DLINTIAN=... -DDEB_DIR=... -DACCEPTED=... -P Lintian.cmake
-# Runs `lintian -EvIL +pedantic` (every tag, experimental ones too) on the .deb in DEB_DIR:
-# no error and no warning may be left, and every tag of a lower level must be listed in
-# ACCEPTED with the reason it stays.
+# Runs `lintian -EvIL +pedantic` (every tag, experimental ones too) on the .changes in
+# DEB_DIR, so on the source package and on every binary package it lists: no error and no
+# warning may be left, and every tag of a lower level must be listed in ACCEPTED with the
+# reason it stays.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/Compare.cmake)
 
-the_package("${DEB_DIR}" deb)
+file(GLOB changes "${DEB_DIR}/*.changes")
+list(LENGTH changes count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "expected one .changes in ${DEB_DIR}, found ${count}: ${changes}")
+endif()
 # lintian's own remark about running as root goes to stderr and is no finding.
-run_checked(report "${LINTIAN}" -EvIL +pedantic --fail-on none --color never "${deb}")
+run_checked(report "${LINTIAN}" -EvIL +pedantic --fail-on none --color never "${changes}")
 
 read_expected_lines("${ACCEPTED}" accepted_lines)
 set(accepted "")
