@@ -57,14 +57,13 @@ require_build_depends() {
 # What the fuzz targets need (the core alone, built with clang and its libFuzzer and
 # sanitizer runtimes).
 FUZZ_PACKAGES=(cmake ninja-build clang libclang-rt-14-dev)
-# What the tests need on top: the desktop entry's and the AppStream validators, for the
-# .deb's checks debhelper (the tests build the package), dpkg-parsechangelog (dpkg-dev),
-# file and lintian, for the
-# accessibility announcements an X server, a D-Bus session and the accessibility bus
-# (tests/ui/run-with-atspi.sh), and xprop (x11-utils) to read the window titles back from
-# the X server.
+# What the tests need on top: the desktop entry's and the AppStream validators; for the
+# package's checks what building it needs (dpkg-dev, debhelper, build-essential), file and
+# lintian; for the accessibility announcements an X server, a D-Bus session and the
+# accessibility bus (tests/ui/run-with-atspi.sh); and xprop (x11-utils) to read the window
+# titles back from the X server.
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev
-               debhelper file lintian xvfb xauth x11-utils dbus-daemon dbus-bin at-spi2-core)
+               debhelper build-essential file lintian xvfb xauth x11-utils dbus-daemon dbus-bin at-spi2-core)
 # What the Windows build of the core and its tests needs: the mingw-w64 cross compiler (GCC
 # keeps the 80-bit long double there), 64-bit Wine to run the tests, and GoogleTest's
 # sources (googletest, in TEST_PACKAGES) to build it with the same compiler.
