@@ -29,24 +29,46 @@ require_packages() {
 
 # What building the program needs.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libfreetype-dev)
-# What the program needs when it runs: the Windows-style fonts it is drawn with and Qt's
-# Russian translations.
-RUNTIME_PACKAGES=(fonts-wine fonts-comic-neue fonts-dejavu-core qt6-translations-l10n)
+# The packages the Debian package names in Depends, besides its libraries (debian/control
+# holds the list): the Windows-style fonts the program is drawn with and Qt's Russian
+# translations. Printed one a line.
+runtime_depends() {
+  awk '/^Package: gibomer$/ { stanza = 1; next }
+       stanza && /^$/ { stanza = 0 }
+       stanza && /^[A-Za-z-]+:/ { field = /^Depends:/; sub(/^Depends:/, "") }
+       stanza && field { print }' "$(dirname "${BASH_SOURCE[0]}")/../debian/control" |
+    tr ',' '\n' | sed -E 's/\([^)]*\)//; s/^[[:space:]]+//; s/[[:space:]]+$//' | grep -v -e '^$' -e '^[$]'
+}
+# What the program needs when it runs: its libraries come with BUILD_PACKAGES.
+mapfile -t RUNTIME_PACKAGES < <(runtime_depends)
+
+# What making the Debian package needs besides the Build-Depends of debian/control.
+PACKAGE_PACKAGES=(dpkg-dev debhelper build-essential)
+# require_build_depends [dpkg-checkbuilddeps OPTIONS...]: installs the Build-Depends of
+# debian/control that dpkg-checkbuilddeps finds missing (the first of alternatives), as
+# require_packages does; run in the directory that holds debian/.
+require_build_depends() {
+  local unmet
+  unmet=$(dpkg-checkbuilddeps "$@" 2>&1 >/dev/null | sed -n 's/.*Unmet build dependencies: //p' |
+          sed -E 's/\([^)]*\)//g; s/\[[^]]*\]//g; s/<[^>]*>//g; s/ *\| *[^ ]+//g')
+  # shellcheck disable=SC2086 # one package name a word
+  [ -z "$unmet" ] || require_packages $unmet
+}
 # What the fuzz targets need (the core alone, built with clang and its libFuzzer and
 # sanitizer runtimes).
 FUZZ_PACKAGES=(cmake ninja-build clang libclang-rt-14-dev)
-# What the tests need on top: the desktop entry's and the AppStream validators, for the
-# .deb's checks dpkg-shlibdeps and dpkg-parsechangelog (dpkg-dev), file and lintian, for the
-# accessibility announcements an X server, a D-Bus session and the accessibility bus
-# (tests/ui/run-with-atspi.sh), xprop and xwininfo (x11-utils) to read the windows' titles
-# and places back from the X server, a window manager (openbox) for the windows' frames,
-# weston with Qt's Wayland platform to run the windows as a native Wayland client
-# (tests/ui/run-in-weston.sh), and two of the desktops' dark colour schemes the windows are
-# drawn under (tests/ui/run-under-desktop.sh: Qt's GTK 3 platform theme and qt6ct; KDE's
-# needs nothing).
-TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev file
-               lintian xvfb xauth x11-utils dbus-daemon dbus-bin at-spi2-core openbox
-               weston qt6-wayland qt6-gtk-platformtheme qt6ct)
+# What the tests need on top: the desktop entry's and the AppStream validators; for the
+# package's checks what building it needs (dpkg-dev, debhelper, build-essential), file and
+# lintian; for the accessibility announcements an X server, a D-Bus session and the
+# accessibility bus (tests/ui/run-with-atspi.sh); xprop and xwininfo (x11-utils) to read the
+# windows' titles and places back from the X server, a window manager (openbox) for the
+# windows' frames; weston with Qt's Wayland platform to run the windows as a native Wayland
+# client (tests/ui/run-in-weston.sh); two of the desktops' dark colour schemes the windows
+# are drawn under (tests/ui/run-under-desktop.sh: Qt's GTK 3 platform theme and qt6ct; KDE's
+# needs nothing); and clang-format for the format check (scripts/check-format.sh).
+TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev
+               debhelper build-essential file lintian xvfb xauth x11-utils dbus-daemon dbus-bin
+               at-spi2-core openbox weston qt6-wayland qt6-gtk-platformtheme qt6ct clang-format)
 # What the Windows build of the core and its tests needs: the mingw-w64 cross compiler (GCC
 # keeps the 80-bit long double there), 64-bit Wine to run the tests, and GoogleTest's
 # sources (googletest, in TEST_PACKAGES) to build it with the same compiler.

@@ -1,20 +1,14 @@
-# cmake -DTREE=... -DOUT=... -DGZIP=... -DDPKG_PARSECHANGELOG=... -DDPKG_DEB=... -DDEB_DIR=...
-#       -P ChangelogAgrees.cmake
-# The package's changelog (TREE, the unpacked .deb) against its AppStream metadata: one
-# entry a release in the same order, the same version, the same day, the release's English
-# notes as the entry's items, and the package's maintainer as the entry's; the newest entry
-# is the package's version.
+# cmake -DCHANGELOG=.../debian/changelog -DCONTROL=.../debian/control -DMETAINFO=...
+#       -DVERSION=... -DDPKG_PARSECHANGELOG=... -P ChangelogAgrees.cmake
+# debian/changelog is the record of releases; the AppStream metadata lists the same ones:
+# one release an entry in the same order, the same version, the same day, the release's
+# English notes as the entry's items, every entry by the package's maintainer (CONTROL).
+# The newest entry is the version of the build (VERSION).
 include(${CMAKE_CURRENT_LIST_DIR}/Compare.cmake)
 
-set(changelog "${OUT}/changelog")
-file(MAKE_DIRECTORY "${OUT}")
-execute_process(COMMAND "${GZIP}" -dc "${TREE}/usr/share/doc/gibomer/changelog.gz" OUTPUT_FILE "${changelog}"
-                COMMAND_ERROR_IS_FATAL ANY)
-the_package("${DEB_DIR}" deb)
-run_checked(package_version "${DPKG_DEB}" -f "${deb}" Version)
-run_checked(maintainer "${DPKG_DEB}" -f "${deb}" Maintainer)
-string(STRIP "${package_version}" package_version)
-string(STRIP "${maintainer}" maintainer)
+set(changelog "${CHANGELOG}")
+file(STRINGS "${CONTROL}" maintainer REGEX "^Maintainer: ")
+string(REGEX REPLACE "^Maintainer: " "" maintainer "${maintainer}")
 
 # dpkg-parsechangelog's FIELD of the entry at OFFSET (0 the newest).
 function(entry_field offset field out)
@@ -34,7 +28,7 @@ function(normalise_items items out)
   set(${out} "${result}" PARENT_SCOPE)
 endfunction()
 
-file(READ "${TREE}/usr/share/metainfo/ru.gibomer.Gibomer.metainfo.xml" xml)
+file(READ "${METAINFO}" xml)
 string(REPLACE ";" "," xml "${xml}")
 string(REPLACE "</release>" ";" releases "${xml}")
 set(offset 0)
@@ -47,16 +41,18 @@ foreach(release IN LISTS releases)
   string(REGEX MATCH "version=\"([^\"]*)\"" ignored "${head}")
   set(version "${CMAKE_MATCH_1}")
   string(REGEX MATCH "date=\"([^\"]*)\"" ignored "${head}")
-  run_checked(release_time date -u -d "${CMAKE_MATCH_1}" +%s)
-  string(STRIP "${release_time}" release_time)
+  set(release_day "${CMAKE_MATCH_1}")
 
   entry_field(${offset} Version entry_version)
   if(NOT entry_version STREQUAL version)
     message(FATAL_ERROR "changelog entry ${offset} is \"${entry_version}\", the metadata's release is ${version}")
   endif()
+  # The entry's day in UTC (dch writes the hour of the upload too).
   entry_field(${offset} Timestamp entry_time)
-  if(NOT entry_time STREQUAL release_time)
-    message(FATAL_ERROR "${version}: the changelog's date (${entry_time}) is not the release's (${release_time})")
+  run_checked(entry_day date -u -d "@${entry_time}" +%Y-%m-%d)
+  string(STRIP "${entry_day}" entry_day)
+  if(NOT entry_day STREQUAL release_day)
+    message(FATAL_ERROR "${version}: the changelog's day (${entry_day}) is not the release's (${release_day})")
   endif()
   entry_field(${offset} Maintainer entry_maintainer)
   if(NOT entry_maintainer STREQUAL maintainer)
@@ -92,6 +88,6 @@ if(NOT extra STREQUAL "")
   message(FATAL_ERROR "the changelog has an entry (${extra}) for no release in the metadata")
 endif()
 entry_field(0 Version newest)
-if(NOT newest STREQUAL package_version)
-  message(FATAL_ERROR "the newest changelog entry is ${newest}, the package is ${package_version}")
+if(NOT newest STREQUAL VERSION)
+  message(FATAL_ERROR "the newest changelog entry is ${newest}, the build's version (project()) is ${VERSION}")
 endif()

@@ -26,9 +26,10 @@ function(read_expected_lines file out)
   set(${out} ${lines} PARENT_SCOPE)
 endfunction()
 
-# The one .deb in DIR: fails unless there is exactly one. OUT receives its path.
+# The one gibomer_*.deb in DIR (not its -dbgsym): fails unless there is exactly one. OUT
+# receives its path.
 function(the_package dir out)
-  file(GLOB debs "${dir}/*.deb")
+  file(GLOB debs "${dir}/gibomer_*.deb")
   list(LENGTH debs count)
   if(NOT count EQUAL 1)
     message(FATAL_ERROR "expected one package in ${dir}, found ${count}: ${debs}")

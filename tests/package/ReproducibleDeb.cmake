@@ -1,71 +1,72 @@
-# cmake -DSOURCE_DIR=... -DWORK=... -DCMAKE=... -DCPACK=... -DDPKG_DEB=... [-DLAUNCHER=...]
-#       -P ReproducibleDeb.cmake
-# Builds the .deb twice from the same sources and checks that the two are byte for byte the
-# same. The two builds differ in what a build may leak: the sources are copied to two
-# places (at different depths, the second copy's files dated otherwise), each is built in
-# a directory of its own, one after the other, so at different times. The build lies in
-# the sources as the presets place it (the generated sources name the sources by the way
-# from the one to the other). Only the program and its package files are built: the preset
-# `program` (no tests, no benchmarks). LAUNCHER, when given, is the compiler launcher
-# (ccache) of both builds.
+# cmake -DSOURCE_DIR=... -DWORK=... -DDEB_DIR=... -DDPKG_DEB=... -P ReproducibleDeb.cmake
+# Builds the packages a second time and checks that they are byte for byte the ones in
+# DEB_DIR (package.deb's build). The second build differs in what a build may leak: its
+# sources are a copy at another place and depth, every file dated otherwise, and it runs
+# later; like the first, it goes through scripts/build-package.sh (dpkg-buildpackage,
+# without the tests).
 include(${CMAKE_CURRENT_LIST_DIR}/Compare.cmake)
 
 file(REMOVE_RECURSE "${WORK}")
-set(sources "${WORK}/one/gibomer" "${WORK}/the/second/gibomer")
-set(debs "")
+set(source "${WORK}/the/second/sources")
+set(out "${WORK}/the/second/packages")
+file(MAKE_DIRECTORY "${source}")
+# The working files, uncommitted changes with them; not the builds or the history.
 file(GLOB entries RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")
-foreach(source IN LISTS sources)
-  # The working files, uncommitted changes with them; not the builds or the history.
-  set(build "${source}/build/program")
-  file(MAKE_DIRECTORY "${source}")
-  foreach(entry IN LISTS entries)
-    if(NOT entry MATCHES "^(build|\\..*)$")
-      run_checked(ignored cp -R "${SOURCE_DIR}/${entry}" "${source}/")
-    endif()
-  endforeach()
-  if(source STREQUAL "${WORK}/the/second/gibomer")
-    run_checked(ignored find "${source}" -exec touch -h -d "2001-02-03 04:05:06" {} +)
+foreach(entry IN LISTS entries)
+  if(NOT entry MATCHES "^(build|\\..*)$")
+    run_checked(ignored cp -R "${SOURCE_DIR}/${entry}" "${source}/")
   endif()
-  set(launcher "")
-  if(LAUNCHER)
-    set(launcher "-DCMAKE_CXX_COMPILER_LAUNCHER=${LAUNCHER}")
-  endif()
-  run_checked(ignored "${CMAKE}" -S "${source}" --preset program ${launcher})
-  run_checked(ignored "${CMAKE}" --build "${build}")
-  run_checked(ignored "${CPACK}" -G DEB --config "${build}/CPackConfig.cmake" -B "${build}/deb")
-  the_package("${build}/deb" deb)
-  list(APPEND debs "${deb}")
 endforeach()
-
-list(GET debs 0 first)
-list(GET debs 1 second)
-file(SHA256 "${first}" first_hash)
-file(SHA256 "${second}" second_hash)
-if(first_hash STREQUAL second_hash)
-  message(STATUS "identical: ${first} ${second} (sha256 ${first_hash})")
-  return()
+run_checked(ignored find "${source}" -exec touch -h -d "2001-02-03 04:05:06" {} +)
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env "DEB_BUILD_OPTIONS=nocheck parallel=2"
+                        "${source}/scripts/build-package.sh" "${out}"
+                RESULT_VARIABLE result OUTPUT_FILE "${out}.log" ERROR_FILE "${out}.log")
+if(NOT result EQUAL 0)
+  file(READ "${out}.log" log)
+  message(FATAL_ERROR "the second build failed (${result}):\n${log}")
 endif()
 
-# Name what differs: the control files and every file of the contents.
+file(GLOB first_debs RELATIVE "${DEB_DIR}" "${DEB_DIR}/*.deb")
+file(GLOB second_debs RELATIVE "${out}" "${out}/*.deb")
+expect_same_lines("The packages of the two builds" "${second_debs}" "${first_debs}")
+if(NOT first_debs)
+  message(FATAL_ERROR "no package in ${DEB_DIR}")
+endif()
+
+# For each package that differs, name what differs: the control files and every file of
+# the contents.
 set(report "")
-set(sides first second)
-foreach(deb side IN ZIP_LISTS debs sides)
-  run_checked(ignored "${DPKG_DEB}" -R "${deb}" "${WORK}/unpacked-${side}")
-  file(GLOB_RECURSE files_${side} LIST_DIRECTORIES false RELATIVE "${WORK}/unpacked-${side}"
-       "${WORK}/unpacked-${side}/*")
-endforeach()
-foreach(file IN LISTS files_first)
-  file(SHA256 "${WORK}/unpacked-first/${file}" one)
-  if(NOT EXISTS "${WORK}/unpacked-second/${file}")
-    string(APPEND report "\n  only in the first: ${file}")
+foreach(name IN LISTS first_debs)
+  file(SHA256 "${DEB_DIR}/${name}" first_hash)
+  file(SHA256 "${out}/${name}" second_hash)
+  if(first_hash STREQUAL second_hash)
+    message(STATUS "identical: ${name} (sha256 ${first_hash})")
     continue()
   endif()
-  file(SHA256 "${WORK}/unpacked-second/${file}" two)
-  if(NOT one STREQUAL two)
-    string(APPEND report "\n  differs: ${file}")
+  string(APPEND report "\n${name}:")
+  set(first "${WORK}/unpacked/first/${name}")
+  set(second "${WORK}/unpacked/second/${name}")
+  file(MAKE_DIRECTORY "${WORK}/unpacked/first" "${WORK}/unpacked/second")
+  run_checked(ignored "${DPKG_DEB}" -R "${DEB_DIR}/${name}" "${first}")
+  run_checked(ignored "${DPKG_DEB}" -R "${out}/${name}" "${second}")
+  file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${first}" "${first}/*")
+  set(differing "")
+  foreach(file IN LISTS files)
+    if(NOT EXISTS "${second}/${file}")
+      string(APPEND differing "\n  only in the first: ${file}")
+      continue()
+    endif()
+    file(SHA256 "${first}/${file}" one)
+    file(SHA256 "${second}/${file}" two)
+    if(NOT one STREQUAL two)
+      string(APPEND differing "\n  differs: ${file}")
+    endif()
+  endforeach()
+  if(differing STREQUAL "")
+    set(differing "\n  the same files; the archives differ (file times, owners or order)")
   endif()
+  string(APPEND report "${differing}")
 endforeach()
-if(report STREQUAL "")
-  set(report "\n  the same files; the archives differ (file times, owners or order)")
+if(NOT report STREQUAL "")
+  message(FATAL_ERROR "Two builds of the same sources gave different packages (${DEB_DIR}, ${out}):${report}")
 endif()
-message(FATAL_ERROR "Two builds of the same sources gave different packages:\n  ${first}\n  ${second}${report}")

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Builds the Debian package in a clean Debian 12, where only build-essential and the
+# Build-Depends of debian/control are installed: a missing Build-Depends fails the build.
+#
+#   packaging/build-in-clean-chroot.sh [OUTDIR [BASE]]
+#
+# A minimal bookworm system is made with debootstrap (package debootstrap) into a fresh
+# directory under /tmp; with BASE, an earlier such system is copied instead of made again
+# (BASE is made there first when it does not exist yet). Inside it, as root: build-essential,
+# then `apt-get build-dep ./` in a copy of the working files (committed or not, without the
+# builds), then `dpkg-buildpackage -us -uc` with the tests unless DEB_BUILD_OPTIONS says
+# nocheck. The package files are copied to OUTDIR (build/chroot unless given).
+# Needs root and the network to the Debian mirror: the one this machine's apt sources name
+# for bookworm, or MIRROR when set. Takes a while; not part of the test suite.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ $# -gt 2 ]; then
+  echo "usage: $0 [OUTDIR [BASE]]" >&2
+  exit 2
+fi
+out=$(realpath -m "${1:-build/chroot}")
+base=${2:-}
+# The mirror apt itself uses for bookworm's packages (read through apt, which knows both
+# forms of its sources files).
+mirror=${MIRROR:-$(apt-get indextargets --format '$(REPO_URI) $(CODENAME) $(TARGET_OF)' 2>/dev/null |
+                   awk '$2 == "bookworm" && $3 == "deb" { print $1; exit }')}
+[ -n "$mirror" ] || { echo "$0: no bookworm mirror in the apt sources; set MIRROR" >&2; exit 2; }
+[ "$(id -u)" -eq 0 ] || { echo "$0: must run as root (debootstrap, chroot)" >&2; exit 2; }
+. scripts/require-packages.sh
+require_packages debootstrap
+
+root=$(mktemp -d /tmp/gibomer-chroot.XXXXXX)
+mounted=()
+cleanup() {
+  local i
+  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
+    umount -l "${mounted[i]}" 2>/dev/null || true
+  done
+  # Only the fresh copy goes; BASE stays for the next run.
+  rm -rf --one-file-system "$root"
+}
+trap cleanup EXIT
+step() { printf '\n== %s\n' "$*"; }
+
+if [ -n "$base" ]; then
+  if [ ! -f "$base/etc/debian_version" ]; then
+    step "debootstrap bookworm into $base"
+    debootstrap --variant=minbase bookworm "$base" "$mirror"
+  fi
+  step "copying $base to $root"
+  cp -a "$base/." "$root/"
+else
+  step "debootstrap bookworm into $root"
+  debootstrap --variant=minbase bookworm "$root" "$mirror"
+fi
+grep -q '^12\.' "$root/etc/debian_version" || { echo "not Debian 12: $(cat "$root/etc/debian_version")" >&2; exit 1; }
+
+for point in proc sys dev dev/pts; do
+  mkdir -p "$root/$point"
+  case $point in
+    proc) mount -t proc proc "$root/proc" ;;
+    sys) mount -t sysfs sys "$root/sys" ;;
+    *) mount --bind "/$point" "$root/$point" ;;
+  esac
+  mounted+=("$root/$point")
+done
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+# apt-get build-dep ./ reads the sources' Build-Depends; no deb-src lines are needed.
+in_root() {
+  chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
+    DEBIAN_FRONTEND=noninteractive "DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-}" "$@"
+}
+
+step "copying the sources"
+mkdir -p "$root/build/gibomer"
+if [ -e .git ] && command -v git >/dev/null; then
+  git ls-files -z --cached --others --exclude-standard |
+    while IFS= read -r -d '' file; do
+      if [ -e "$file" ] || [ -L "$file" ]; then printf '%s\0' "$file"; fi
+    done |
+    tar --null --no-recursion -T - -cf - | tar -C "$root/build/gibomer" -xf -
+else
+  tar --exclude=./build -cf - . | tar -C "$root/build/gibomer" -xf -
+fi
+
+profiles=''
+if [[ " ${DEB_BUILD_OPTIONS:-} " == *" nocheck "* ]]; then
+  profiles=-Pnocheck
+fi
+step "build-essential and apt-get build-dep ./"
+in_root apt-get update -qq
+in_root apt-get install -y -q --no-install-recommends build-essential
+in_root sh -c "cd /build/gibomer && apt-get build-dep -y -q --no-install-recommends $profiles ./"
+
+step "dpkg-buildpackage -us -uc $profiles (DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-})"
+in_root sh -c "cd /build/gibomer && dpkg-buildpackage -us -uc $profiles"
+
+rm -rf "$out"
+mkdir -p "$out"
+find "$root/build" -maxdepth 1 -type f -exec cp {} "$out/" \;
+step "built in a clean Debian 12: $(cd "$out" && echo *)"
