@@ -152,7 +152,7 @@ int DrawEveryWindow(const QString& directory)
     Drawing drawing(directory);
     TForm1 form(gibomer::DecimalSeparator(U','));
     TForm2 terms(&form);
-    form.TabSheet12->SetTermsWindow(&terms);
+    QObject::connect(form.TabSheet12, &gibomer::MiscPage::TermsRequested, &terms, &TForm2::exec);
     form.show();
     QApplication::setActiveWindow(&form);
     if (!QTest::qWaitForWindowExposed(&form))

@@ -107,7 +107,7 @@ private slots:
         form1_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form1_.get()));
         form2_ = std::make_unique<TForm2>(form1_.get());
-        form1_->TabSheet12->SetTermsWindow(form2_.get());
+        QObject::connect(form1_->TabSheet12, &MiscPage::TermsRequested, form2_.get(), &TForm2::exec);
     }
 
     void cleanup() { FinishCase(watchdog_); }

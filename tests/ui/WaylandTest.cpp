@@ -90,7 +90,7 @@ class WaylandTest : public QObject {
         form1_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form1_.get()));
         form2_ = std::make_unique<TForm2>(form1_.get());
-        form1_->TabSheet12->SetTermsWindow(form2_.get());
+        QObject::connect(form1_->TabSheet12, &MiscPage::TermsRequested, form2_.get(), &TForm2::exec);
         SetProgramIcon(*form1_);
     }
 
