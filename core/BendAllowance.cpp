@@ -15,6 +15,7 @@ constexpr long double None = std::numeric_limits<long double>::infinity();
 // such a bound and its decimal, so the double ratio compares as against the decimal.
 // Shop rule for a ratio in no row: a ratio in a gap between two rows takes the
 // coefficient of the row below the gap, and a negative ratio takes row 1's.
+// clang-format off
 const std::array<NeutralLayerRow, 20> NeutralLayerTable{{
     {0.0L, 0.15L, 0.323},   //  1
     {0.151L, 0.25L, 0.34},  //  2
@@ -37,6 +38,7 @@ const std::array<NeutralLayerRow, 20> NeutralLayerTable{{
     {8.51L, 9.5L, 0.495},   // 19
     {9.51L, None, 0.5},     // 20
 }};
+// clang-format on
 
 NeutralLayerPick PickNeutralLayerRow(double ratio)
 {

@@ -15,6 +15,7 @@ struct MaterialDensity {
 };
 
 // Note the options' numbering skips 15: the fifteenth material is RadioButton16.
+// clang-format off
 inline constexpr std::array<MaterialDensity, 15> MaterialDensities{{
     {"RadioButton1", "Сталь", 7.85L},
     {"RadioButton2", "АМг6", 2.67L},
@@ -32,6 +33,7 @@ inline constexpr std::array<MaterialDensity, 15> MaterialDensities{{
     {"RadioButton14", "СТЭТ", 1.9L},
     {"RadioButton16", "Резина", 2.0L},
 }};
+// clang-format on
 
 // The density field's text when the window opens: steel's density (the material checked at
 // start), written exactly as checking steel writes it, with the user's decimal separator:

@@ -3,6 +3,7 @@
 // Written as hexadecimal literals so that every bit is fixed in the source.
 namespace gibomer {
 
+// clang-format off
 const std::array<long double, 32> PowersOfTenUnits{
     0x8p-3L, // 1e0
     0xap+0L, // 1e1
@@ -37,7 +38,9 @@ const std::array<long double, 32> PowersOfTenUnits{
     0xc.9f2c9cd04674edfp+96L, // 1e30
     0xf.c6f7c4045812296p+99L, // 1e31
 };
+// clang-format on
 
+// clang-format off
 const std::array<long double, 16> PowersOfTenThirtyTwos{
     0x8p-3L, // 1e0
     0x9.dc5ada82b70b59ep+103L, // 1e32
@@ -56,7 +59,9 @@ const std::array<long double, 16> PowersOfTenThirtyTwos{
     0x9.57a4ae1ebf7f3d4p+1485L, // 1e448
     0xb.83ed8dc0795a262p+1591L, // 1e480
 };
+// clang-format on
 
+// clang-format off
 const std::array<long double, 10> PowersOfTenFiveTwelves{
     0x8p-3L, // 1e0
     0xe.319a0aea60e91c7p+1697L, // 1e512
@@ -69,5 +74,6 @@ const std::array<long double, 10> PowersOfTenFiveTwelves{
     0xc.46052028a20979bp+13603L, // 1e4096
     0xa.e3511626ed559fp+15304L, // 1e4608
 };
+// clang-format on
 
 } // namespace gibomer

@@ -12,6 +12,7 @@ struct DisturbedMode {
     ArithmeticMode mode;
 };
 
+// clang-format off
 inline constexpr DisturbedMode DisturbedModes[] = {
     {"Precision24Bits", {0x007F, 0x1F80}},
     {"Precision53Bits", {0x027F, 0x1F80}},
@@ -19,5 +20,6 @@ inline constexpr DisturbedMode DisturbedModes[] = {
     {"RoundingUpward", {0x0B7F, 0x5F80}},
     {"RoundingTowardZero", {0x0F7F, 0x7F80}},
 };
+// clang-format on
 
 } // namespace gibomer::harness

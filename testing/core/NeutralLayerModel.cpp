@@ -19,6 +19,7 @@ struct Row {
 
 const std::vector<Row>& Table()
 {
+    // clang-format off
     static const std::vector<Row> rows = [] {
         const char* const text[20][3] = {
             {"0", "0.15", "0.323"},    {"0.151", "0.25", "0.34"},  {"0.251", "0.35", "0.356"},
@@ -35,6 +36,7 @@ const std::vector<Row>& Table()
                            std::strtod(row[2], nullptr)});
         return out;
     }();
+    // clang-format on
     return rows;
 }
 

@@ -34,6 +34,7 @@ inline const std::vector<ReadingOrderPlan>& ReadingOrderPlans()
     using harness::Calculation;
     // 1E2500 times 1E2500 is past the extended range; 1E400 is past the double range in
     // which R, S and the dimensions of a development are held.
+    // clang-format off
     static const std::vector<ReadingOrderPlan> plans{
         {Calculation::Sheet, {"2", "1000", "2000", "8", "3"}, {"1E2500", "1E2500"}},  // T × 0,1 × W
         {Calculation::Bar, {"1000", "20", "8", "2"}, {"1E2500", "1E2500"}},          // L × 0,1 × 3,14 × D
@@ -49,6 +50,7 @@ inline const std::vector<ReadingOrderPlan>& ReadingOrderPlans()
         {Calculation::Box2, {"2", "2", "100", "60", "20"}, {"2", "2", "100", "1E400"}},
         {Calculation::Ring, {"2", "2", "100", "2"}, {"2", "2", "1E400"}},
     };
+    // clang-format on
     return plans;
 }
 

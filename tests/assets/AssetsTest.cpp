@@ -103,6 +103,7 @@ struct DrawingCase {
     std::set<std::string> labels;  // UTF-8
 };
 
+// clang-format off
 const std::vector<DrawingCase>& drawingCases() {
     static const std::vector<DrawingCase> cases = {
         {1, {"L", "L1", "R", "S"}},
@@ -117,6 +118,7 @@ const std::vector<DrawingCase>& drawingCases() {
     };
     return cases;
 }
+// clang-format on
 
 void PrintTo(const DrawingCase& c, std::ostream* os) { *os << "drawing " << c.number; }
 

@@ -34,6 +34,7 @@ using test::Comma;
 using Disturbance = harness::DisturbedMode;
 
 // The five that one change of precision or rounding makes, and three more.
+// clang-format off
 const std::vector<Disturbance> Disturbances = [] {
     std::vector<Disturbance> all(std::begin(harness::DisturbedModes), std::end(harness::DisturbedModes));
     all.insert(all.end(), {
@@ -45,6 +46,7 @@ const std::vector<Disturbance> Disturbances = [] {
     });
     return all;
 }();
+// clang-format on
 
 // Inputs whose result text changes in another mode, found with fuzz/ModeSensitiveSearch.cpp
 // (the harness's calculation model, evaluated in each mode). The comment gives what the
@@ -57,6 +59,7 @@ struct SensitiveCase {
     const char* text;                // the result in the calculation mode
 };
 
+// clang-format off
 const SensitiveCase SensitiveCases[] = {
     // 53 bits: 202276,543819018
     {"Sheet", Calculation::Sheet, {"9,7", "3854,81", "855", "7,85", "806"}, "202276,543819019"},
@@ -91,6 +94,7 @@ const SensitiveCase SensitiveCases[] = {
     // 53 bits: -65,1493600000002; downward, upward and toward zero: -65,1493599999997
     {"Box2", Calculation::Box2, {"9,1", "1,2", "92", "1431,53", "3090,65"}, "-65,1493600000001"},
 };
+// clang-format on
 
 const MessageDisplay NoWarnings = [](std::string_view) {};
 
@@ -186,6 +190,7 @@ struct FailingStep {
     std::string_view message;
 };
 
+// clang-format off
 const FailingStep FailingSteps[] = {
     {"Overflow", [] { Extended(LDBL_MAX) * 2; }, test::OverflowMessage},
     {"DivisionByZero", [] { Extended(5) / 0; }, test::DivisionByZeroMessage},
@@ -198,6 +203,7 @@ const FailingStep FailingSteps[] = {
      },
      test::OverflowMessage},
 };
+// clang-format on
 
 using ErrorInMode = ModeTestWithParam<FailingStep>;
 
@@ -231,6 +237,7 @@ struct Reading {
     bool readable;
 };
 
+// clang-format off
 const Reading Readings[] = {
     {"ShortDecimal", "7,85", true},
     {"InexactQuotient", "208890,620550518", true},
@@ -240,6 +247,7 @@ const Reading Readings[] = {
     {"BeyondTheRange", "1,2E4932", false}, // overflows inside the reading
     {"NotANumber", "7.85", false},
 };
+// clang-format on
 
 using ReadingInMode = ModeTestWithParam<Reading>;
 

@@ -100,6 +100,7 @@ TEST_P(BendArcs, PickTheCoefficientAndWarn)
     EXPECT_EQ(rec.events, GetParam().notices);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, BendArcs, testing::Values(
     ArcCase{"2", "2", 0.421, "4,46194", {}},                 // ratio 1, row 9
     ArcCase{"1", "2", 0.379, "2,76006", {Ratio}},            // exactly 0.5 warns
@@ -116,6 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BendArcs, testing::Values(
     ArcCase{"-2", "-2", 0.421, "-4,46194", {Negative}},      // ratio 1, negative arc
     ArcCase{"-1", "2", 0.323, "-0,55578", {Ratio, Negative}}), // negative ratio: row 1, (0.646 − 1) × 1.57
     [](const auto& row) { return BendName(row.param.r, row.param.s); });
+// clang-format on
 
 // Ratios in a gap between rows take the row below the gap; the double ratio of R = 1.1,
 // S = 1 lies a hair above 1.1, so it takes row 9's coefficient as a user who typed 1.1
@@ -136,6 +138,7 @@ TEST_P(BendGaps, TakeTheRowBelow)
         << GetParam().r << "/" << GetParam().s;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Rule, BendGaps, testing::Values(
     GapCase{"1,1", "1", 0.421},      // a hair above 1.1
     GapCase{"2,2", "2", 0.421},
@@ -150,6 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Rule, BendGaps, testing::Values(
     GapCase{"-1", "1", 0.323},       // negative ratios take row 1
     GapCase{"1", "-1000", 0.323}),
     [](const auto& row) { return BendName(row.param.r, row.param.s); });
+// clang-format on
 
 TEST(BendStep, ErrorsComeBeforeAnyWarning)
 {
@@ -159,6 +163,7 @@ TEST(BendStep, ErrorsComeBeforeAnyWarning)
         std::string message;
         std::vector<std::string> events;
     };
+    // clang-format off
     const ErrorCase cases[] = {
         {"1", "0", std::string(test::DivisionByZeroMessage), {"read:R", "read:S"}},
         {"-1", "0", std::string(test::DivisionByZeroMessage), {"read:R", "read:S"}},
@@ -169,6 +174,7 @@ TEST(BendStep, ErrorsComeBeforeAnyWarning)
         {"1E400", "1", std::string(test::OverflowMessage), {"read:R"}},        // R past a double
         {"1E300", "1E-300", std::string(test::OverflowMessage), {"read:R", "read:S"}}, // the ratio
     };
+    // clang-format on
     for (const ErrorCase& c : cases) {
         Recorder rec;
         try {
@@ -226,6 +232,7 @@ TEST_P(Developments, RenderExactlyAfterTheBendStep)
     EXPECT_EQ(notices, GetParam().notices);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Examples, Developments, testing::Values(
     DevelopmentCase{"OneBend", Calculation::OneBend, "2", "2", {"50", "30"}, "76,46194", {}},
     DevelopmentCase{"Channel", Calculation::Channel, "2", "2", {"40", "20"}, "76,92388", {}},
@@ -244,6 +251,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, Developments, testing::Values(
     DevelopmentCase{"OneBendAfterRatioWarning", Calculation::OneBend, "1", "2", {"50", "30"}, "76,76006",
                     {Ratio}}),
     test::RowName);
+// clang-format on
 
 TEST(Developments, ReadTheBendFirstThenTheirFieldsInOrder)
 {

@@ -103,6 +103,7 @@ TEST_P(Weighings, CarryTheDensityCountAndOnePiece)
     EXPECT_EQ(weighing.onePiece, harness::CalculateValue(c.stock, one.For(c.stock, single), MessageDisplay()));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Examples, Weighings, testing::Values(
     WeighingCase{"SheetCountOne", Calculation::Sheet, {"1", "1000", "1000", "7,85", "1"}, "7,85"},
     WeighingCase{"SheetTwoAndAHalf", Calculation::Sheet, {"1", "1000", "1000", "7,85", "2,5"}, "7,85"},
@@ -111,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, Weighings, testing::Values(
     WeighingCase{"PipeCountZero", Calculation::Pipe, {"1000", "20", "10", "7,85", "0"}, "1,848675"},
     WeighingCase{"PipeNegativeCount", Calculation::Pipe, {"1000", "20", "10", "1,8", "-4"}, "0,4239"}),
     test::RowName);
+// clang-format on
 
 DevelopmentOutcome Develop(Calculation part, const std::vector<NumberReader>& in, const MessageDisplay& show)
 {
@@ -171,6 +173,7 @@ TEST_P(DevelopmentOutcomes, CarryTheBendStepAndTheBendsCounted)
     EXPECT_EQ(outcome.length, harness::CalculateValue(c.part, plain.For(c.part, c.texts), plain.Display()));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Parts, DevelopmentOutcomes, testing::Values(
     DevelopmentCase{"OneBend", Calculation::OneBend, {"2", "2", "50", "30"}, 1},
     DevelopmentCase{"Channel", Calculation::Channel, {"2", "2", "40", "20"}, 2},
@@ -181,6 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Parts, DevelopmentOutcomes, testing::Values(
     DevelopmentCase{"Box2", Calculation::Box2, {"2", "2", "100", "60", "20"}, 4},
     DevelopmentCase{"Ring", Calculation::Ring, {"2", "2", "100", "2"}, 0}),
     test::RowName);
+// clang-format on
 
 struct WrittenAsCase {
     const char* name;
@@ -199,6 +203,7 @@ TEST_P(MaterialsWrittenAsText, AreThoseWhoseSelectionWritesIt)
     EXPECT_EQ(captions, GetParam().materials);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Texts, MaterialsWrittenAsText, testing::Values(
     WrittenAsCase{"Steel", "7,85", Comma, {"Сталь"}},
     WrittenAsCase{"CopperWithoutSeparator", "9", Comma, {"Медь"}},
@@ -211,6 +216,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, MaterialsWrittenAsText, testing::Values(
     WrittenAsCase{"SteelUnderThePoint", "7.85", PointSeparator, {"Сталь"}},
     WrittenAsCase{"DefaultTextUnderThePoint", "7,85", PointSeparator, {}}),
     test::RowName);
+// clang-format on
 
 } // namespace
 } // namespace gibomer

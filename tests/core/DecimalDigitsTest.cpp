@@ -65,6 +65,7 @@ TEST_P(EighteenDigitTies, RoundToEven)
 }
 
 // Integers of 19 digits below 2^64 are exact, so their 19th digit 5 is an exact tie.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Integers, EighteenDigitTies, testing::Values(
     Tie{"EvenStays", 1000000000000004985.0L, "100000000000000498", 18},
     Tie{"OddGoesUp", 1000000000000004995.0L, "100000000000000500", 18},
@@ -74,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Integers, EighteenDigitTies, testing::Values(
     Tie{"One", 1.0L, "100000000000000000", 0},
     Tie{"Half", 0.5L, "500000000000000000", -1}),
     test::RowName);
+// clang-format on
 
 } // namespace
 } // namespace gibomer

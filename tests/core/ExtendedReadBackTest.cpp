@@ -75,6 +75,7 @@ TEST_P(ExtendedReadBack, RendersAsTheRulesSayAndReadsBack)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Boundaries, ExtendedReadBack, testing::Values(
     // The top of the format: the largest exponent with the significand all ones (the
     // largest finite value), one unit less, alternating bits, and the bare integer bit.
@@ -130,6 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, ExtendedReadBack, testing::Values(
     Boundary{"EighteenDigitsStayBelowHalf", static_cast<long double>(10000000000000049949ULL), "1E19"},
     Boundary{"HalfOfFifteenNines", 999999999999999.5L, "1E15"}),
     test::RowName);
+// clang-format on
 
 } // namespace
 } // namespace gibomer

@@ -143,6 +143,7 @@ std::string Repeat(const std::string& piece, std::size_t times)
     return out;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, HostileTexts, testing::Values(
     // NUL and control characters are ordinary bytes of the text and are quoted as such.
     TextCase{"NulAlone", std::string(1, '\0'), Comma, nullptr, nullptr},
@@ -213,6 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Table, HostileTexts, testing::Values(
     TextCase{"BlanksAroundNumber", std::string(100000, ' ') + "2,5" + std::string(100000, ' '), Comma,
              "2,5", "2,5"}),
     test::RowName);
+// clang-format on
 
 // ---------------------------------------------------------------------------------------
 // Whole calculations, as their buttons run them: the field texts, the outcome, and the
@@ -269,6 +271,7 @@ const std::string Largest = "1,18973149535723176502E4932";
 const std::string DoubleMax = "1,7976931348623157E308";
 const std::string BeyondDouble = "1,7976931348623159E308"; // rounds past the largest double
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, HostileCalculations, testing::Values(
     // Weights: an overflow ends the click before a later unreadable field is read.
     HandlerCase{"SheetOverflowBeforeEmptyLength", Calculation::Sheet, Comma,
@@ -324,6 +327,7 @@ INSTANTIATE_TEST_SUITE_P(Table, HostileCalculations, testing::Values(
                 {"2", "2", DoubleMax, "-" + DoubleMax, DoubleMax}, Outcome::Result,
                 "-1,79769313486232E308", {}}),
     test::RowName);
+// clang-format on
 
 // ---------------------------------------------------------------------------------------
 // A field text of 10 MB: handled in under a second, with memory proportional to the text.
@@ -364,6 +368,7 @@ struct HugeCase {
     std::string Text() const { return prefix + Repeat(piece, TenMegabytes / piece.size()) + suffix; }
 };
 
+// clang-format off
 const HugeCase HugeCases[] = {
     {"Digits", "", "7", "", nullptr, nullptr},
     {"BlanksAroundNumber", "", " ", "5     ", "5", "39,25"},
@@ -376,6 +381,7 @@ const HugeCase HugeCases[] = {
     {"Separators", "", ",", "", nullptr, nullptr},
     {"NumberAfterBlanksAndSign", "", " ", "-12,5E-1", "-1,25", "-9,8125"},
 };
+// clang-format on
 
 class HugeFieldText : public testing::TestWithParam<HugeCase> {};
 

@@ -120,6 +120,7 @@ TEST_P(NeutralLayerCases, TakeTheirRow)
     ExpectPick(PickNeutralLayerRow(ratio), NeutralLayerPick{c.row, c.place, c.alsoInRow, c.k}, c.name);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Shop, NeutralLayerCases, testing::Values(
     NamedCase{"RowOneLowerBound", 0, 2, 1, RatioPlace::InRow, 0, 0.323},
     NamedCase{"RowTwoUpperBound", 1, 4, 2, RatioPlace::InRow, 0, 0.34},
@@ -133,6 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Shop, NeutralLayerCases, testing::Values(
     NamedCase{"NegativeRatio", -1, 2, 1, RatioPlace::BelowTable, 0, 0.323},
     NamedCase{"NegativeZeroIsZero", -0.0, 2, 1, RatioPlace::InRow, 0, 0.323}),
     test::RowName);
+// clang-format on
 
 // The bend step hands back the very ratio, row and K its arc was computed with.
 TEST(BendStepOutcome, ReportsWhatTheArcWasComputedWith)

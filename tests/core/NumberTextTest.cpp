@@ -47,6 +47,7 @@ TEST_P(TextToNumberAccepts, WithComma)
     EXPECT_EQ(std::signbit(value), std::signbit(GetParam().value)) << GetParam().text;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Forms, TextToNumberAccepts, testing::Values(
     Accepted{"7,85", 7.85L},            // the nearest extended value to the decimal
     Accepted{"  -12,5  ", -12.5L},       // blanks around, a sign
@@ -65,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, TextToNumberAccepts, testing::Values(
     Accepted{"2,5E-3", 0.0025L},
     Accepted{"123456789012345678,9", 123456789012345678.9L}),
     [](const auto& row) { return test::TextName(row.param.text); });
+// clang-format on
 
 struct Rejected {
     const char* text;
@@ -80,6 +82,7 @@ TEST_P(TextToNumberRejects, WithCommaQuotingTheText)
     ExpectRejected(GetParam().text, Comma);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Forms, TextToNumberRejects, testing::Values(
     Rejected{"", "empty"},
     Rejected{"   ", "blanks only"},
@@ -103,6 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, TextToNumberRejects, testing::Values(
     Rejected{"５", "a full-width digit is no digit"},
     Rejected{"1e1e1", "a second exponent"}),
     [](const auto& row) { return test::PurposeName(row.param.why); });
+// clang-format on
 
 TEST(TextToNumber, NulAndControlCharactersAreQuotedVerbatim)
 {
@@ -197,6 +201,7 @@ TEST_P(NumberToTextRenders, WithComma)
     EXPECT_EQ(NumberToText(GetParam().value, Comma), GetParam().text);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, NumberToTextRenders, testing::Values(
     Rendered{1500.0L, "1500"},
     Rendered{TextToNumber("0,015", Comma), "0,015"},
@@ -228,6 +233,7 @@ INSTANTIATE_TEST_SUITE_P(Table, NumberToTextRenders, testing::Values(
         const std::string name = test::TextName(row.param.text);
         return row.param.of ? name + "_" + row.param.of : name;
     });
+// clang-format on
 
 TEST(NumberToText, PointSeparatorAndNonFinite)
 {

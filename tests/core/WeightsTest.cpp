@@ -60,6 +60,7 @@ TEST_P(DensityRows, RenderTheirDecimalUnderBothSeparators)
 
 // Written out here on purpose rather than read from MaterialDensities: an independent
 // transcription of the shop's density list, so that a slip in the table is caught.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(AllFifteen, DensityRows, testing::Values(
     DensityCase{"RadioButton1", "Сталь", "7,85", "7.85"},
     DensityCase{"RadioButton2", "АМг6", "2,67", "2.67"},
@@ -77,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(AllFifteen, DensityRows, testing::Values(
     DensityCase{"RadioButton14", "СТЭТ", "1,9", "1.9"},
     DensityCase{"RadioButton16", "Резина", "2", "2"}),
     [](const auto& row) { return std::string(row.param.option); });
+// clang-format on
 
 TEST(MaterialDensities, OrderDefaultAndUnknownOptions)
 {
@@ -115,6 +117,7 @@ TEST_P(Weights, RenderExactly)
               GetParam().result);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Examples, Weights, testing::Values(
     WeightCase{"Sheet", Calculation::Sheet, {"1", "1000", "1000", "7,85", "1"}, "7,85"},
     WeightCase{"SheetFractionalCount", Calculation::Sheet, {"1", "1000", "1000", "7,85", "2,5"}, "19,625"},
@@ -130,6 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, Weights, testing::Values(
     WeightCase{"ZeroCountBar", Calculation::Bar, {"-5", "20", "7,85", "0"}, "0"},
     WeightCase{"TinyUnderflowsToZero", Calculation::Sheet, {"1E-4000", "1E-4000", "1", "1", "1"}, "0"}),
     test::RowName);
+// clang-format on
 
 TEST(Weights, PointSeparator)
 {
@@ -170,6 +174,7 @@ TEST_P(WeightFailures, StopAtTheFirstFailingStep)
 
 const std::string EmptyText = test::ConversionMessage("");
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Order, WeightFailures, testing::Values(
     FailureCase{"BarAllEmptyReadsLengthFirst", Calculation::Bar, {"", "", "7,85", "1"}, EmptyText, {"L"}},
     FailureCase{"BarLengthBeforeDiameter", Calculation::Bar, {"abc", "", "7,85", "1"},
@@ -187,6 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Order, WeightFailures, testing::Values(
     FailureCase{"PipeOuterOverflowBeforeInner", Calculation::Pipe, {"1", "1E2500", "", "7,85", "1"},
                 std::string(test::OverflowMessage), {"L", "D"}}),
     test::RowName);
+// clang-format on
 
 } // namespace
 } // namespace gibomer

@@ -167,11 +167,13 @@ int DrawEveryWindow(const QString& directory)
     form.PageControl1->setCurrentIndex(0);
     gibomer::WeightPage& weights = *form.TabSheet1;
     weights.RadioButton6->setChecked(true);
+    // clang-format off
     const QList<std::pair<QLineEdit*, const char*>> weightFields{
         {weights.Edit1, "2"},   {weights.Edit2, "1000"}, {weights.Edit3, "2000"}, {weights.Edit5, "1000"},
         {weights.Edit4, "20"},  {weights.Edit6, "10"},   {weights.Edit7, "1000"}, {weights.Edit14, "1000"},
         {weights.Edit12, "20"}, {weights.Edit13, "10"},
     };
+    // clang-format on
     for (const auto& [field, text] : weightFields)
         field->setText(QString::fromLatin1(text));
     for (QAbstractButton* button : {weights.Button1, weights.Button3, weights.Button4, weights.Button5})
@@ -181,11 +183,13 @@ int DrawEveryWindow(const QString& directory)
     // Every sub-page of the development page, at start and after the shop's examples.
     gibomer::DevelopmentPage& development = *form.TabSheet2;
     form.PageControl1->setCurrentWidget(&development);
+    // clang-format off
     const QList<QStringList> examples{
         {"50", "30"},        {"40", "20"},  {"100", "40", "30"}, {"100", "40", "30", "20"},
         {"100", "40", "30"}, {"100", "60"}, {"100", "60", "20"}, {},
         {"100", "2"},
     };
+    // clang-format on
     for (const QString& suffix : {QString(), QStringLiteral("-results")}) {
         if (!suffix.isEmpty()) {
             development.Edit16->setText(QStringLiteral("2"));

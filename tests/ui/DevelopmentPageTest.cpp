@@ -338,11 +338,13 @@ private slots:
             QColor colour;
         };
         const QColor red(208, 0, 0);
+        // clang-format off
         const QMap<QString, Type> types{
             {QStringLiteral("dimension"), {19, false, false, QApplication::palette().color(QPalette::WindowText)}},
             {QStringLiteral("arc"), {19, true, false, red}},
             {QStringLiteral("result"), {24, true, true, red}},
         };
+        // clang-format on
         const Type type = types.value(kind);
         const QFont font = result ? result->FullFont() : caption->font();
         QCOMPARE(font.family(), SansSerifFamily);

@@ -59,6 +59,7 @@ int main(int argc, char** argv)
     form.PageControl1->setCurrentWidget(&page);
 
     // One example for each sub-page, in the order of the page's table.
+    // clang-format off
     const QList<Example> examples{
         {{"50", "30"}, {"1234567890123456", "1"}},
         {{"40", "20"}, {"-98765432109876", "5"}},
@@ -70,6 +71,7 @@ int main(int argc, char** argv)
         {{}, {}},
         {{"100", "2"}, {"1234567890123456", "0,5"}},
     };
+    // clang-format on
 
     bool ok = true;
     const auto each = [&](const QString& suffix, auto&& prepare) {

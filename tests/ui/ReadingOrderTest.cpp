@@ -29,6 +29,7 @@ struct Handler {
     QStringList fields;
 };
 
+// clang-format off
 const QList<Handler> Handlers{
     {Calculation::Sheet, nullptr, "Button1", "Label6", {"Edit1", "Edit2", "Edit3", "Edit11", "Edit8"}},
     {Calculation::Bar, nullptr, "Button3", "Label11", {"Edit5", "Edit4", "Edit11", "Edit9"}},
@@ -45,6 +46,7 @@ const QList<Handler> Handlers{
     {Calculation::Box2, "TabSheet9", "Button13", "Label39", {"Edit16", "Edit17", "Edit34", "Edit35", "Edit36"}},
     {Calculation::Ring, "TabSheet11", "Button14", "Label62", {"Edit16", "Edit17", "Edit37", "Edit38"}},
 };
+// clang-format on
 
 const Handler* FindHandler(Calculation calculation)
 {

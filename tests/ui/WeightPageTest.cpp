@@ -82,6 +82,7 @@ private slots:
         LayoutRow("Edit11", "Panel5", {4, 296, 85, 47}, "7,85");
         // The captions written out on purpose (not read from MaterialDensities): an
         // independent transcription of the panel, to catch a slip in the table or the builder.
+        // clang-format off
         const char* materials[][2] = {
             {"RadioButton1", "Сталь"},       {"RadioButton2", "АМг6"},  {"RadioButton3", "АМц"},
             {"RadioButton4", "Д16"},         {"RadioButton5", "БрКМц"}, {"RadioButton6", "Медь"},
@@ -89,6 +90,7 @@ private slots:
             {"RadioButton10", "Капралон"},   {"RadioButton11", "Фторопласт"}, {"RadioButton12", "СТЭФ"},
             {"RadioButton13", "КАСТ"},       {"RadioButton14", "СТЭТ"}, {"RadioButton16", "Резина"},
         };
+        // clang-format on
         int top = 20;
         for (const auto& [name, caption] : materials) {
             LayoutRow(name, "Panel5", {4, top, 125, 17}, caption);
@@ -164,6 +166,7 @@ private slots:
             QColor colour;
         };
         const QColor windowText = QApplication::palette().color(QPalette::WindowText);
+        // clang-format off
         const QMap<QString, Type> types{
             {QStringLiteral("title"), {ComicFamily, 16, false, false, false, QColor(208, 0, 0)}},
             {QStringLiteral("field"), {SansSerifFamily, 16, false, false, false, windowText}},
@@ -171,6 +174,7 @@ private slots:
             {QStringLiteral("unit"), {SansSerifFamily, 11, false, false, false, windowText}},
             {QStringLiteral("density"), {SansSerifFamily, 21, true, true, true, QColor(128, 0, 0)}},
         };
+        // clang-format on
         const Type type = types.value(kind);
         QCOMPARE(font.family(), type.family);
         QCOMPARE(font.pixelSize(), type.size);
@@ -320,6 +324,7 @@ private slots:
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("comma");
         QTest::addColumn<QString>("point");
+        // clang-format off
         const char* rows[][3] = {
             {"RadioButton2", "2,67", "2.67"}, {"RadioButton3", "2,73", "2.73"},  {"RadioButton4", "2,8", "2.8"},
             {"RadioButton5", "8,4", "8.4"},   {"RadioButton6", "9", "9"},        {"RadioButton7", "8,3", "8.3"},
@@ -327,6 +332,7 @@ private slots:
             {"RadioButton11", "1,8", "1.8"},  {"RadioButton12", "1,75", "1.75"}, {"RadioButton13", "1,8", "1.8"},
             {"RadioButton14", "1,9", "1.9"},  {"RadioButton16", "2", "2"},
         };
+        // clang-format on
         for (const auto& [option, comma, point] : rows)
             QTest::newRow(option) << QString::fromLatin1(option) << QString::fromLatin1(comma) << QString::fromLatin1(point);
     }

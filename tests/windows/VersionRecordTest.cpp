@@ -115,6 +115,7 @@ TEST_P(VersionTexts, ReadBackExactly)
     EXPECT_EQ(Utf8(text, length), GetParam().text);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Record, VersionTexts, testing::Values(
     TextField{L"FileVersion", "2.2.1"},
     TextField{L"ProductVersion", "2.2"},
@@ -123,5 +124,6 @@ INSTANTIATE_TEST_SUITE_P(Record, VersionTexts, testing::Values(
         const std::wstring name = row.param.name;
         return std::string(name.begin(), name.end());
     });
+// clang-format on
 
 } // namespace

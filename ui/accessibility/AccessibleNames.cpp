@@ -25,6 +25,7 @@ constexpr const char* Material = "материал; выбор заносит е
 
 // In the order of the pages and their tab order: up to the density field, then the
 // materials, then the rest.
+// clang-format off
 constexpr AccessibleName BeforeMaterials[] = {
     // The main window: the frame around the pages, the pages, the close button.
     {"Panel9", "Рамка страниц", nullptr},
@@ -70,7 +71,9 @@ constexpr AccessibleName BeforeMaterials[] = {
      "общая для листа, прутка, трубы и шестигранника; выбор материала заносит сюда его плотность"},
     // (the material radio buttons follow, from the density table)
 };
+// clang-format on
 
+// clang-format off
 constexpr AccessibleName AfterMaterials[] = {
     // The development page: the parts, and the bend panel for every part. Each sub-page, its
     // drawing and its result are named by its part, from the sub-page table (see below).
@@ -127,6 +130,7 @@ constexpr AccessibleName AfterMaterials[] = {
     // The terms window.
     {"Memo1", "Лицензионное соглашение, текст", nullptr},
 };
+// clang-format on
 
 // Both parts with a radio button for every material between them, each named by its
 // material as the density table writes it beside the button.

@@ -38,6 +38,7 @@ struct RoleColours {
 
 // The windows' colours: black text on the light grey face, white fields, the blue selection.
 // Every role is given, so nothing is left for a desktop's colour scheme to fill in.
+// clang-format off
 constexpr RoleColours ClassicColours[] = {
     {QPalette::WindowText, 0xff000000, 0xffbebebe},
     {QPalette::Button, 0xffefefef, 0xffefefef},
@@ -61,6 +62,7 @@ constexpr RoleColours ClassicColours[] = {
     {QPalette::ToolTipText, 0xff000000, 0xff000000},
     {QPalette::PlaceholderText, 0x80000000, 0x80000000},
 };
+// clang-format on
 
 QPalette ClassicPalette()
 {

@@ -29,6 +29,7 @@ struct SubPage {
     }
 };
 
+// clang-format off
 inline constexpr std::array<SubPage, 9> SubPages{{
     {"TabSheet3", "1 Гиб", "1 Гиб", "Image1", 1, "Button7", {"Edit18", "Edit19"}, "Label34"},
     {"TabSheet4", "2 Гиба", "2 Гиба П-образная", "Image2", 2, "Button8", {"Edit20", "Edit21"}, "Label43"},
@@ -40,5 +41,6 @@ inline constexpr std::array<SubPage, 9> SubPages{{
     {"TabSheet10", "Петля", "Петля", "Image8", 8, nullptr, {}, nullptr},
     {"TabSheet11", "Кольцо", "Кольцо", "Image9", 9, "Button14", {"Edit37", "Edit38"}, "Label62"},
 }};
+// clang-format on
 
 } // namespace gibomer

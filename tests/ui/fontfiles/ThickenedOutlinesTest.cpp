@@ -142,12 +142,14 @@ private:
             qreal moved;
             qreal expected;
         };
+        // clang-format off
         const Edge edges[] = {
             {"left", grown->left(), Gain / 2},
             {"right", grown->right(), Gain / 2},
             {"top", grown->top(), Gain},
             {"bottom", grown->bottom(), 0},
         };
+        // clang-format on
         for (const Edge& edge : edges) {
             const qreal mitre = edge.expected > 0 ? Gain : Slack;
             if (edge.moved < edge.expected - Slack || edge.moved > edge.expected + mitre)
