@@ -14,11 +14,11 @@
 namespace gibomer {
 
 struct DrawingAsset {
-    int number;            // 1..9: the sub-page's place among the development page's tabs
-    const char* resource;  // Qt resource path of the SVG file
-    int width;             // nominal size in pixels: the SVG's width, height and viewBox
+    int number;           // 1..9: the sub-page's place among the development page's tabs
+    const char* resource; // Qt resource path of the SVG file
+    int width;            // nominal size in pixels: the SVG's width, height and viewBox
     int height;
-    int shownWidth;        // the size the development page shows it at (its picture box)
+    int shownWidth; // the size the development page shows it at (its picture box)
     int shownHeight;
 };
 
@@ -32,11 +32,14 @@ inline constexpr std::array kDrawings = std::to_array(kDrawingRows);
 static_assert(kDrawings.size() == 9, "one drawing for each of the nine sub-pages");
 
 // Drawing `number` (1..9).
-constexpr const DrawingAsset& drawingAsset(int number) { return kDrawings.at(static_cast<std::size_t>(number - 1)); }
+constexpr const DrawingAsset& drawingAsset(int number)
+{
+    return kDrawings.at(static_cast<std::size_t>(number - 1));
+}
 
 // The program icon: a black chip with yellow pins, transparent background.
-inline constexpr const char* kIconSvg = ":/icon/gibomer.svg";        // scalable, for QIcon
-inline constexpr const char* kIconPng = ":/icon/gibomer-32.png";     // the same, rendered at 32 x 32
-inline constexpr int kIconSize = 32;                                 // the SVG's nominal size
+inline constexpr const char* kIconSvg = ":/icon/gibomer.svg";    // scalable, for QIcon
+inline constexpr const char* kIconPng = ":/icon/gibomer-32.png"; // the same, rendered at 32 x 32
+inline constexpr int kIconSize = 32;                             // the SVG's nominal size
 
-}  // namespace gibomer
+} // namespace gibomer

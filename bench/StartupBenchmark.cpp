@@ -67,7 +67,7 @@ int main(int argc, char** argv)
     }
     const double floorMedian = Median(floorTimes);
     const double programMedian = Median(programTimes);
-    std::printf("first paint, median of %d runs: empty Qt window %.1f ms, Gibomer %.1f ms, ratio %.2f\n",
-                runs, floorMedian, programMedian, programMedian / floorMedian);
+    std::printf("first paint, median of %d runs: empty Qt window %.1f ms, Gibomer %.1f ms, ratio %.2f\n", runs,
+                floorMedian, programMedian, programMedian / floorMedian);
     return 0;
 }

@@ -33,7 +33,7 @@ enum class RatioPlace {
 
 // The row whose K a ratio takes, and why.
 struct NeutralLayerPick {
-    std::size_t row = 1;       // 1 to 20, the table's own numbering
+    std::size_t row = 1; // 1 to 20, the table's own numbering
     RatioPlace place = RatioPlace::InRow;
     std::size_t alsoInRow = 0; // an earlier row that holds the ratio too (1.75: row 11), or 0
     double k = 0;

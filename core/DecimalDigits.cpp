@@ -218,8 +218,7 @@ DecimalDigits EighteenDigits(long double magnitude)
     const ExtendedBits bits = BitsOf(magnitude);
     // The decimal exponent, first guessed from the binary one (log10 2 ≈ 0.30103) and then
     // corrected until the value × 10^(17 − k) has exactly 18 integer digits.
-    int k = bits.exponent >= 0 ? bits.exponent * 30103 / 100000
-                               : -((-bits.exponent * 30103 + 99999) / 100000);
+    int k = bits.exponent >= 0 ? bits.exponent * 30103 / 100000 : -((-bits.exponent * 30103 + 99999) / 100000);
     ScaledValue scaled;
     for (int step = 0;; ++step) {
         if (step == MostCorrections)

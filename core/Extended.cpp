@@ -24,8 +24,7 @@ namespace {
 
 // After an arithmetic error the next calculation starts from a clean unit in the
 // calculation mode.
-template <typename Error>
-[[noreturn]] void Raise()
+template <typename Error> [[noreturn]] void Raise()
 {
     EstablishArithmeticMode();
     throw Error();

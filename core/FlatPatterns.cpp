@@ -28,8 +28,7 @@ Bend RunBendStep(const BendFields& fields)
 }
 } // namespace
 
-DevelopmentOutcome OneBendDevelopment(const BendFields& fields, const NumberReader& lField,
-                                      const NumberReader& l1Field)
+DevelopmentOutcome OneBendDevelopment(const BendFields& fields, const NumberReader& lField, const NumberReader& l1Field)
 {
     const auto [bend, R, S, arc] = RunBendStep(fields);
     const Extended L = Dimension(lField);
@@ -37,8 +36,7 @@ DevelopmentOutcome OneBendDevelopment(const BendFields& fields, const NumberRead
     return {(L - S - R + L1 - R - S + arc).value(), bend, 1};
 }
 
-DevelopmentOutcome ChannelDevelopment(const BendFields& fields, const NumberReader& l1Field,
-                                      const NumberReader& hField)
+DevelopmentOutcome ChannelDevelopment(const BendFields& fields, const NumberReader& l1Field, const NumberReader& hField)
 {
     const auto [bend, R, S, arc] = RunBendStep(fields);
     const Extended L1 = Dimension(l1Field);
@@ -47,8 +45,8 @@ DevelopmentOutcome ChannelDevelopment(const BendFields& fields, const NumberRead
     return {((L1 - 2 * R) + (H - R - S) * 2 + arc * Bends).value(), bend, Bends};
 }
 
-DevelopmentOutcome OffsetDevelopment(const BendFields& fields, const NumberReader& lField,
-                                     const NumberReader& l1Field, const NumberReader& hField)
+DevelopmentOutcome OffsetDevelopment(const BendFields& fields, const NumberReader& lField, const NumberReader& l1Field,
+                                     const NumberReader& hField)
 {
     const auto [bend, R, S, arc] = RunBendStep(fields);
     const Extended L = Dimension(lField);
@@ -71,40 +69,37 @@ DevelopmentOutcome ThreeBendDevelopment(const BendFields& fields, const NumberRe
     return {(L - L1 - R - S + H - R - S + H1 - R - S + L1 - 2 * R + Bends * arc).value(), bend, Bends};
 }
 
-DevelopmentOutcome HatDevelopment(const BendFields& fields, const NumberReader& lField,
-                                  const NumberReader& l1Field, const NumberReader& hField)
+DevelopmentOutcome HatDevelopment(const BendFields& fields, const NumberReader& lField, const NumberReader& l1Field,
+                                  const NumberReader& hField)
 {
     const auto [bend, R, S, arc] = RunBendStep(fields);
     const Extended L = Dimension(lField);
     const Extended L1 = Dimension(l1Field);
     const Extended H = Dimension(hField);
     constexpr int Bends = 4;
-    return {(((L - L1) / 2 - (R + S)) * 2 + L1 - 2 * R + (H - 2 * (R + S)) * 2 + Bends * arc).value(), bend,
-            Bends};
+    return {(((L - L1) / 2 - (R + S)) * 2 + L1 - 2 * R + (H - 2 * (R + S)) * 2 + Bends * arc).value(), bend, Bends};
 }
 
-DevelopmentOutcome Box1Development(const BendFields& fields, const NumberReader& lField,
-                                   const NumberReader& l1Field)
+DevelopmentOutcome Box1Development(const BendFields& fields, const NumberReader& lField, const NumberReader& l1Field)
 {
     const auto [bend, R, S, arc] = RunBendStep(fields);
     const Extended L = Dimension(lField);
     const Extended L1 = Dimension(l1Field);
     constexpr int Bends = 3; // the fourth corner is where the strip's ends meet
-    return {((L - 2 * S - R) + (L - 2 * R - 2 * S) + (L1 - 2 * S - R) + (L1 - 2 * R - 2 * S) + Bends * arc)
-                .value(),
+    return {((L - 2 * S - R) + (L - 2 * R - 2 * S) + (L1 - 2 * S - R) + (L1 - 2 * R - 2 * S) + Bends * arc).value(),
             bend, Bends};
 }
 
-DevelopmentOutcome Box2Development(const BendFields& fields, const NumberReader& lField,
-                                   const NumberReader& l1Field, const NumberReader& l2Field)
+DevelopmentOutcome Box2Development(const BendFields& fields, const NumberReader& lField, const NumberReader& l1Field,
+                                   const NumberReader& l2Field)
 {
     const auto [bend, R, S, arc] = RunBendStep(fields);
     const Extended L = Dimension(lField);
     const Extended L1 = Dimension(l1Field);
     const Extended L2 = Dimension(l2Field);
     constexpr int Bends = 4;
-    return {((L - 2 * S - 2 * R) + (L1 - 2 * R - 2 * S) * 2 + ((L - L2) / 2 - R - S) * 2 + Bends * arc).value(),
-            bend, Bends};
+    return {((L - 2 * S - 2 * R) + (L1 - 2 * R - 2 * S) * 2 + ((L - L2) / 2 - R - S) * 2 + Bends * arc).value(), bend,
+            Bends};
 }
 
 DevelopmentOutcome RingDevelopment(const BendFields& fields, const NumberReader& dField,
@@ -127,8 +122,7 @@ long double ChannelLength(const BendFields& bend, const NumberReader& l1, const 
     return ChannelDevelopment(bend, l1, h).length;
 }
 
-long double OffsetLength(const BendFields& bend, const NumberReader& l, const NumberReader& l1,
-                         const NumberReader& h)
+long double OffsetLength(const BendFields& bend, const NumberReader& l, const NumberReader& l1, const NumberReader& h)
 {
     return OffsetDevelopment(bend, l, l1, h).length;
 }
@@ -139,8 +133,7 @@ long double ThreeBendLength(const BendFields& bend, const NumberReader& l, const
     return ThreeBendDevelopment(bend, l, l1, h, h1).length;
 }
 
-long double HatLength(const BendFields& bend, const NumberReader& l, const NumberReader& l1,
-                      const NumberReader& h)
+long double HatLength(const BendFields& bend, const NumberReader& l, const NumberReader& l1, const NumberReader& h)
 {
     return HatDevelopment(bend, l, l1, h).length;
 }
@@ -150,8 +143,7 @@ long double Box1Length(const BendFields& bend, const NumberReader& l, const Numb
     return Box1Development(bend, l, l1).length;
 }
 
-long double Box2Length(const BendFields& bend, const NumberReader& l, const NumberReader& l1,
-                       const NumberReader& l2)
+long double Box2Length(const BendFields& bend, const NumberReader& l, const NumberReader& l1, const NumberReader& l2)
 {
     return Box2Development(bend, l, l1, l2).length;
 }

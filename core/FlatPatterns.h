@@ -32,15 +32,12 @@ DevelopmentOutcome RingDevelopment(const BendFields& bend, const NumberReader& d
 // The lengths alone.
 long double OneBendLength(const BendFields& bend, const NumberReader& l, const NumberReader& l1);
 long double ChannelLength(const BendFields& bend, const NumberReader& l1, const NumberReader& h);
-long double OffsetLength(const BendFields& bend, const NumberReader& l, const NumberReader& l1,
-                         const NumberReader& h);
+long double OffsetLength(const BendFields& bend, const NumberReader& l, const NumberReader& l1, const NumberReader& h);
 long double ThreeBendLength(const BendFields& bend, const NumberReader& l, const NumberReader& l1,
                             const NumberReader& h, const NumberReader& h1);
-long double HatLength(const BendFields& bend, const NumberReader& l, const NumberReader& l1,
-                      const NumberReader& h);
+long double HatLength(const BendFields& bend, const NumberReader& l, const NumberReader& l1, const NumberReader& h);
 long double Box1Length(const BendFields& bend, const NumberReader& l, const NumberReader& l1);
-long double Box2Length(const BendFields& bend, const NumberReader& l, const NumberReader& l1,
-                       const NumberReader& l2);
+long double Box2Length(const BendFields& bend, const NumberReader& l, const NumberReader& l1, const NumberReader& l2);
 long double RingLength(const BendFields& bend, const NumberReader& d, const NumberReader& second);
 
 } // namespace gibomer

@@ -17,7 +17,10 @@ std::string DensityText(const MaterialDensity& material, char32_t separator)
     return NumberToText(material.density, separator);
 }
 
-std::string DefaultDensityText(char32_t separator) { return DensityText(MaterialDensities.front(), separator); }
+std::string DefaultDensityText(char32_t separator)
+{
+    return DensityText(MaterialDensities.front(), separator);
+}
 
 std::vector<const MaterialDensity*> MaterialsWrittenAs(std::string_view text, char32_t separator)
 {

@@ -8,8 +8,8 @@
 namespace gibomer {
 
 namespace {
-const Extended Tenth = 0.1L;  // mm → cm, and the first half of g → kg
-const Extended Pi = 3.14L;    // the shop's π
+const Extended Tenth = 0.1L;       // mm → cm, and the first half of g → kg
+const Extended Pi = 3.14L;         // the shop's π
 const Extended HexFactor = 3.464L; // 2·√3 to three decimals: the hexagon's area is 3.464/4 · S²
 
 // × N, the count read last, on the weight of one piece in kg.
@@ -95,8 +95,8 @@ Extended PipeCircleArea(Extended d)
 } // namespace
 
 // L × 0.1 × (outer circle − inner circle) × ρ ÷ 1000 × N
-Weighing WeighPipe(const NumberReader& length, const NumberReader& outerDiameter,
-                   const NumberReader& innerDiameter, const NumberReader& density, const NumberReader& count)
+Weighing WeighPipe(const NumberReader& length, const NumberReader& outerDiameter, const NumberReader& innerDiameter,
+                   const NumberReader& density, const NumberReader& count)
 {
     Extended w = length();
     w = w * Tenth;
@@ -110,28 +110,26 @@ Weighing WeighPipe(const NumberReader& length, const NumberReader& outerDiameter
     return TimesCount(w, rho, count);
 }
 
-long double SheetWeight(const NumberReader& thickness, const NumberReader& width,
-                        const NumberReader& length, const NumberReader& density,
-                        const NumberReader& count)
+long double SheetWeight(const NumberReader& thickness, const NumberReader& width, const NumberReader& length,
+                        const NumberReader& density, const NumberReader& count)
 {
     return WeighSheet(thickness, width, length, density, count).weight;
 }
 
-long double BarWeight(const NumberReader& length, const NumberReader& diameter,
-                      const NumberReader& density, const NumberReader& count)
+long double BarWeight(const NumberReader& length, const NumberReader& diameter, const NumberReader& density,
+                      const NumberReader& count)
 {
     return WeighBar(length, diameter, density, count).weight;
 }
 
-long double HexBarWeight(const NumberReader& acrossFlats, const NumberReader& length,
-                         const NumberReader& density, const NumberReader& count)
+long double HexBarWeight(const NumberReader& acrossFlats, const NumberReader& length, const NumberReader& density,
+                         const NumberReader& count)
 {
     return WeighHexBar(acrossFlats, length, density, count).weight;
 }
 
-long double PipeWeight(const NumberReader& length, const NumberReader& outerDiameter,
-                       const NumberReader& innerDiameter, const NumberReader& density,
-                       const NumberReader& count)
+long double PipeWeight(const NumberReader& length, const NumberReader& outerDiameter, const NumberReader& innerDiameter,
+                       const NumberReader& density, const NumberReader& count)
 {
     return WeighPipe(length, outerDiameter, innerDiameter, density, count).weight;
 }

@@ -19,22 +19,20 @@ Weighing WeighBar(const NumberReader& length, const NumberReader& diameter, cons
                   const NumberReader& count);
 Weighing WeighHexBar(const NumberReader& acrossFlats, const NumberReader& length, const NumberReader& density,
                      const NumberReader& count);
-Weighing WeighPipe(const NumberReader& length, const NumberReader& outerDiameter,
-                   const NumberReader& innerDiameter, const NumberReader& density, const NumberReader& count);
+Weighing WeighPipe(const NumberReader& length, const NumberReader& outerDiameter, const NumberReader& innerDiameter,
+                   const NumberReader& density, const NumberReader& count);
 
 // The weights alone.
-long double SheetWeight(const NumberReader& thickness, const NumberReader& width,
-                        const NumberReader& length, const NumberReader& density,
-                        const NumberReader& count);
+long double SheetWeight(const NumberReader& thickness, const NumberReader& width, const NumberReader& length,
+                        const NumberReader& density, const NumberReader& count);
 
-long double BarWeight(const NumberReader& length, const NumberReader& diameter,
-                      const NumberReader& density, const NumberReader& count);
+long double BarWeight(const NumberReader& length, const NumberReader& diameter, const NumberReader& density,
+                      const NumberReader& count);
 
-long double HexBarWeight(const NumberReader& acrossFlats, const NumberReader& length,
-                         const NumberReader& density, const NumberReader& count);
+long double HexBarWeight(const NumberReader& acrossFlats, const NumberReader& length, const NumberReader& density,
+                         const NumberReader& count);
 
-long double PipeWeight(const NumberReader& length, const NumberReader& outerDiameter,
-                       const NumberReader& innerDiameter, const NumberReader& density,
-                       const NumberReader& count);
+long double PipeWeight(const NumberReader& length, const NumberReader& outerDiameter, const NumberReader& innerDiameter,
+                       const NumberReader& density, const NumberReader& count);
 
 } // namespace gibomer

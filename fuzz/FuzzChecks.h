@@ -22,8 +22,7 @@ inline bool SameValue(long double a, long double b)
 // reads back below the normal range and so renders as "0". `context()` says where the text
 // came from; it is only built when the property breaks.
 template <typename Context>
-void CheckReadsBack(const std::string& text, char32_t separator, std::string_view separatorUtf8,
-                    const Context& context)
+void CheckReadsBack(const std::string& text, char32_t separator, std::string_view separatorUtf8, const Context& context)
 {
     long double back = 0;
     try {

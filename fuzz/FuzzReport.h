@@ -40,8 +40,8 @@ inline std::string Bits(long double value)
 
 [[noreturn]] inline void Fail(std::string_view what, std::string_view details)
 {
-    std::fprintf(stderr, "\n=== PROPERTY BROKEN: %.*s\n%.*s\n", static_cast<int>(what.size()),
-                 what.data(), static_cast<int>(details.size()), details.data());
+    std::fprintf(stderr, "\n=== PROPERTY BROKEN: %.*s\n%.*s\n", static_cast<int>(what.size()), what.data(),
+                 static_cast<int>(details.size()), details.data());
     std::fflush(stderr);
     std::abort();
 }

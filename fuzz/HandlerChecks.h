@@ -23,17 +23,17 @@ inline void CheckReads(const Run& run)
     if (run.outcome == Outcome::Conversion) {
         Check(run.readThrew && !run.reads.empty(), "a conversion error with no unreadable field", run);
         const std::string& text = run.input.fields[run.reads.back()];
-        Check(run.result == model::ConversionMessage(text),
-              "the conversion error does not quote the last field read", run);
-        Check(!model::ReadNumber(text, run.input.separator).accepted,
-              "a conversion error for a field the rules accept", run);
+        Check(run.result == model::ConversionMessage(text), "the conversion error does not quote the last field read",
+              run);
+        Check(!model::ReadNumber(text, run.input.separator).accepted, "a conversion error for a field the rules accept",
+              run);
     } else {
         Check(!run.readThrew, "an unreadable field that ended in no conversion error", run);
     }
     if (run.outcome == Outcome::Result)
         Check(run.reads.size() == run.input.fields.size(), "a result without reading every field", run);
-    Check(run.readsReturned == run.reads.size() - (run.readThrew ? 1 : 0),
-          "a read that neither returned nor threw", run);
+    Check(run.readsReturned == run.reads.size() - (run.readThrew ? 1 : 0), "a read that neither returned nor threw",
+          run);
 }
 
 // The result text must read back to a value that renders to the same text.
@@ -46,19 +46,18 @@ inline void CheckResultText(const Run& run)
 inline bool Matches(const Run& run, const model::Expectation& expected)
 {
     const bool sameValue = run.outcome != harness::Outcome::Result || SameValue(run.value, expected.value);
-    return run.outcome == expected.outcome && run.reads.size() == expected.reads
-        && run.result == expected.text && sameValue
-        && std::equal(run.notices.begin(), run.notices.end(), expected.notices.begin(),
-                      expected.notices.end(),
+    return run.outcome == expected.outcome && run.reads.size() == expected.reads && run.result == expected.text &&
+           sameValue &&
+           std::equal(run.notices.begin(), run.notices.end(), expected.notices.begin(), expected.notices.end(),
                       [](const Notice& shown, const std::string& text) { return shown.text == text; });
 }
 
 inline std::string Describe(const model::Expectation& expected)
 {
     const bool result = expected.outcome == harness::Outcome::Result;
-    std::string out = std::string(harness::OutcomeName(expected.outcome)) + " " + Escaped(expected.text)
-        + (result ? " (" + Bits(expected.value) + ")" : "") + " after " + std::to_string(expected.reads)
-        + " reads, notices:";
+    std::string out = std::string(harness::OutcomeName(expected.outcome)) + " " + Escaped(expected.text) +
+                      (result ? " (" + Bits(expected.value) + ")" : "") + " after " + std::to_string(expected.reads) +
+                      " reads, notices:";
     for (const std::string& notice : expected.notices)
         out += " [" + Escaped(notice) + "]";
     return out;

@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2)
         return 0;
     fuzz::Run run;
-    run.input.calculation = static_cast<Calculation>(static_cast<std::uint8_t>(data[0] - 'A') % gibomer::harness::Calculations().size());
+    run.input.calculation =
+        static_cast<Calculation>(static_cast<std::uint8_t>(data[0] - 'A') % gibomer::harness::Calculations().size());
     const bool point = data[1] == '.' || (data[1] != ',' && (data[1] & 1) != 0);
     run.separator = point ? U'.' : U',';
     run.input.separator = point ? "." : ",";

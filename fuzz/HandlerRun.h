@@ -36,8 +36,7 @@ struct Run {
     std::string Describe() const
     {
         const auto& info = harness::Info(input.calculation);
-        std::string out = "calculation " + std::string(info.name) + ", separator "
-            + Escaped(input.separator) + "\n";
+        std::string out = "calculation " + std::string(info.name) + ", separator " + Escaped(input.separator) + "\n";
         for (std::size_t i = 0; i < input.fields.size(); ++i)
             out += "  " + std::string(info.fields[i]) + " = " + Escaped(input.fields[i]) + "\n";
         out += "read:";

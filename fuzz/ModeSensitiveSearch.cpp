@@ -52,8 +52,8 @@ std::string ShopNumber(std::mt19937_64& random, int largest, int decimals)
 
 std::vector<std::string> Fields(Calculation calculation, std::mt19937_64& random)
 {
-    static const char* const Densities[] = {"7,85", "2,67", "2,73", "2,8", "8,4", "9", "8,3", "8,5",
-                                            "4,6", "1,15", "1,8", "1,75", "1,9", "2"};
+    static const char* const Densities[] = {"7,85", "2,67", "2,73", "2,8", "8,4",  "9",   "8,3",
+                                            "8,5",  "4,6",  "1,15", "1,8", "1,75", "1,9", "2"};
     std::uniform_int_distribution<std::size_t> density(0, std::size(Densities) - 1);
     std::vector<std::string> fields;
     for (const std::string_view name : gibomer::harness::Info(calculation).fields) {
@@ -85,8 +85,7 @@ std::string ModelText(const CalculationInput& input, gibomer::ArithmeticMode mod
 int ShowOneCase(std::string_view name, std::vector<std::string> fields)
 {
     const auto& all = gibomer::harness::Calculations();
-    const auto found =
-        std::find_if(all.begin(), all.end(), [&](const auto& c) { return c.name == name; });
+    const auto found = std::find_if(all.begin(), all.end(), [&](const auto& c) { return c.name == name; });
     if (found == all.end() || found->fields.size() != fields.size()) {
         std::fprintf(stderr, "no such calculation, or not its number of fields\n");
         return 2;

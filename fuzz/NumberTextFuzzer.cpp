@@ -52,11 +52,9 @@ void CheckRendering(long double value, const Separator& separator, std::string_v
     const std::string text = gibomer::NumberToText(value, separator.character);
     const std::string expected = gibomer::model::RenderNumber(value, separator.utf8);
     if (text != expected)
-        Fail("NumberToText differs from the model",
-             std::string(origin) + "\nvalue bits " + Bits(value) + "\ncore  " + Escaped(text)
-                 + "\nmodel " + Escaped(expected));
-    gibomer::fuzz::CheckReadsBack(text, separator.character, separator.utf8,
-                                  [origin] { return std::string(origin); });
+        Fail("NumberToText differs from the model", std::string(origin) + "\nvalue bits " + Bits(value) + "\ncore  " +
+                                                        Escaped(text) + "\nmodel " + Escaped(expected));
+    gibomer::fuzz::CheckReadsBack(text, separator.character, separator.utf8, [origin] { return std::string(origin); });
 }
 
 void CheckText(std::string_view text, const Separator& separator)
@@ -81,8 +79,7 @@ void CheckText(std::string_view text, const Separator& separator)
              Context(text, separator) + "\nwhat " + Escaped(e.what()));
     }
     if (!model.accepted)
-        Fail("a text the rules reject is accepted",
-             Context(text, separator) + "\nvalue bits " + Bits(value));
+        Fail("a text the rules reject is accepted", Context(text, separator) + "\nvalue bits " + Bits(value));
     if (!std::isfinite(value))
         Fail("TextToNumber returned a value that is not finite", Context(text, separator));
     if (!SameValue(value, model.value))
@@ -92,10 +89,8 @@ void CheckText(std::string_view text, const Separator& separator)
     // Short decimals: every step but the one power-of-ten step is exact, so the value is the
     // correctly rounded one.
     const std::size_t leadingZeros = model.digits.find_first_not_of('0');
-    const std::size_t significant =
-        leadingZeros == std::string::npos ? 0 : model.digits.size() - leadingZeros;
-    if (significant > 0 && significant <= 19 && model.decimalExponent >= -27
-        && model.decimalExponent <= 27) {
+    const std::size_t significant = leadingZeros == std::string::npos ? 0 : model.digits.size() - leadingZeros;
+    if (significant > 0 && significant <= 19 && model.decimalExponent >= -27 && model.decimalExponent <= 27) {
         const std::string decimal = model.digits + "e" + std::to_string(model.decimalExponent);
         const long double nearest = std::strtold(decimal.c_str(), nullptr);
         if (std::fabs(value) != nearest)

@@ -44,10 +44,17 @@ public:
             case Outcome::Conversion:
                 expected_.text = ConversionMessage(input_.fields[expected_.reads - 1]);
                 break;
-            case Outcome::DivisionByZero: expected_.text = test::DivisionByZeroMessage; break;
-            case Outcome::InvalidOperation: expected_.text = test::InvalidOperationMessage; break;
-            case Outcome::Overflow: expected_.text = test::OverflowMessage; break;
-            case Outcome::Result: break;
+            case Outcome::DivisionByZero:
+                expected_.text = test::DivisionByZeroMessage;
+                break;
+            case Outcome::InvalidOperation:
+                expected_.text = test::InvalidOperationMessage;
+                break;
+            case Outcome::Overflow:
+                expected_.text = test::OverflowMessage;
+                break;
+            case Outcome::Result:
+                break;
             }
         }
         return expected_;

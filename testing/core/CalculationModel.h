@@ -25,11 +25,11 @@ struct CalculationInput {
 // How the calculation must end by the rules.
 struct Expectation {
     harness::Outcome outcome = harness::Outcome::Result;
-    std::size_t reads = 0;             // the fields read, the unreadable one included
-    std::vector<std::string> notices;  // the bend warnings in the order they are shown
-    long double value = 0;             // the result to the last bit
-    std::string text;                  // the result text, or the error's message
-    bool twoFactors = false;           // the ratio lay between two rows of the table
+    std::size_t reads = 0;            // the fields read, the unreadable one included
+    std::vector<std::string> notices; // the bend warnings in the order they are shown
+    long double value = 0;            // the result to the last bit
+    std::string text;                 // the result text, or the error's message
+    bool twoFactors = false;          // the ratio lay between two rows of the table
 };
 
 // The calculation by the rules. A ratio between two rows of the table may take either

@@ -28,11 +28,21 @@ inline std::string TextName(std::string_view text)
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         switch (c) {
-        case ',': name += "Comma"; break;
-        case '.': name += "Point"; break;
-        case '-': name += "Minus"; break;
-        case '+': name += "Plus"; break;
-        case ' ': name += "Blank"; break;
+        case ',':
+            name += "Comma";
+            break;
+        case '.':
+            name += "Point";
+            break;
+        case '-':
+            name += "Minus";
+            break;
+        case '+':
+            name += "Plus";
+            break;
+        case ' ':
+            name += "Blank";
+            break;
         default:
             if (byte < 0x80 && std::isalnum(byte)) {
                 name += c;
@@ -69,7 +79,10 @@ inline constexpr auto RowName = [](const auto& info) { return std::string(info.p
 // A row of a table is printed by its name, not by its bytes. A test file that names its rows
 // brings this in with `using test::PrintTo;` beside its row types.
 template <typename Row>
-    requires requires(const Row& row) { row.name; }
+requires requires(const Row& row)
+{
+    row.name;
+}
 void PrintTo(const Row& row, std::ostream* out)
 {
     *out << row.name;

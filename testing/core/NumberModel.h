@@ -31,7 +31,7 @@ namespace gibomer::model {
 struct Reading {
     bool accepted = false;
     long double value = 0;
-    std::string digits;             // integer and fraction digits together, as written
+    std::string digits;               // integer and fraction digits together, as written
     std::int64_t decimalExponent = 0; // the exponent read minus the number of fraction digits
 };
 

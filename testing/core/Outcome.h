@@ -17,11 +17,16 @@ enum class Outcome { Result, Conversion, DivisionByZero, InvalidOperation, Overf
 inline const char* OutcomeName(Outcome outcome)
 {
     switch (outcome) {
-    case Outcome::Result: return "result";
-    case Outcome::Conversion: return "conversion error";
-    case Outcome::DivisionByZero: return "division-by-zero error";
-    case Outcome::InvalidOperation: return "invalid-operation error";
-    case Outcome::Overflow: return "overflow error";
+    case Outcome::Result:
+        return "result";
+    case Outcome::Conversion:
+        return "conversion error";
+    case Outcome::DivisionByZero:
+        return "division-by-zero error";
+    case Outcome::InvalidOperation:
+        return "invalid-operation error";
+    case Outcome::Overflow:
+        return "overflow error";
     }
     return "?";
 }
@@ -34,8 +39,8 @@ struct Ending {
 
 // Runs the calculation and sorts how it ends. The four calculation errors end it as the
 // message box would; anything else thrown travels out unchanged.
-inline Ending RunToEnd(Calculation calculation, const std::vector<NumberReader>& in,
-                       const MessageDisplay& show, char32_t separator)
+inline Ending RunToEnd(Calculation calculation, const std::vector<NumberReader>& in, const MessageDisplay& show,
+                       char32_t separator)
 {
     Ending end;
     try {

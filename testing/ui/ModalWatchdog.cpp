@@ -38,8 +38,8 @@ void ModalWatchdog::Poll()
         const Handler handler = handlers_.takeFirst();
         handler(box);
     } else {
-        unexpected_.append(QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(box->metaObject()->className()),
-                                                          box->windowTitle()));
+        unexpected_.append(
+            QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(box->metaObject()->className()), box->windowTitle()));
     }
     // Whatever the handler did, the box must not outlive this poll.
     if (box && box->isVisible())

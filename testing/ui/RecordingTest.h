@@ -24,10 +24,7 @@ protected slots:
         SetMessageBoxes(&boxes_);
     }
 
-    void cleanup()
-    {
-        FinishCase(watchdog_);
-    }
+    void cleanup() { FinishCase(watchdog_); }
 };
 
 } // namespace gibomer::test

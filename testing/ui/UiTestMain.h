@@ -7,12 +7,12 @@
 #include <QApplication>
 #include <QTest>
 
-#define GIBOMER_UI_TEST_MAIN(TestClass)                      \
-    int main(int argc, char** argv)                           \
-    {                                                         \
-        gibomer::test::ChooseOffscreenPlatform();             \
-        QApplication application(argc, argv);                 \
-        gibomer::StartUp();                                   \
-        TestClass test;                                       \
-        return QTest::qExec(&test, argc, argv);               \
+#define GIBOMER_UI_TEST_MAIN(TestClass)                                                                                \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        gibomer::test::ChooseOffscreenPlatform();                                                                      \
+        QApplication application(argc, argv);                                                                          \
+        gibomer::StartUp();                                                                                            \
+        TestClass test;                                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }

@@ -22,8 +22,7 @@ namespace gibomer::test {
 std::unique_ptr<TForm1> ShowForm(char32_t separator = U',');
 
 // The named control of the window, or null when there is none.
-template <typename T>
-T* Control(TForm1& form, const QString& name)
+template <typename T> T* Control(TForm1& form, const QString& name)
 {
     return form.findChild<T*>(name);
 }

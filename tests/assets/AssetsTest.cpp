@@ -26,8 +26,10 @@ namespace {
 
 std::vector<std::string> g_messages;
 
-void recordMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtDebugMsg || type == QtInfoMsg) return;
+void recordMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return;
     g_messages.push_back(std::string(context.category ? context.category : "") + ": " + text.toStdString());
 }
 
@@ -46,7 +48,8 @@ private:
 
 // ---- pixels --------------------------------------------------------------------
 
-QImage render(QSvgRenderer& renderer, QSize size, QColor ground = Qt::transparent) {
+QImage render(QSvgRenderer& renderer, QSize size, QColor ground = Qt::transparent)
+{
     QImage image(size, QImage::Format_ARGB32);
     image.fill(ground);
     QPainter painter(&image);
@@ -56,21 +59,32 @@ QImage render(QSvgRenderer& renderer, QSize size, QColor ground = Qt::transparen
     return image;
 }
 
-bool isOutlineBlue(QRgb p) { return qAlpha(p) > 200 && qBlue(p) >= 200 && qRed(p) <= 70 && qGreen(p) <= 70; }
-bool isBlack(QRgb p) { return qAlpha(p) > 200 && qRed(p) <= 50 && qGreen(p) <= 50 && qBlue(p) <= 50; }
-bool isYellow(QRgb p) { return qAlpha(p) > 200 && qRed(p) >= 200 && qGreen(p) >= 190 && qBlue(p) <= 90; }
-bool isGround(QRgb p) {
+bool isOutlineBlue(QRgb p)
+{
+    return qAlpha(p) > 200 && qBlue(p) >= 200 && qRed(p) <= 70 && qGreen(p) <= 70;
+}
+bool isBlack(QRgb p)
+{
+    return qAlpha(p) > 200 && qRed(p) <= 50 && qGreen(p) <= 50 && qBlue(p) <= 50;
+}
+bool isYellow(QRgb p)
+{
+    return qAlpha(p) > 200 && qRed(p) >= 200 && qGreen(p) >= 190 && qBlue(p) <= 90;
+}
+bool isGround(QRgb p)
+{
     return qAlpha(p) == 255 && std::abs(qRed(p) - 197) <= 2 && std::abs(qGreen(p) - 194) <= 2 &&
            std::abs(qBlue(p) - 197) <= 2;
 }
 
-template <class Pred>
-int countPixels(const QImage& image, QRect area, Pred pred) {
+template <class Pred> int countPixels(const QImage& image, QRect area, Pred pred)
+{
     area = area.intersected(image.rect());
     int n = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (pred(image.pixel(x, y))) ++n;
+            if (pred(image.pixel(x, y)))
+                ++n;
     return n;
 }
 
@@ -81,9 +95,11 @@ struct SvgText {
     QString text;
 };
 
-std::vector<SvgText> textsOf(const QString& path) {
+std::vector<SvgText> textsOf(const QString& path)
+{
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
     std::vector<SvgText> texts;
     QXmlStreamReader xml(&file);
     while (!xml.atEnd()) {
@@ -100,7 +116,7 @@ std::vector<SvgText> textsOf(const QString& path) {
 // What each drawing labels: its dimension letters and notes.
 struct DrawingCase {
     int number;
-    std::set<std::string> labels;  // UTF-8
+    std::set<std::string> labels; // UTF-8
 };
 
 // clang-format off
@@ -120,7 +136,10 @@ const std::vector<DrawingCase>& drawingCases() {
 }
 // clang-format on
 
-void PrintTo(const DrawingCase& c, std::ostream* os) { *os << "drawing " << c.number; }
+void PrintTo(const DrawingCase& c, std::ostream* os)
+{
+    *os << "drawing " << c.number;
+}
 
 class DrawingTest : public ::testing::TestWithParam<DrawingCase> {
 protected:
@@ -128,12 +147,11 @@ protected:
     QString path() const { return QString::fromUtf8(asset().resource); }
     QSize size() const { return {asset().width, asset().height}; }
     // The scale at which the development page shows the drawing.
-    double shownScale() const {
-        return double(asset().shownWidth) / asset().width;
-    }
+    double shownScale() const { return double(asset().shownWidth) / asset().width; }
 };
 
-TEST_P(DrawingTest, LoadsWithoutWarningsAtItsNominalSize) {
+TEST_P(DrawingTest, LoadsWithoutWarningsAtItsNominalSize)
+{
     MessageRecorder recorder;
     QSvgRenderer renderer(path());
     ASSERT_TRUE(renderer.isValid()) << path().toStdString();
@@ -143,7 +161,8 @@ TEST_P(DrawingTest, LoadsWithoutWarningsAtItsNominalSize) {
     EXPECT_TRUE(recorder.messages().empty()) << recorder.messages().front();
 }
 
-TEST_P(DrawingTest, GroundFillsTheDrawingAndThePartIsDrawnInBlueAndBlack) {
+TEST_P(DrawingTest, GroundFillsTheDrawingAndThePartIsDrawnInBlueAndBlack)
+{
     QSvgRenderer renderer(path());
     ASSERT_TRUE(renderer.isValid());
     const QImage image = render(renderer, size());
@@ -157,7 +176,8 @@ TEST_P(DrawingTest, GroundFillsTheDrawingAndThePartIsDrawnInBlueAndBlack) {
     EXPECT_GT(countPixels(image, all, isGround), pixels / 2);
 }
 
-TEST_P(DrawingTest, LabelsAreExactlyThoseOfThePart) {
+TEST_P(DrawingTest, LabelsAreExactlyThoseOfThePart)
+{
     std::set<std::string> labels;
     for (const SvgText& t : textsOf(path())) {
         EXPECT_TRUE(labels.insert(t.text.toStdString()).second) << "twice: " << t.text.toStdString();
@@ -168,12 +188,12 @@ TEST_P(DrawingTest, LabelsAreExactlyThoseOfThePart) {
 
 // The page fits the drawings into what it shows: a letter must not sit at an
 // edge, must not cover another, and must not cover the part's outline.
-TEST_P(DrawingTest, LabelsStandClearOfEdgesEachOtherAndTheOutline) {
+TEST_P(DrawingTest, LabelsStandClearOfEdgesEachOtherAndTheOutline)
+{
     QSvgRenderer renderer(path());
     ASSERT_TRUE(renderer.isValid());
     const QImage image = render(renderer, size());
-    const QRectF inner(size().width() * 0.08, size().height() * 0.08, size().width() * 0.84,
-                       size().height() * 0.84);
+    const QRectF inner(size().width() * 0.08, size().height() * 0.08, size().width() * 0.84, size().height() * 0.84);
     std::vector<std::pair<QString, QRectF>> boxes;
     for (const SvgText& t : textsOf(path())) {
         ASSERT_TRUE(renderer.elementExists(t.id)) << t.id.toStdString();
@@ -198,7 +218,8 @@ INSTANTIATE_TEST_SUITE_P(Drawings, DrawingTest, ::testing::ValuesIn(drawingCases
                              return "drawing" + std::to_string(row.param.number);
                          });
 
-TEST(DrawingTable, ListsTheNineDrawingsOfTheResourceInOrder) {
+TEST(DrawingTable, ListsTheNineDrawingsOfTheResourceInOrder)
+{
     const QStringList files = QDir(QStringLiteral(":/drawings")).entryList(QDir::Files, QDir::Name);
     ASSERT_EQ(files.size(), static_cast<qsizetype>(gibomer::kDrawings.size()));
     for (std::size_t i = 0; i < gibomer::kDrawings.size(); ++i) {
@@ -206,14 +227,14 @@ TEST(DrawingTable, ListsTheNineDrawingsOfTheResourceInOrder) {
         EXPECT_EQ(a.number, static_cast<int>(i) + 1);
         EXPECT_EQ(&gibomer::drawingAsset(a.number), &a);
         EXPECT_TRUE(QFile::exists(QString::fromUtf8(a.resource))) << a.resource;
-        EXPECT_TRUE(files.contains(QString::fromUtf8(a.resource).section(QLatin1Char('/'), -1)))
-            << a.resource;
+        EXPECT_TRUE(files.contains(QString::fromUtf8(a.resource).section(QLatin1Char('/'), -1))) << a.resource;
     }
 }
 
 // ---- the icon ------------------------------------------------------------------------
 
-TEST(Icon, SvgLoadsWithoutWarningsAndDrawsABlackChipWithYellowPins) {
+TEST(Icon, SvgLoadsWithoutWarningsAndDrawsABlackChipWithYellowPins)
+{
     MessageRecorder recorder;
     QSvgRenderer renderer(QString::fromUtf8(gibomer::kIconSvg));
     ASSERT_TRUE(renderer.isValid());
@@ -233,7 +254,8 @@ TEST(Icon, SvgLoadsWithoutWarningsAndDrawsABlackChipWithYellowPins) {
         EXPECT_EQ(qAlpha(image.pixel(mid)), 0) << mid.x() << "," << mid.y();
 }
 
-TEST(Icon, PngIsTheSvgRenderedAt32Pixels) {
+TEST(Icon, PngIsTheSvgRenderedAt32Pixels)
+{
     const QImage png = QImage(QString::fromUtf8(gibomer::kIconPng)).convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(png.isNull());
     ASSERT_EQ(png.size(), QSize(gibomer::kIconSize, gibomer::kIconSize));
@@ -253,10 +275,12 @@ TEST(Icon, PngIsTheSvgRenderedAt32Pixels) {
     EXPECT_EQ(differing, 0) << "the PNG is stale: render it again from the SVG";
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -27,10 +27,12 @@ const std::array<QSize, 9> kShown = [] {
 constexpr int kMargin = 16;
 constexpr int kCaption = 22;
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (app.arguments().size() != 2) {
         std::fprintf(stderr, "usage: gibomer-contact-sheet OUT.png\n");
@@ -49,9 +51,11 @@ int main(int argc, char** argv) {
 
     constexpr int enlarged = 256;
     int width = kMargin;
-    for (int w : columnWidth) width += w + kMargin;
+    for (int w : columnWidth)
+        width += w + kMargin;
     int height = kMargin;
-    for (int r = 0; r < rows; ++r) height += kCaption + rowHeight[static_cast<std::size_t>(r)] + kMargin;
+    for (int r = 0; r < rows; ++r)
+        height += kCaption + rowHeight[static_cast<std::size_t>(r)] + kMargin;
     height += kCaption + enlarged + kMargin;
 
     QImage sheet(width, height, QImage::Format_ARGB32_Premultiplied);
@@ -69,15 +73,18 @@ int main(int argc, char** argv) {
         int x = kMargin;
         for (int c = 0; c < columns; ++c) {
             const std::size_t i = static_cast<std::size_t>(r * columns + c);
-            if (i >= kShown.size()) break;
+            if (i >= kShown.size())
+                break;
             const gibomer::DrawingAsset& a = gibomer::kDrawings[i];
             const QSize shown = kShown[i];
             painter.setPen(Qt::black);
-            painter.drawText(QPointF(x, y + 16),
-                             QStringLiteral("%1   %2 x %3, shown %4 x %5 (%6 %)")
-                                 .arg(a.number).arg(a.width).arg(a.height)
-                                 .arg(shown.width()).arg(shown.height())
-                                 .arg(100 * shown.width() / a.width));
+            painter.drawText(QPointF(x, y + 16), QStringLiteral("%1   %2 x %3, shown %4 x %5 (%6 %)")
+                                                     .arg(a.number)
+                                                     .arg(a.width)
+                                                     .arg(a.height)
+                                                     .arg(shown.width())
+                                                     .arg(shown.height())
+                                                     .arg(100 * shown.width() / a.width));
             QSvgRenderer renderer(QString::fromUtf8(a.resource));
             if (!renderer.isValid()) {
                 std::fprintf(stderr, "cannot load %s\n", a.resource);
@@ -92,8 +99,7 @@ int main(int argc, char** argv) {
     // The icon: as the window shows it, then eight times larger, from the SVG
     // and from the 32 px PNG (pixels kept square, to judge the small one).
     painter.setPen(Qt::black);
-    painter.drawText(QPointF(kMargin, y + 16),
-                     QStringLiteral("icon: 32 px on light and dark, SVG x8, PNG x8"));
+    painter.drawText(QPointF(kMargin, y + 16), QStringLiteral("icon: 32 px on light and dark, SVG x8, PNG x8"));
     y += kCaption;
     QSvgRenderer icon(QString::fromUtf8(gibomer::kIconSvg));
     const QImage png(QString::fromUtf8(gibomer::kIconPng));

@@ -122,8 +122,8 @@ protected:
     void TearDown() override { EstablishArithmeticMode(); }
 };
 
-template <typename Param>
-class ModeTestWithParam : public ModeTest, public testing::WithParamInterface<Param> {};
+template <typename Param> class ModeTestWithParam : public ModeTest, public testing::WithParamInterface<Param> {
+};
 
 // Each test runs its row in every mode of Disturbances, named in the failure's trace.
 using SensitiveInMode = ModeTestWithParam<SensitiveCase>;
@@ -134,8 +134,7 @@ TEST_P(SensitiveInMode, StartedInItGivesTheRightDigits)
     for (const Disturbance& disturbance : Disturbances) {
         SCOPED_TRACE(disturbance.name);
         SetArithmeticMode(disturbance.mode);
-        EXPECT_EQ(harness::RunCalculation(row.calculation, row.fields, NoWarnings, Comma),
-                  row.text);
+        EXPECT_EQ(harness::RunCalculation(row.calculation, row.fields, NoWarnings, Comma), row.text);
     }
 }
 
@@ -154,12 +153,9 @@ TEST_P(SensitiveInMode, SetAfterEveryReadAndWarningGivesTheRightDigits)
                 return value;
             });
         }
-        const MessageDisplay disturbingWarning = [other](std::string_view) {
-            SetArithmeticMode(other);
-        };
+        const MessageDisplay disturbingWarning = [other](std::string_view) { SetArithmeticMode(other); };
         SetArithmeticMode(other);
-        const long double value =
-            harness::CalculateValue(row.calculation, readers, disturbingWarning);
+        const long double value = harness::CalculateValue(row.calculation, readers, disturbingWarning);
         EstablishArithmeticMode();
         EXPECT_EQ(NumberToText(value, Comma), row.text);
     }
@@ -180,8 +176,7 @@ TEST_P(SensitiveInMode, ResultTextReadsBackInIt)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ShopInputs, SensitiveInMode, testing::ValuesIn(SensitiveCases),
-                         test::RowName);
+INSTANTIATE_TEST_SUITE_P(ShopInputs, SensitiveInMode, testing::ValuesIn(SensitiveCases), test::RowName);
 
 // The errors, each from a step that fails.
 struct FailingStep {
@@ -226,8 +221,7 @@ TEST_P(ErrorInMode, LeavesTheCalculationModeWithClearFlags)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Errors, ErrorInMode, testing::ValuesIn(FailingSteps),
-                         test::RowName);
+INSTANTIATE_TEST_SUITE_P(Errors, ErrorInMode, testing::ValuesIn(FailingSteps), test::RowName);
 
 // Reading a number, whether it succeeds or fails, gives the caller's mode back with clear
 // flags, and reads in the calculation mode meanwhile.

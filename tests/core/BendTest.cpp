@@ -86,7 +86,10 @@ StoredBend Store(const char* r, const char* s)
     return bend;
 }
 
-void PrintTo(const ArcCase& c, std::ostream* out) { *out << "R " << c.r << ", S " << c.s; }
+void PrintTo(const ArcCase& c, std::ostream* out)
+{
+    *out << "R " << c.r << ", S " << c.s;
+}
 
 class BendArcs : public testing::TestWithParam<ArcCase> {};
 
@@ -128,14 +131,16 @@ struct GapCase {
     double k;
 };
 
-void PrintTo(const GapCase& c, std::ostream* out) { *out << "R " << c.r << ", S " << c.s; }
+void PrintTo(const GapCase& c, std::ostream* out)
+{
+    *out << "R " << c.r << ", S " << c.s;
+}
 
 class BendGaps : public testing::TestWithParam<GapCase> {};
 
 TEST_P(BendGaps, TakeTheRowBelow)
 {
-    EXPECT_EQ(Store(GetParam().r, GetParam().s).k, GetParam().k)
-        << GetParam().r << "/" << GetParam().s;
+    EXPECT_EQ(Store(GetParam().r, GetParam().s).k, GetParam().k) << GetParam().r << "/" << GetParam().s;
 }
 
 // clang-format off
@@ -196,8 +201,7 @@ TEST(BendStep, ArcPastTheDoubleRangeOverflows)
 
 // One development as its button calculates it: R and S of the bend step first, then the
 // development's own fields, each recorded by its name when it is read.
-long double Develop(Calculation part, Recorder& rec, const char* r, const char* s,
-                    const std::vector<std::string>& t)
+long double Develop(Calculation part, Recorder& rec, const char* r, const char* s, const std::vector<std::string>& t)
 {
     const std::vector<std::string_view>& names = harness::Info(part).fields;
     std::vector<NumberReader> readers{rec.Field("R", r), rec.Field("S", s)};
@@ -222,8 +226,7 @@ class Developments : public testing::TestWithParam<DevelopmentCase> {};
 TEST_P(Developments, RenderExactlyAfterTheBendStep)
 {
     Recorder rec;
-    const long double length =
-        Develop(GetParam().part, rec, GetParam().r, GetParam().s, GetParam().texts);
+    const long double length = Develop(GetParam().part, rec, GetParam().r, GetParam().s, GetParam().texts);
     EXPECT_EQ(NumberToText(length, Comma), GetParam().length);
     std::vector<std::string> notices;
     for (const std::string& e : rec.events)
@@ -256,23 +259,20 @@ INSTANTIATE_TEST_SUITE_P(Examples, Developments, testing::Values(
 TEST(Developments, ReadTheBendFirstThenTheirFieldsInOrder)
 {
     Recorder rec;
-    ThreeBendLength(rec.Bend("1", "2"), rec.Field("L", "1"), rec.Field("L1", "2"),
-                    rec.Field("H", "3"), rec.Field("H1", "4"));
-    const std::vector<std::string> expected{"read:R", "read:S", Ratio, "read:L", "read:L1",
-                                            "read:H", "read:H1"};
+    ThreeBendLength(rec.Bend("1", "2"), rec.Field("L", "1"), rec.Field("L1", "2"), rec.Field("H", "3"),
+                    rec.Field("H1", "4"));
+    const std::vector<std::string> expected{"read:R", "read:S", Ratio, "read:L", "read:L1", "read:H", "read:H1"};
     EXPECT_EQ(rec.events, expected);
 }
 
 TEST(Developments, TheBendStepsErrorComesBeforeAnyFieldIsRead)
 {
     Recorder rec;
-    EXPECT_THROW(RingLength(rec.Bend("", "2"), rec.Field("D", "100"), rec.Field("second", "")),
-                 ConversionError);
+    EXPECT_THROW(RingLength(rec.Bend("", "2"), rec.Field("D", "100"), rec.Field("second", "")), ConversionError);
     EXPECT_EQ(rec.events, std::vector<std::string>{"read:R"});
 
     Recorder zero;
-    EXPECT_THROW(OneBendLength(zero.Bend("2", "0"), zero.Field("L", "x"), zero.Field("L1", "x")),
-                 DivisionByZeroError);
+    EXPECT_THROW(OneBendLength(zero.Bend("2", "0"), zero.Field("L", "x"), zero.Field("L1", "x")), DivisionByZeroError);
     EXPECT_EQ(zero.events, (std::vector<std::string>{"read:R", "read:S"}));
 }
 
@@ -291,8 +291,7 @@ TEST(Developments, UnreadableFieldAfterAWarning)
 TEST(Developments, DimensionPastTheDoubleRangeOverflows)
 {
     Recorder rec;
-    EXPECT_THROW(Box1Length(rec.Bend("2", "2"), rec.Field("L", "1E309"), rec.Field("L1", "x")),
-                 OverflowError);
+    EXPECT_THROW(Box1Length(rec.Bend("2", "2"), rec.Field("L", "1E309"), rec.Field("L1", "x")), OverflowError);
     EXPECT_EQ(rec.events.back(), "read:L");
 }
 

@@ -34,9 +34,18 @@ long double Bits(std::uint64_t significand, int exponent)
     return std::ldexp(static_cast<long double>(significand), exponent - 63);
 }
 
-long double Up(long double value) { return std::nextafter(value, HUGE_VALL); }
-long double Down(long double value) { return std::nextafter(value, 0.0L); }
-long double Nearest(const char* decimal) { return std::strtold(decimal, nullptr); }
+long double Up(long double value)
+{
+    return std::nextafter(value, HUGE_VALL);
+}
+long double Down(long double value)
+{
+    return std::nextafter(value, 0.0L);
+}
+long double Nearest(const char* decimal)
+{
+    return std::strtold(decimal, nullptr);
+}
 
 struct Boundary {
     const char* name;
@@ -56,7 +65,8 @@ TEST_P(ExtendedReadBack, RendersAsTheRulesSayAndReadsBack)
     for (const long double value : {row.value, -row.value}) {
         for (const auto& [separator, utf8] : {std::pair{Comma, ","}, std::pair{PointSeparator, "."}}) {
             const std::string text = NumberToText(value, separator);
-            EXPECT_EQ(text, model::RenderNumber(value, utf8)) << "separator " << utf8 << ", sign " << (value < 0 ? "-" : "+");
+            EXPECT_EQ(text, model::RenderNumber(value, utf8))
+                << "separator " << utf8 << ", sign " << (value < 0 ? "-" : "+");
             long double back = 0;
             try {
                 back = TextToNumber(text, separator);

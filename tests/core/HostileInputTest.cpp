@@ -63,22 +63,55 @@ void* CountedAllocateOrThrow(std::size_t size)
 
 } // namespace
 
-void* operator new(std::size_t size) { return CountedAllocateOrThrow(size); }
-void* operator new[](std::size_t size) { return CountedAllocateOrThrow(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocate(size); }
-void operator delete(void* pointer) noexcept { CountedFree(pointer); }
-void operator delete[](void* pointer) noexcept { CountedFree(pointer); }
-void operator delete(void* pointer, std::size_t) noexcept { CountedFree(pointer); }
-void operator delete[](void* pointer, std::size_t) noexcept { CountedFree(pointer); }
-void operator delete(void* pointer, const std::nothrow_t&) noexcept { CountedFree(pointer); }
-void operator delete[](void* pointer, const std::nothrow_t&) noexcept { CountedFree(pointer); }
+void* operator new(std::size_t size)
+{
+    return CountedAllocateOrThrow(size);
+}
+void* operator new[](std::size_t size)
+{
+    return CountedAllocateOrThrow(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    return CountedAllocate(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
+{
+    return CountedAllocate(size);
+}
+void operator delete(void* pointer) noexcept
+{
+    CountedFree(pointer);
+}
+void operator delete[](void* pointer) noexcept
+{
+    CountedFree(pointer);
+}
+void operator delete(void* pointer, std::size_t) noexcept
+{
+    CountedFree(pointer);
+}
+void operator delete[](void* pointer, std::size_t) noexcept
+{
+    CountedFree(pointer);
+}
+void operator delete(void* pointer, const std::nothrow_t&) noexcept
+{
+    CountedFree(pointer);
+}
+void operator delete[](void* pointer, const std::nothrow_t&) noexcept
+{
+    CountedFree(pointer);
+}
 
 namespace gibomer {
 
 namespace harness {
 // How a click ended, by name in the test's report.
-void PrintTo(Outcome outcome, std::ostream* out) { *out << OutcomeName(outcome); }
+void PrintTo(Outcome outcome, std::ostream* out)
+{
+    *out << OutcomeName(outcome);
+}
 } // namespace harness
 
 namespace {
@@ -97,8 +130,8 @@ constexpr char32_t Arabic = U'\u066B'; // the Arabic decimal separator, two byte
 bool QuotesExactly(std::string_view message, std::string_view text)
 {
     constexpr std::string_view After = test::NotANumberTail;
-    return message.size() == text.size() + 1 + After.size() && message.front() == '\''
-        && message.substr(1, text.size()) == text && message.substr(1 + text.size()) == After;
+    return message.size() == text.size() + 1 + After.size() && message.front() == '\'' &&
+           message.substr(1, text.size()) == text && message.substr(1 + text.size()) == After;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -387,8 +420,7 @@ class HugeFieldText : public testing::TestWithParam<HugeCase> {};
 
 // Runs the body and returns the seconds it took and the peak of heap bytes in use above
 // what was in use before.
-template <typename Body>
-std::pair<double, std::size_t> Measure(const Body& body)
+template <typename Body> std::pair<double, std::size_t> Measure(const Body& body)
 {
     const std::size_t before = bytesInUse.load();
     peakBytesInUse.store(before);
@@ -435,8 +467,7 @@ TEST_P(HugeFieldText, InAWeightQuicklyInProportionalMemory)
     EXPECT_LE(bytes, CopiesAllowed * text.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(TenMegabytes, HugeFieldText, testing::ValuesIn(HugeCases),
-                         test::RowName);
+INSTANTIATE_TEST_SUITE_P(TenMegabytes, HugeFieldText, testing::ValuesIn(HugeCases), test::RowName);
 
 // The allocator above must see the core's own allocations, or the memory bounds would pass
 // vacuously: the message that quotes a rejected 10 MB text holds the whole text.
@@ -445,12 +476,12 @@ TEST(HugeFieldTextMeasure, SeesTheMessageQuotingTheText)
     const std::string text(TenMegabytes, 'x');
     std::size_t messageSize = 0;
     const std::size_t bytes = Measure([&] {
-        try {
-            TextToNumber(text, Comma);
-        } catch (const ConversionError& e) {
-            messageSize = e.message().size();
-        }
-    }).second;
+                                  try {
+                                      TextToNumber(text, Comma);
+                                  } catch (const ConversionError& e) {
+                                      messageSize = e.message().size();
+                                  }
+                              }).second;
     EXPECT_EQ(messageSize, ConversionMessage("").size() + text.size());
     EXPECT_GE(bytes, text.size());
 }

@@ -85,7 +85,10 @@ TEST(NeutralLayerRows, EveryBoundFromBothSidesAsTheTableSays)
             for (const double ratio : AroundTheBound(bound)) {
                 const NeutralLayerPick pick = PickNeutralLayerRow(ratio);
                 const std::string where = "row " + std::to_string(i + 1) + ", ratio " + NumberToText(ratio, Comma) +
-                                          (ratio < bound ? " below" : ratio > bound ? " above" : " on") + " the bound";
+                                          (ratio < bound   ? " below"
+                                           : ratio > bound ? " above"
+                                                           : " on") +
+                                          " the bound";
                 ExpectPick(pick, FromTheTable(ratio), where);
                 EXPECT_EQ(NeutralLayerFactor(ratio), pick.k) << where;
                 inRow += pick.place == RatioPlace::InRow;
@@ -143,7 +146,8 @@ TEST(BendStepOutcome, ReportsWhatTheArcWasComputedWith)
     for (const auto& [r, s] : cases) {
         const std::string where = NumberToText(r, Comma) + "/" + NumberToText(s, Comma);
         std::vector<std::string> shown;
-        const BendOutcome outcome = BendStepOutcome(r, s, [&shown](std::string_view text) { shown.emplace_back(text); });
+        const BendOutcome outcome =
+            BendStepOutcome(r, s, [&shown](std::string_view text) { shown.emplace_back(text); });
         const double ratio = StoreDouble(static_cast<long double>(r) / s);
         EXPECT_EQ(outcome.r, r) << where;
         EXPECT_EQ(outcome.s, s) << where;
@@ -161,8 +165,14 @@ TEST(BendStepOutcome, FromTheFieldsReadsEachOnce)
 {
     int radiusReads = 0;
     int thicknessReads = 0;
-    const BendFields fields{[&radiusReads] { ++radiusReads; return 2.2L; },
-                            [&thicknessReads] { ++thicknessReads; return 2.0L; },
+    const BendFields fields{[&radiusReads] {
+                                ++radiusReads;
+                                return 2.2L;
+                            },
+                            [&thicknessReads] {
+                                ++thicknessReads;
+                                return 2.0L;
+                            },
                             [](std::string_view) {}};
     const BendOutcome outcome = BendStep(fields);
     EXPECT_EQ(radiusReads, 1);

@@ -36,7 +36,10 @@ struct Accepted {
     long double value;
 };
 
-void PrintTo(const Accepted& c, std::ostream* out) { *out << '[' << c.text << ']'; }
+void PrintTo(const Accepted& c, std::ostream* out)
+{
+    *out << '[' << c.text << ']';
+}
 
 class TextToNumberAccepts : public testing::TestWithParam<Accepted> {};
 
@@ -73,7 +76,10 @@ struct Rejected {
     const char* why;
 };
 
-void PrintTo(const Rejected& c, std::ostream* out) { *out << c.why; }
+void PrintTo(const Rejected& c, std::ostream* out)
+{
+    *out << c.why;
+}
 
 class TextToNumberRejects : public testing::TestWithParam<Rejected> {};
 
@@ -110,7 +116,10 @@ INSTANTIATE_TEST_SUITE_P(Forms, TextToNumberRejects, testing::Values(
 
 TEST(TextToNumber, NulAndControlCharactersAreQuotedVerbatim)
 {
-    ExpectRejected(std::string("5\0" "1", 3), Comma);
+    ExpectRejected(std::string("5\0"
+                               "1",
+                               3),
+                   Comma);
     ExpectRejected(std::string("\x01\x1b[2J"), Comma);
 }
 
@@ -119,7 +128,7 @@ TEST(TextToNumber, ExponentReadingStopsAtFiveHundred)
     // 1E500 is inside the extended range; the digit that reaches 500 is the last one read.
     EXPECT_EQ(TextToNumber("1E500", Comma), 1e500L);
     EXPECT_EQ(TextToNumber("1E4932", Comma), 1e4932L);
-    ExpectRejected("1E4999", Comma); // read whole, but beyond the range
+    ExpectRejected("1E4999", Comma);  // read whole, but beyond the range
     ExpectRejected("1E50000", Comma); // "0" and "0" left over
 }
 
@@ -133,9 +142,13 @@ TEST(TextToNumber, PointSeparator)
 TEST(TextToNumber, AnyUnicodeSeparator)
 {
     const char32_t arabic = U'\u066B';
-    EXPECT_EQ(TextToNumber("2\xD9\xAB" "5", arabic), 2.5L);
+    EXPECT_EQ(TextToNumber("2\xD9\xAB"
+                           "5",
+                           arabic),
+              2.5L);
     ExpectRejected("2,5", arabic);
-    EXPECT_EQ(NumberToText(2.5L, arabic), "2\xD9\xAB" "5");
+    EXPECT_EQ(NumberToText(2.5L, arabic), "2\xD9\xAB"
+                                          "5");
 }
 
 TEST(TextToNumber, LongDigitStringsOverflowTheRunningInteger)
@@ -192,7 +205,10 @@ struct Rendered {
     const char* of = nullptr; // what the value is, where its text alone does not tell the rows apart
 };
 
-void PrintTo(const Rendered& c, std::ostream* out) { *out << c.text; }
+void PrintTo(const Rendered& c, std::ostream* out)
+{
+    *out << c.text;
+}
 
 class NumberToTextRenders : public testing::TestWithParam<Rendered> {};
 
@@ -250,8 +266,7 @@ TEST(NumberToText, ReadsBackToTheSameText)
     std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
     std::uniform_int_distribution<int> exponent(-4930, 4930);
     for (int i = 0; i < 20000; ++i) {
-        const long double value = std::ldexp(static_cast<long double>(mantissa(random)),
-                                             exponent(random) * 3);
+        const long double value = std::ldexp(static_cast<long double>(mantissa(random)), exponent(random) * 3);
         if (!std::isfinite(value))
             continue;
         const std::string text = NumberToText(value, Comma);

@@ -17,7 +17,10 @@ namespace gibomer {
 
 namespace test {
 // A plan by its calculation's name in the test's report.
-void PrintTo(const ReadingOrderPlan& plan, std::ostream* out) { *out << harness::Info(plan.calculation).name; }
+void PrintTo(const ReadingOrderPlan& plan, std::ostream* out)
+{
+    *out << harness::Info(plan.calculation).name;
+}
 } // namespace test
 
 namespace {

@@ -43,7 +43,10 @@ struct DensityCase {
     const char* pointText;
 };
 
-void PrintTo(const DensityCase& c, std::ostream* out) { *out << c.option; }
+void PrintTo(const DensityCase& c, std::ostream* out)
+{
+    *out << c.option;
+}
 
 class DensityRows : public testing::TestWithParam<DensityCase> {};
 
@@ -113,8 +116,7 @@ class Weights : public testing::TestWithParam<WeightCase> {};
 TEST_P(Weights, RenderExactly)
 {
     Fields fields;
-    EXPECT_EQ(NumberToText(Weigh(GetParam().stock, fields, GetParam().texts), Comma),
-              GetParam().result);
+    EXPECT_EQ(NumberToText(Weigh(GetParam().stock, fields, GetParam().texts), Comma), GetParam().result);
 }
 
 // clang-format off
@@ -138,9 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, Weights, testing::Values(
 TEST(Weights, PointSeparator)
 {
     constexpr char32_t Point = PointSeparator;
-    EXPECT_EQ(NumberToText(SheetWeight(TextReader("0.8", Point), TextReader("1500", Point),
-                                       TextReader("1000", Point), TextReader("7.85", Point),
-                                       TextReader("1", Point)),
+    EXPECT_EQ(NumberToText(SheetWeight(TextReader("0.8", Point), TextReader("1500", Point), TextReader("1000", Point),
+                                       TextReader("7.85", Point), TextReader("1", Point)),
                            Point),
               "9.42");
     // The initial "7,85" is no number under the point.

@@ -103,21 +103,16 @@ class AccessibilityTest : public RecordingTest {
     }
 
 private slots:
-    void initTestCase()
-    {
-        QAccessible::installUpdateHandler(Record);
-    }
+    void initTestCase() { QAccessible::installUpdateHandler(Record); }
 
-    void cleanupTestCase()
-    {
-        QAccessible::installUpdateHandler(nullptr);
-    }
+    void cleanupTestCase() { QAccessible::installUpdateHandler(nullptr); }
 
     // The announcement cases need the accessibility bus; the rest run offscreen.
     void init()
     {
         RecordingTest::init();
-        RunBusCasesOnlyUnderTheBus({QStringLiteral("resultAnnounced"), QStringLiteral("failedCalculationNotAnnounced")});
+        RunBusCasesOnlyUnderTheBus(
+            {QStringLiteral("resultAnnounced"), QStringLiteral("failedCalculationNotAnnounced")});
     }
 
     // One control of each kind on each page, with its role, name and description.
@@ -265,8 +260,9 @@ private slots:
         QCOMPARE(areas.size(), 3 + 9 + 8);
         for (QWidget* area : areas) {
             const QString name = Accessible(area)->text(QAccessible::Name);
-            QVERIFY2(std::any_of(name.begin(), name.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; }),
-                     qPrintable(area->objectName() + QStringLiteral(": ") + name));
+            QVERIFY2(
+                std::any_of(name.begin(), name.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; }),
+                qPrintable(area->objectName() + QStringLiteral(": ") + name));
         }
     }
 
@@ -278,9 +274,12 @@ private slots:
         QTest::addColumn<QString>("tabs");
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("to");
-        QTest::newRow("weight to development") << "Edit1" << "PageControl1" << 1 << "Edit16";
-        QTest::newRow("development to weight") << "Edit18" << "PageControl1" << 0 << "Edit1";
-        QTest::newRow("one sub-page to another") << "Edit18" << "PageControl2" << 3 << "Edit25";
+        QTest::newRow("weight to development") << "Edit1"
+                                               << "PageControl1" << 1 << "Edit16";
+        QTest::newRow("development to weight") << "Edit18"
+                                               << "PageControl1" << 0 << "Edit1";
+        QTest::newRow("one sub-page to another") << "Edit18"
+                                                 << "PageControl2" << 3 << "Edit25";
     }
 
     void pageSwitchFocusesTheNewPageOnly()
@@ -292,8 +291,8 @@ private slots:
         auto form = ShowForm();
         auto* start = Control<QWidget>(*form, from);
         auto* control = Control<QTabWidget>(*form, tabs);
-        form->PageControl1->setCurrentWidget(form->TabSheet1->isAncestorOf(start) ? static_cast<QWidget*>(form->TabSheet1)
-                                                                                 : form->TabSheet2);
+        form->PageControl1->setCurrentWidget(
+            form->TabSheet1->isAncestorOf(start) ? static_cast<QWidget*>(form->TabSheet1) : form->TabSheet2);
         start->setFocus(Qt::TabFocusReason);
         QCOMPARE(FocusName(), from);
 
@@ -319,9 +318,8 @@ private slots:
     {
         const Windows windows = Open();
         const auto russian = [](const QString& text) {
-            return !text.isEmpty() && std::none_of(text.begin(), text.end(), [](QChar c) {
-                return c.script() == QChar::Script_Latin;
-            });
+            return !text.isEmpty() &&
+                   std::none_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Latin; });
         };
         std::unique_ptr<QMenu> menu(windows.form1->TabSheet1->Edit1->createStandardContextMenu());
         QStringList items;
@@ -369,17 +367,18 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("name");
         const QString none;
-        QTest::newRow("sheet") << 0 << none
-                               << Fields{{"Edit1", "2"}, {"Edit2", "1000"}, {"Edit3", "2000"}}
-                               << "Button1" << "Label6" << QStringLiteral("Лист, результат, кг: 31,4");
-        QTest::newRow("arc") << 1 << none << Fields{{"Edit16", "2"}, {"Edit17", "2"}}
-                             << "Button6" << "Label40" << QStringLiteral("Дуга, мм: 4,46194");
+        QTest::newRow("sheet") << 0 << none << Fields{{"Edit1", "2"}, {"Edit2", "1000"}, {"Edit3", "2000"}} << "Button1"
+                               << "Label6" << QStringLiteral("Лист, результат, кг: 31,4");
+        QTest::newRow("arc") << 1 << none << Fields{{"Edit16", "2"}, {"Edit17", "2"}} << "Button6"
+                             << "Label40" << QStringLiteral("Дуга, мм: 4,46194");
         QTest::newRow("1 Гиб") << 1 << QStringLiteral("TabSheet3")
                                << Fields{{"Edit16", "2"}, {"Edit17", "2"}, {"Edit18", "50"}, {"Edit19", "30"}}
-                               << "Button7" << "Label34" << QStringLiteral("Развертка 1 Гиб, результат, мм: 76,46194");
+                               << "Button7"
+                               << "Label34" << QStringLiteral("Развертка 1 Гиб, результат, мм: 76,46194");
         QTest::newRow("Кольцо") << 1 << QStringLiteral("TabSheet11")
                                 << Fields{{"Edit16", "2"}, {"Edit17", "2"}, {"Edit37", "100"}, {"Edit38", "2"}}
-                                << "Button14" << "Label62" << QStringLiteral("Развертка Кольцо, результат, мм: 320,28");
+                                << "Button14"
+                                << "Label62" << QStringLiteral("Развертка Кольцо, результат, мм: 320,28");
     }
 
     void resultAnnounced()
@@ -422,9 +421,12 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("sheet, empty fields") << 0 << "Button1" << "Label6";
-        QTest::newRow("arc, empty R and S") << 1 << "Button6" << "Label40";
-        QTest::newRow("1 Гиб, empty R and S") << 1 << "Button7" << "Label34";
+        QTest::newRow("sheet, empty fields") << 0 << "Button1"
+                                             << "Label6";
+        QTest::newRow("arc, empty R and S") << 1 << "Button6"
+                                            << "Label40";
+        QTest::newRow("1 Гиб, empty R and S") << 1 << "Button7"
+                                              << "Label34";
     }
 
     void failedCalculationNotAnnounced()

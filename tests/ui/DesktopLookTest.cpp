@@ -302,7 +302,6 @@ Text Measure(const QImage& picture, const QRect& place)
     return text;
 }
 
-
 // WCAG's least contrast for body text, which every text of the windows must reach.
 constexpr double LeastContrast = 4.5;
 
@@ -331,7 +330,10 @@ std::optional<Drawn> Load(const QString& directory)
     return drawn;
 }
 
-QString Name(QRgb colour) { return QColor(colour).name(); }
+QString Name(QRgb colour)
+{
+    return QColor(colour).name();
+}
 
 QString Describe(const Text& text)
 {

@@ -168,9 +168,9 @@ private slots:
     {
         auto form = ShowForm();
         QTabWidget* parts = Page(*form).PageControl2;
-        const QStringList captions{QStringLiteral("1 Гиб"),   QStringLiteral("2 Гиба"),  QStringLiteral("2 Гиба"),
-                                   QStringLiteral("3 Гиба"),  QStringLiteral("4 Гиба"),  QStringLiteral("Короб 1"),
-                                   QStringLiteral("Короб 2"), QStringLiteral("Петля"),   QStringLiteral("Кольцо")};
+        const QStringList captions{QStringLiteral("1 Гиб"),   QStringLiteral("2 Гиба"), QStringLiteral("2 Гиба"),
+                                   QStringLiteral("3 Гиба"),  QStringLiteral("4 Гиба"), QStringLiteral("Короб 1"),
+                                   QStringLiteral("Короб 2"), QStringLiteral("Петля"),  QStringLiteral("Кольцо")};
         QCOMPARE(parts->count(), captions.size());
         for (int i = 0; i < parts->count(); ++i) {
             QCOMPARE(parts->widget(i)->objectName(), QStringLiteral("TabSheet%1").arg(i + 3));
@@ -194,7 +194,9 @@ private slots:
         // button is drawn in the light colour, that of a pressed one in the shadow colour.
         const QImage image = bar->grab().toImage();
         const QPalette palette = bar->palette();
-        const auto edge = [&image](const QRect& tab) { return QColor(image.pixel(tab.left(), tab.center().y())).name(); };
+        const auto edge = [&image](const QRect& tab) {
+            return QColor(image.pixel(tab.left(), tab.center().y())).name();
+        };
         QCOMPARE(edge(bar->tabRect(0)), palette.color(QPalette::Shadow).name());
         for (int i = 1; i < bar->count(); ++i)
             QCOMPARE(edge(bar->tabRect(i)), palette.color(QPalette::Light).name());
@@ -257,10 +259,7 @@ private slots:
         LayoutRow("Edit38", "TabSheet11", {224, 304, 121, 21});
     }
 
-    void layout()
-    {
-        CheckLayout();
-    }
+    void layout() { CheckLayout(); }
 
     void bendPanelFrame()
     {
@@ -431,7 +430,8 @@ private slots:
         const auto row = [](const char* name, const char* part, int drawing, QPoint at, QRect clipped = {}) {
             const DrawingAsset& asset = drawingAsset(drawing);
             const QRect shown(at, QSize(asset.shownWidth, asset.shownHeight));
-            QTest::newRow(name) << QString::fromLatin1(part) << drawing << shown << (clipped.isNull() ? shown : clipped);
+            QTest::newRow(name) << QString::fromLatin1(part) << drawing << shown
+                                << (clipped.isNull() ? shown : clipped);
         };
         row("Image1", "TabSheet3", 1, {30, -4});
         row("Image2", "TabSheet4", 2, {0, 8});
@@ -466,7 +466,8 @@ private slots:
                      qPrintable(QStringLiteral("%1 x %2").arg(actual.width()).arg(actual.height())));
             const DrawingAsset& asset = drawingAsset(drawing);
             // Proportions kept to within the rounding of one side.
-            QVERIFY(qAbs(actual.width() * asset.height - actual.height() * asset.width) <= qMax(asset.width, asset.height));
+            QVERIFY(qAbs(actual.width() * asset.height - actual.height() * asset.width) <=
+                    qMax(asset.width, asset.height));
             QVERIFY(actual.right() <= sub->rect().right());
             QVERIFY(actual.bottom() <= sub->rect().bottom());
             // Shrunk no more than needed: it ends at the edge it would have passed.
@@ -488,16 +489,17 @@ private slots:
         QTest::addColumn<QRect>("box");
         QTest::addColumn<bool>("centred");
         QTest::addColumn<QRect>("shown");
-        QTest::newRow("smaller, centred: never scaled up") << QSize(100, 50) << QRect(10, 20, 301, 151) << true
-                                                          << QRect(110, 70, 100, 50);
-        QTest::newRow("smaller, top-left") << QSize(100, 50) << QRect(-5, 20, 300, 150) << false << QRect(-5, 20, 100, 50);
+        QTest::newRow("smaller, centred: never scaled up")
+            << QSize(100, 50) << QRect(10, 20, 301, 151) << true << QRect(110, 70, 100, 50);
+        QTest::newRow("smaller, top-left")
+            << QSize(100, 50) << QRect(-5, 20, 300, 150) << false << QRect(-5, 20, 100, 50);
         QTest::newRow("same size") << QSize(300, 150) << QRect(0, 0, 300, 150) << true << QRect(0, 0, 300, 150);
-        QTest::newRow("wider: width meets the box") << QSize(1000, 301) << QRect(0, 0, 500, 500) << true
-                                                   << QRect(0, 175, 500, 150);
-        QTest::newRow("taller: height meets the box") << QSize(301, 1000) << QRect(4, 0, 500, 500) << false
-                                                     << QRect(4, 0, 150, 500);
-        QTest::newRow("larger in one direction only") << QSize(90, 600) << QRect(0, 0, 100, 300) << true
-                                                     << QRect(27, 0, 45, 300);
+        QTest::newRow("wider: width meets the box")
+            << QSize(1000, 301) << QRect(0, 0, 500, 500) << true << QRect(0, 175, 500, 150);
+        QTest::newRow("taller: height meets the box")
+            << QSize(301, 1000) << QRect(4, 0, 500, 500) << false << QRect(4, 0, 150, 500);
+        QTest::newRow("larger in one direction only")
+            << QSize(90, 600) << QRect(0, 0, 100, 300) << true << QRect(27, 0, 45, 300);
     }
 
     void fitInBox()
@@ -517,8 +519,8 @@ private slots:
         QTest::newRow("inside") << QRect(10, 10, 300, 200) << QRect(10, 10, 300, 200);
         QTest::newRow("ends at the edge") << QRect(0, 0, 582, 420) << QRect(0, 0, 582, 420);
         QTest::newRow("past the right edge") << QRect(0, 13, 601, 183) << QRect(0, 13, 582, 177);
-        QTest::newRow("past the right edge from the left of the page") << QRect(-24, 19, 730, 203)
-                                                                        << QRect(-24, 19, 606, 168);
+        QTest::newRow("past the right edge from the left of the page")
+            << QRect(-24, 19, 730, 203) << QRect(-24, 19, 606, 168);
         QTest::newRow("past the bottom edge") << QRect(100, 300, 200, 200) << QRect(100, 300, 120, 120);
         QTest::newRow("past both, bottom nearer") << QRect(500, 400, 100, 40) << QRect(500, 400, 50, 20);
     }
@@ -558,7 +560,8 @@ private slots:
                 QVERIFY2(!QRectF(panel).intersects(onPage), qPrintable(what));
                 for (QWidget* control : sub->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                     if (control != box)
-                        QVERIFY2(!QRectF(control->geometry()).intersects(onPage), qPrintable(what + u'/' + control->objectName()));
+                        QVERIFY2(!QRectF(control->geometry()).intersects(onPage),
+                                 qPrintable(what + u'/' + control->objectName()));
                 }
             }
         }
@@ -685,11 +688,12 @@ private slots:
         QTest::addColumn<QStringList>("bad");
         QTest::addColumn<QString>("error");
         QTest::newRow("1 Гиб, L") << 0 << QStringList{"50", "30"} << QStringList{"x", "30"} << ConversionErrorText("x");
-        QTest::newRow("2 Гиба U, H empty") << 1 << QStringList{"40", "20"} << QStringList{"40", ""} << ConversionErrorText("");
-        QTest::newRow("3 Гиба, L1 before H")
-            << 3 << QStringList{"100", "40", "30", "20"} << QStringList{"100", "a", "b", "20"} << ConversionErrorText("a");
-        QTest::newRow("Кольцо, second field") << 7 << QStringList{"100", "2"} << QStringList{"100", "2,0,"}
-                                              << ConversionErrorText("2,0,");
+        QTest::newRow("2 Гиба U, H empty")
+            << 1 << QStringList{"40", "20"} << QStringList{"40", ""} << ConversionErrorText("");
+        QTest::newRow("3 Гиба, L1 before H") << 3 << QStringList{"100", "40", "30", "20"}
+                                             << QStringList{"100", "a", "b", "20"} << ConversionErrorText("a");
+        QTest::newRow("Кольцо, second field")
+            << 7 << QStringList{"100", "2"} << QStringList{"100", "2,0,"} << ConversionErrorText("2,0,");
     }
 
     void unreadableFieldAfterWarning()
@@ -720,9 +724,9 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::newRow("R empty") << Fields{{"Edit16", ""}, {"Edit17", "2"}} << ConversionErrorText("");
         QTest::newRow("S empty") << Fields{{"Edit16", "2"}, {"Edit17", ""}} << ConversionErrorText("");
-        QTest::newRow("both unreadable, R first") << Fields{{"Edit16", "r"}, {"Edit17", "s"}} << ConversionErrorText("r");
-        QTest::newRow("S zero") << Fields{{"Edit16", "2"}, {"Edit17", "0"}}
-                                << ErrorBoxText(DivisionByZeroMessage);
+        QTest::newRow("both unreadable, R first")
+            << Fields{{"Edit16", "r"}, {"Edit17", "s"}} << ConversionErrorText("r");
+        QTest::newRow("S zero") << Fields{{"Edit16", "2"}, {"Edit17", "0"}} << ErrorBoxText(DivisionByZeroMessage);
     }
 
     void ringNeedsRAndS()

@@ -88,18 +88,16 @@ int main(int argc, char** argv)
     page.Edit16->setText(QStringLiteral("2"));
     page.Edit17->setText(QStringLiteral("2"));
     page.Button6->click();
-    each(QStringLiteral("-results"), [&](int index) {
-        Run(form, gibomer::SubPages[std::size_t(index)], examples[index].usual);
-    });
+    each(QStringLiteral("-results"),
+         [&](int index) { Run(form, gibomer::SubPages[std::size_t(index)], examples[index].usual); });
 
     page.Edit16->setText(QStringLiteral("123456789012345"));
     page.Edit17->setText(QStringLiteral("1"));
     page.Button6->click();
     page.Edit16->setText(QStringLiteral("2"));
     page.Edit17->setText(QStringLiteral("2"));
-    each(QStringLiteral("-long"), [&](int index) {
-        Run(form, gibomer::SubPages[std::size_t(index)], examples[index].huge);
-    });
+    each(QStringLiteral("-long"),
+         [&](int index) { Run(form, gibomer::SubPages[std::size_t(index)], examples[index].huge); });
 
     gibomer::SetMessageBoxes(nullptr);
     return ok ? 0 : 1;

@@ -90,13 +90,13 @@ private slots:
         const auto row = [](const char* control, const char* text) {
             QTest::newRow(control) << QString::fromLatin1(control) << QString::fromUtf8(text);
         };
-        row("Button2", "Закрыть");             // 32 px
-        row("Label18", "Плотность");           // 21 px, italic
-        row("Edit11", "7,85");                 // Tahoma 32 px
-        row("Button7", "Развертка");           // 19 px
-        row("Label34", "2296,46194");          // 24 px
-        row("Label40", "4,46194");             // 19 px
-        row("Label6", "31,4");                 // 16 px
+        row("Button2", "Закрыть");    // 32 px
+        row("Label18", "Плотность");  // 21 px, italic
+        row("Edit11", "7,85");        // Tahoma 32 px
+        row("Button7", "Развертка");  // 19 px
+        row("Label34", "2296,46194"); // 24 px
+        row("Label40", "4,46194");    // 19 px
+        row("Label6", "31,4");        // 16 px
     }
 
     void boldIsHeavier()

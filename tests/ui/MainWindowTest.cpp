@@ -62,7 +62,8 @@ private slots:
         QTabWidget* pages = form->PageControl1;
         QCOMPARE(pages->count(), 3);
         const QStringList names{QStringLiteral("TabSheet1"), QStringLiteral("TabSheet2"), QStringLiteral("TabSheet12")};
-        const QStringList captions{QStringLiteral("Расчет веса"), QStringLiteral("Расчет развертки"), QStringLiteral("Всякое")};
+        const QStringList captions{QStringLiteral("Расчет веса"), QStringLiteral("Расчет развертки"),
+                                   QStringLiteral("Всякое")};
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(pages->widget(i)->objectName(), names[i]);
             QCOMPARE(pages->tabText(i), captions[i]);
@@ -188,19 +189,21 @@ private slots:
     {
         QTest::addColumn<QString>("checked");
         QTest::addColumn<QStringList>("order");
-        const QStringList stock{
-            QStringLiteral("Button2"), QStringLiteral("PageControl1"),
-            QStringLiteral("Edit1"),   QStringLiteral("Edit2"),  QStringLiteral("Edit3"),  QStringLiteral("Edit8"),
-            QStringLiteral("Button1"), QStringLiteral("Edit4"),  QStringLiteral("Edit5"),  QStringLiteral("Edit9"),
-            QStringLiteral("Button3"), QStringLiteral("Edit12"), QStringLiteral("Edit13"), QStringLiteral("Edit14"),
-            QStringLiteral("Edit15"),  QStringLiteral("Button5"), QStringLiteral("Edit6"), QStringLiteral("Edit7"),
-            QStringLiteral("Edit10"),  QStringLiteral("Button4")};
+        const QStringList stock{QStringLiteral("Button2"), QStringLiteral("PageControl1"), QStringLiteral("Edit1"),
+                                QStringLiteral("Edit2"),   QStringLiteral("Edit3"),        QStringLiteral("Edit8"),
+                                QStringLiteral("Button1"), QStringLiteral("Edit4"),        QStringLiteral("Edit5"),
+                                QStringLiteral("Edit9"),   QStringLiteral("Button3"),      QStringLiteral("Edit12"),
+                                QStringLiteral("Edit13"),  QStringLiteral("Edit14"),       QStringLiteral("Edit15"),
+                                QStringLiteral("Button5"), QStringLiteral("Edit6"),        QStringLiteral("Edit7"),
+                                QStringLiteral("Edit10"),  QStringLiteral("Button4")};
         QTest::newRow("steel checked") << QStringLiteral("RadioButton1")
                                        << stock + QStringList{QStringLiteral("Edit11"), QStringLiteral("RadioButton1")};
         QTest::newRow("fluoroplastic checked")
-            << QStringLiteral("RadioButton11") << stock + QStringList{QStringLiteral("RadioButton11"), QStringLiteral("Edit11")};
+            << QStringLiteral("RadioButton11")
+            << stock + QStringList{QStringLiteral("RadioButton11"), QStringLiteral("Edit11")};
         QTest::newRow("copper checked") << QStringLiteral("RadioButton6")
-                                        << stock + QStringList{QStringLiteral("Edit11"), QStringLiteral("RadioButton6")};
+                                        << stock +
+                                               QStringList{QStringLiteral("Edit11"), QStringLiteral("RadioButton6")};
     }
 
     void tabOrder()

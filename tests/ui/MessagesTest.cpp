@@ -22,10 +22,7 @@ class MessagesTest : public QObject {
     ModalWatchdog watchdog_;
 
 private slots:
-    void cleanup()
-    {
-        FinishCase(watchdog_);
-    }
+    void cleanup() { FinishCase(watchdog_); }
 
     void fullStopRule_data()
     {
@@ -94,10 +91,8 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("text");
-        QTest::newRow("sheet, empty fields") << QStringLiteral("Button1") << 0
-                                             << ConversionErrorText("");
-        QTest::newRow("round bar, empty fields") << QStringLiteral("Button3") << 0
-                                                 << ConversionErrorText("");
+        QTest::newRow("sheet, empty fields") << QStringLiteral("Button1") << 0 << ConversionErrorText("");
+        QTest::newRow("round bar, empty fields") << QStringLiteral("Button3") << 0 << ConversionErrorText("");
     }
 
     void errorBoxAndFocus()
@@ -143,8 +138,7 @@ private slots:
         QTest::newRow("overflow") << 0 << ErrorBoxText(OverflowMessage);
         QTest::newRow("conversion") << 1 << ConversionErrorText("abc");
         // A pasted NUL stays in the quoted text: the whole message is shown, not its C string.
-        QTest::newRow("conversion quoting a NUL")
-            << 2 << ConversionErrorText(QStringLiteral("5") + QChar(0) + u'x');
+        QTest::newRow("conversion quoting a NUL") << 2 << ConversionErrorText(QStringLiteral("5") + QChar(0) + u'x');
         QTest::newRow("other standard exception") << 3 << QStringLiteral("out of memory.");
         QTest::newRow("anything else") << 4 << QStringLiteral("Unknown error.");
     }

@@ -90,8 +90,8 @@ class PlacementTest : public QObject {
             return length <= screenLength ? start >= screenStart && start + length <= screenStart + screenLength
                                           : start == screenStart;
         };
-        QVERIFY2(along(window.x(), window.width(), screen_.x(), screen_.width())
-                     && along(window.y(), window.height(), screen_.y(), screen_.height()),
+        QVERIFY2(along(window.x(), window.width(), screen_.x(), screen_.width()) &&
+                     along(window.y(), window.height(), screen_.y(), screen_.height()),
                  qPrintable(QStringLiteral("%1: %2 on a screen of %3")
                                 .arg(QLatin1String(name), Described(window), Described(screen_))));
     }

@@ -144,7 +144,8 @@ QJsonArray Events(const RecordedBoxes& boxes)
 {
     QJsonArray events;
     for (const RecordedBoxes::Box& box : boxes.shown) {
-        const QString kind = box.kind == RecordedBoxes::Kind::Notice ? QStringLiteral("notice") : QStringLiteral("error");
+        const QString kind =
+            box.kind == RecordedBoxes::Kind::Notice ? QStringLiteral("notice") : QStringLiteral("error");
         events.append(QJsonObject{{kind, box.text}});
     }
     return events;

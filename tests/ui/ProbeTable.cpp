@@ -61,7 +61,9 @@ QByteArray Shown(const QJsonValue& value)
 class CaseCheck {
 public:
     CaseCheck(const QJsonObject& row, const QJsonObject& got)
-        : row_(row), got_(got), name_(row.value(QStringLiteral("case")).toString().toUtf8())
+        : row_(row),
+          got_(got),
+          name_(row.value(QStringLiteral("case")).toString().toUtf8())
     {
     }
 
@@ -81,8 +83,9 @@ public:
             Compare("error", expect.value(QStringLiteral("error")), got_.value(QStringLiteral("error")));
             return;
         }
-        Compare("events", expect.value(QStringLiteral("events")).isUndefined() ? QJsonValue(QJsonArray{})
-                                                                                : expect.value(QStringLiteral("events")),
+        Compare("events",
+                expect.value(QStringLiteral("events")).isUndefined() ? QJsonValue(QJsonArray{})
+                                                                     : expect.value(QStringLiteral("events")),
                 got_.value(QStringLiteral("events")));
         CompareAll("texts", expect.value(QStringLiteral("texts")).toObject(), TypedTexts());
         CompareAll("tips", expect.value(QStringLiteral("tips")).toObject(),

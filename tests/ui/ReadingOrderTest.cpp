@@ -146,7 +146,8 @@ private slots:
         Click(*form, *handler, texts);
         QVERIFY2(boxes_.errors.isEmpty(), qPrintable(boxes_.errors.join(QStringLiteral(" | "))));
         QVERIFY(boxes_.notices.isEmpty());
-        const std::string core = harness::RunCalculation(p.calculation, p.readable, [](std::string_view) {}, U',');
+        const std::string core = harness::RunCalculation(
+            p.calculation, p.readable, [](std::string_view) {}, U',');
         QCOMPARE(ResultText(*form, *handler), QString::fromStdString(core));
     }
 

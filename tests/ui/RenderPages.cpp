@@ -23,7 +23,8 @@ int main(int argc, char** argv)
     bool ok = true;
     for (int index = 0; index < form.PageControl1->count(); ++index) {
         form.PageControl1->setCurrentIndex(index);
-        ok &= gibomer::render::SavePng(form, directory, QStringLiteral("Form1-") + form.PageControl1->widget(index)->objectName());
+        ok &= gibomer::render::SavePng(form, directory,
+                                       QStringLiteral("Form1-") + form.PageControl1->widget(index)->objectName());
     }
 
     // The weight page in use: results in all four captions (the pipe's too long to fit at

@@ -102,7 +102,8 @@ private slots:
     void init()
     {
         RecordingTest::init();
-        RunOnlyScaledCasesOnAScaledScreen({QStringLiteral("longestTextFitsEveryPlace"), QStringLiteral("noStrayUnitBesideTheNumber")});
+        RunOnlyScaledCasesOnAScaledScreen(
+            {QStringLiteral("longestTextFitsEveryPlace"), QStringLiteral("noStrayUnitBesideTheNumber")});
     }
 
     // The longest text, drawn in each place: inside the parent's contents, on nothing else
@@ -131,8 +132,9 @@ private slots:
         QWidget* parent = caption->parentWidget();
         const QRect ink = RedInk(*caption);
         QVERIFY(!ink.isEmpty());
-        QVERIFY2(parent->contentsRect().contains(ink), qPrintable(QStringLiteral("ink %1,%2 %3×%4")
-                     .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+        QVERIFY2(
+            parent->contentsRect().contains(ink),
+            qPrintable(QStringLiteral("ink %1,%2 %3×%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
         QVERIFY(caption->geometry().contains(ink));
         for (QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (sibling != caption && sibling->isVisible())
@@ -141,11 +143,12 @@ private slots:
         // Whole: the ink spans the letters' own extent; readable: as high as at the floor.
         const QFontMetrics drawn(caption->TextFont());
         const QRect letters = drawn.tightBoundingRect(Longest);
-        QVERIFY2(qAbs(ink.width() - letters.width()) <= 3, qPrintable(QStringLiteral("ink %1 px wide, letters %2 px")
-                     .arg(ink.width()).arg(letters.width())));
+        QVERIFY2(qAbs(ink.width() - letters.width()) <= 3,
+                 qPrintable(QStringLiteral("ink %1 px wide, letters %2 px").arg(ink.width()).arg(letters.width())));
         const QRect atFloor = QFontMetrics(Resized(caption->FullFont(), floor)).tightBoundingRect(Longest);
-        QVERIFY2(ink.height() >= atFloor.height() - 1, qPrintable(QStringLiteral("ink %1 px high, %2 px at the floor")
-                     .arg(ink.height()).arg(atFloor.height())));
+        QVERIFY2(
+            ink.height() >= atFloor.height() - 1,
+            qPrintable(QStringLiteral("ink %1 px high, %2 px at the floor").arg(ink.height()).arg(atFloor.height())));
     }
 
     // Where a result stands and how large, by the rules above; afterwards a short result is
@@ -161,7 +164,8 @@ private slots:
                             const QStringList& covered = {}) {
             const auto at = std::find_if(Captions.begin(), Captions.end(),
                                          [caption](const Caption& c) { return qstrcmp(c.name, caption) == 0; });
-            QTest::newRow(tag) << int(at - Captions.begin()) << QString::fromLatin1(text) << overflow << size << covered;
+            QTest::newRow(tag) << int(at - Captions.begin()) << QString::fromLatin1(text) << overflow << size
+                               << covered;
         };
         row("sheet, short", "Label6", "36", false, 16);
         row("sheet, shrunk in place over the unit", "Label6", "1234567,8912", false, 0, {"Label35"});

@@ -57,8 +57,7 @@ QStringList SpokenNames(TForm1& form)
     for (QWidget* widget : form.findChildren<QWidget*>()) {
         if (widget->objectName().isEmpty())
             continue;
-        names.append(widget->objectName() + u'|' + widget->accessibleName() + u'|' +
-                     widget->accessibleDescription());
+        names.append(widget->objectName() + u'|' + widget->accessibleName() + u'|' + widget->accessibleDescription());
     }
     for (QTabWidget* tabs : form.findChildren<QTabWidget*>()) {
         for (int index = 0; index < tabs->count(); ++index)

@@ -47,8 +47,8 @@ bool RequestLeavesWindowAsItWas(QWidget& window, Request request, QLineEdit* typ
         typedInto->insert(QStringLiteral("5"));
     window.repaint();
     QTest::qWait(300);
-    const bool normal = !(window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-                        && !(window.windowHandle()->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    const bool normal = !(window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
+                        !(window.windowHandle()->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen));
     if (!normal)
         qWarning("%s: state %d", qPrintable(window.windowTitle()), int(window.windowState()));
     if (window.size() != size)

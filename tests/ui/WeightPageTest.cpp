@@ -98,10 +98,7 @@ private slots:
         }
     }
 
-    void layout()
-    {
-        CheckLayout();
-    }
+    void layout() { CheckLayout(); }
 
     // The captions: text (blanks included), top-left corner, and their type.
     void captions_data()
@@ -224,17 +221,22 @@ private slots:
         QTest::addColumn<Fields>("fields");
         QTest::addColumn<QString>("expected");
         QTest::newRow("sheet") << QStringLiteral("Button1") << QStringLiteral("Label6")
-                               << Fields{{"Edit1", "0,8"}, {"Edit2", "1500"}, {"Edit3", "1000"}} << QStringLiteral("9,42");
-        QTest::newRow("sheet, count 2,5") << QStringLiteral("Button1") << QStringLiteral("Label6")
-                                          << Fields{{"Edit1", "1"}, {"Edit2", "1000"}, {"Edit3", "1000"}, {"Edit8", "2,5"}}
-                                          << QStringLiteral("19,625");
-        QTest::newRow("round bar") << QStringLiteral("Button3") << QStringLiteral("Label11") << Fields{{"Edit5", "1000"}, {"Edit4", "20"}} << QStringLiteral("2,4649");
-        QTest::newRow("hexagon bar") << QStringLiteral("Button4") << QStringLiteral("Label17") << Fields{{"Edit6", "10"}, {"Edit7", "1000"}} << QStringLiteral("0,67981");
+                               << Fields{{"Edit1", "0,8"}, {"Edit2", "1500"}, {"Edit3", "1000"}}
+                               << QStringLiteral("9,42");
+        QTest::newRow("sheet, count 2,5")
+            << QStringLiteral("Button1") << QStringLiteral("Label6")
+            << Fields{{"Edit1", "1"}, {"Edit2", "1000"}, {"Edit3", "1000"}, {"Edit8", "2,5"}}
+            << QStringLiteral("19,625");
+        QTest::newRow("round bar") << QStringLiteral("Button3") << QStringLiteral("Label11")
+                                   << Fields{{"Edit5", "1000"}, {"Edit4", "20"}} << QStringLiteral("2,4649");
+        QTest::newRow("hexagon bar") << QStringLiteral("Button4") << QStringLiteral("Label17")
+                                     << Fields{{"Edit6", "10"}, {"Edit7", "1000"}} << QStringLiteral("0,67981");
         QTest::newRow("pipe") << QStringLiteral("Button5") << QStringLiteral("Label27")
-                              << Fields{{"Edit14", "1000"}, {"Edit12", "20"}, {"Edit13", "10"}} << QStringLiteral("1,848675");
-        QTest::newRow("pipe, diameters swapped") << QStringLiteral("Button5") << QStringLiteral("Label27")
-                                                 << Fields{{"Edit14", "1000"}, {"Edit12", "10"}, {"Edit13", "20"}}
-                                                 << QStringLiteral("-1,848675");
+                              << Fields{{"Edit14", "1000"}, {"Edit12", "20"}, {"Edit13", "10"}}
+                              << QStringLiteral("1,848675");
+        QTest::newRow("pipe, diameters swapped")
+            << QStringLiteral("Button5") << QStringLiteral("Label27")
+            << Fields{{"Edit14", "1000"}, {"Edit12", "10"}, {"Edit13", "20"}} << QStringLiteral("-1,848675");
         QTest::newRow("typed density") << QStringLiteral("Button1") << QStringLiteral("Label6")
                                        << Fields{{"Edit1", "10"}, {"Edit2", "100"}, {"Edit3", "100"}, {"Edit11", "1"}}
                                        << QStringLiteral("0,1");
@@ -271,13 +273,16 @@ private slots:
         const Fields bar = Fields{{"Edit5", "1000"}, {"Edit4", "20"}};
         const Fields hexagon = Fields{{"Edit6", "10"}, {"Edit7", "1000"}};
         const Fields pipe = Fields{{"Edit14", "1000"}, {"Edit12", "20"}, {"Edit13", "10"}};
-        QTest::newRow("sheet, empty thickness") << QStringLiteral("Button1") << QStringLiteral("Label6") << sheet << Fields{{"Edit1", ""}}
-                                                << ConversionErrorText("") << QStringLiteral("7,85");
+        QTest::newRow("sheet, empty thickness")
+            << QStringLiteral("Button1") << QStringLiteral("Label6") << sheet << Fields{{"Edit1", ""}}
+            << ConversionErrorText("") << QStringLiteral("7,85");
         QTest::newRow("sheet, overflow before the empty length")
-            << QStringLiteral("Button1") << QStringLiteral("Label6") << sheet << Fields{{"Edit1", "1E3000"}, {"Edit2", "1E3000"}, {"Edit3", ""}}
-            << ErrorBoxText(OverflowMessage) << QStringLiteral("7,85");
-        QTest::newRow("sheet, empty count") << QStringLiteral("Button1") << QStringLiteral("Label6") << sheet << Fields{{"Edit8", ""}}
-                                            << ConversionErrorText("") << QStringLiteral("7,85");
+            << QStringLiteral("Button1") << QStringLiteral("Label6") << sheet
+            << Fields{{"Edit1", "1E3000"}, {"Edit2", "1E3000"}, {"Edit3", ""}} << ErrorBoxText(OverflowMessage)
+            << QStringLiteral("7,85");
+        QTest::newRow("sheet, empty count")
+            << QStringLiteral("Button1") << QStringLiteral("Label6") << sheet << Fields{{"Edit8", ""}}
+            << ConversionErrorText("") << QStringLiteral("7,85");
         QTest::newRow("round bar, length read before diameter")
             << QStringLiteral("Button3") << QStringLiteral("Label11") << bar << Fields{{"Edit5", "abc"}, {"Edit4", ""}}
             << ConversionErrorText("abc") << QStringLiteral("2,4649");
@@ -334,7 +339,8 @@ private slots:
         };
         // clang-format on
         for (const auto& [option, comma, point] : rows)
-            QTest::newRow(option) << QString::fromLatin1(option) << QString::fromLatin1(comma) << QString::fromLatin1(point);
+            QTest::newRow(option) << QString::fromLatin1(option) << QString::fromLatin1(comma)
+                                  << QString::fromLatin1(point);
     }
 
     void materials()
@@ -475,8 +481,10 @@ private slots:
         QTest::addColumn<QPoint>("point");
         QTest::addColumn<QString>("density");
         QTest::newRow("copper, right end") << QStringLiteral("RadioButton6") << QPoint(124, 8) << QStringLiteral("9");
-        QTest::newRow("titanium, past the caption") << QStringLiteral("RadioButton9") << QPoint(100, 16) << QStringLiteral("4,6");
-        QTest::newRow("rubber, top left corner") << QStringLiteral("RadioButton16") << QPoint(0, 0) << QStringLiteral("2");
+        QTest::newRow("titanium, past the caption")
+            << QStringLiteral("RadioButton9") << QPoint(100, 16) << QStringLiteral("4,6");
+        QTest::newRow("rubber, top left corner")
+            << QStringLiteral("RadioButton16") << QPoint(0, 0) << QStringLiteral("2");
     }
 
     void materialClickedAnywhereInItsBox()

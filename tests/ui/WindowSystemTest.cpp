@@ -20,8 +20,8 @@ QString XProperty(QWidget& window, const char* property)
 {
     QTest::qWait(50); // the requests that set it reach the server
     QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window.winId()),
-                                          QString::fromLatin1(property)});
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-id"), QString::number(window.winId()), QString::fromLatin1(property)});
     if (!xprop.waitForFinished(10000))
         return QStringLiteral("(xprop did not finish)");
     return QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();

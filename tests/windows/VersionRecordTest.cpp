@@ -64,8 +64,7 @@ TEST(VersionRecord, FlaggedAsDebugAndPreRelease)
     ASSERT_EQ(fixed.size(), sizeof(VS_FIXEDFILEINFO));
     VS_FIXEDFILEINFO info;
     std::memcpy(&info, fixed.data(), sizeof info);
-    EXPECT_EQ(info.dwFileFlags & info.dwFileFlagsMask,
-              static_cast<DWORD>(VS_FF_DEBUG | VS_FF_PRERELEASE));
+    EXPECT_EQ(info.dwFileFlags & info.dwFileFlagsMask, static_cast<DWORD>(VS_FF_DEBUG | VS_FF_PRERELEASE));
     EXPECT_EQ(info.dwFileType, static_cast<DWORD>(VFT_APP));
 }
 

@@ -14,7 +14,10 @@ QByteArray NameTable(const QString& family, const QString& style)
     QString postScript = full;
     postScript.remove(u' ');
     const std::array<std::pair<quint16, QString>, 4> records{{
-        {1, family}, {2, style}, {4, full}, {6, postScript},
+        {1, family},
+        {2, style},
+        {4, full},
+        {6, postScript},
     }};
 
     QByteArray strings;

@@ -6,13 +6,25 @@
 
 namespace gibomer::truetype {
 
-quint16 Read16(QByteArrayView data, qsizetype at) { return qFromBigEndian<quint16>(data.data() + at); }
+quint16 Read16(QByteArrayView data, qsizetype at)
+{
+    return qFromBigEndian<quint16>(data.data() + at);
+}
 
-quint32 Read32(QByteArrayView data, qsizetype at) { return qFromBigEndian<quint32>(data.data() + at); }
+quint32 Read32(QByteArrayView data, qsizetype at)
+{
+    return qFromBigEndian<quint32>(data.data() + at);
+}
 
-void Write16(QByteArray& data, qsizetype at, quint16 value) { qToBigEndian(value, data.data() + at); }
+void Write16(QByteArray& data, qsizetype at, quint16 value)
+{
+    qToBigEndian(value, data.data() + at);
+}
 
-void Write32(QByteArray& data, qsizetype at, quint32 value) { qToBigEndian(value, data.data() + at); }
+void Write32(QByteArray& data, qsizetype at, quint32 value)
+{
+    qToBigEndian(value, data.data() + at);
+}
 
 std::optional<qsizetype> DirectoryEntry(QByteArrayView font, const char (&tag)[5])
 {

@@ -7,8 +7,7 @@
 namespace gibomer {
 
 FlatTabStyle::FlatTabStyle()
-    : TabRowStyle({.height = TabHeight, .gap = 3, .padding = 6, .focusInset = 2,
-                      .caption = QPalette::WindowText})
+    : TabRowStyle({.height = TabHeight, .gap = 3, .padding = 6, .focusInset = 2, .caption = QPalette::WindowText})
 {
 }
 

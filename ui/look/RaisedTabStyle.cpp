@@ -7,8 +7,8 @@
 namespace gibomer {
 
 RaisedTabStyle::RaisedTabStyle()
-    : TabRowStyle({.height = TabHeight, .gap = Gap, .padding = Padding, .focusInset = 3,
-                      .caption = QPalette::ButtonText})
+    : TabRowStyle(
+          {.height = TabHeight, .gap = Gap, .padding = Padding, .focusInset = 3, .caption = QPalette::ButtonText})
 {
 }
 

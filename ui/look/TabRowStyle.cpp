@@ -7,16 +7,16 @@
 
 namespace gibomer {
 
-void TabRowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
-                                   QPainter* painter, const QWidget* widget) const
+void TabRowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                const QWidget* widget) const
 {
     if (element == PE_FrameTabWidget || element == PE_FrameTabBarBase)
         return; // buttons: no frame around the pages, no base line under the row
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
-void TabRowStyle::drawControl(ControlElement element, const QStyleOption* option,
-                                 QPainter* painter, const QWidget* widget) const
+void TabRowStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const
 {
     const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
     if (element == CE_TabBarTabShape && tab) {
@@ -44,8 +44,8 @@ void TabRowStyle::drawControl(ControlElement element, const QStyleOption* option
     QProxyStyle::drawControl(element, option, painter, widget);
 }
 
-QSize TabRowStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
-                                       const QSize& size, const QWidget* widget) const
+QSize TabRowStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                                    const QWidget* widget) const
 {
     if (type == CT_TabBarTab) {
         if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option)) {
@@ -56,8 +56,7 @@ QSize TabRowStyle::sizeFromContents(ContentsType type, const QStyleOption* optio
     return QProxyStyle::sizeFromContents(type, option, size, widget);
 }
 
-int TabRowStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
-                                const QWidget* widget) const
+int TabRowStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
 {
     switch (metric) {
     case PM_TabBarTabShiftVertical:

@@ -14,10 +14,10 @@ namespace gibomer {
 class TabRowStyle : public QProxyStyle {
 public:
     struct Metrics {
-        int height;       // of a tab button
-        int gap;          // after each button
-        int padding;      // each side of a caption
-        int focusInset;   // of the focus frame inside the caption's rectangle
+        int height;                  // of a tab button
+        int gap;                     // after each button
+        int padding;                 // each side of a caption
+        int focusInset;              // of the focus frame inside the caption's rectangle
         QPalette::ColorRole caption; // a caption's colour when the pointer is elsewhere
     };
 

@@ -14,8 +14,7 @@ namespace gibomer {
 void RunHandler(const std::function<void()>& handler);
 
 // Binds a push button's click to a handler that runs under the error display.
-template <typename Receiver>
-void OnClick(QAbstractButton* button, Receiver* receiver, void (Receiver::*handler)())
+template <typename Receiver> void OnClick(QAbstractButton* button, Receiver* receiver, void (Receiver::*handler)())
 {
     QObject::connect(button, &QAbstractButton::clicked, receiver,
                      [receiver, handler] { RunHandler([receiver, handler] { (receiver->*handler)(); }); });

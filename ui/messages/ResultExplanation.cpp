@@ -58,26 +58,23 @@ QStringList BendLines(const BendOutcome& bend, char32_t separator)
     const NeutralLayerPick& pick = bend.neutralLayer;
     const QString ratio = Number(bend.ratio, separator);
     QStringList lines;
-    lines << QStringLiteral("R = ") + Number(bend.r, separator) + QStringLiteral(", S = ") +
-                 Number(bend.s, separator) + QStringLiteral(", R/S = ") + ratio +
-                 HairFromBound(bend, ratio, separator);
+    lines << QStringLiteral("R = ") + Number(bend.r, separator) + QStringLiteral(", S = ") + Number(bend.s, separator) +
+                 QStringLiteral(", R/S = ") + ratio + HairFromBound(bend, ratio, separator);
     const QString table = QStringLiteral(" таблицы нейтрального слоя");
     const QString bounds = QStringLiteral(": ") + Bounds(pick.row, separator);
     switch (pick.place) {
     case RatioPlace::InRow:
         if (pick.alsoInRow != 0)
             lines << QStringLiteral("R/S на границе строк ") + RowNumber(pick.alsoInRow) + QStringLiteral(" и ") +
-                         RowNumber(pick.row) + table + QStringLiteral(", взята строка ") + RowNumber(pick.row) +
-                         bounds;
+                         RowNumber(pick.row) + table + QStringLiteral(", взята строка ") + RowNumber(pick.row) + bounds;
         else
             lines << QStringLiteral("Таблица нейтрального слоя, строка ") + RowNumber(pick.row) + bounds;
         break;
     case RatioPlace::InGap:
         lines << QStringLiteral("R/S в промежутке между строками ") + RowNumber(pick.row) + QStringLiteral(" (до ") +
-                     Number(TableRow(pick.row).upper, separator) + QStringLiteral(") и ") +
-                     RowNumber(pick.row + 1) + QStringLiteral(" (от ") +
-                     Number(TableRow(pick.row + 1).lower, separator) + QStringLiteral(")") + table +
-                     QStringLiteral(", взят K строки ") + RowNumber(pick.row) + bounds;
+                     Number(TableRow(pick.row).upper, separator) + QStringLiteral(") и ") + RowNumber(pick.row + 1) +
+                     QStringLiteral(" (от ") + Number(TableRow(pick.row + 1).lower, separator) + QStringLiteral(")") +
+                     table + QStringLiteral(", взят K строки ") + RowNumber(pick.row) + bounds;
         break;
     case RatioPlace::BelowTable:
         lines << QStringLiteral("R/S меньше нуля, ниже строк") + table + QStringLiteral(", взят K строки ") +

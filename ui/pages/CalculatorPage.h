@@ -12,7 +12,8 @@ namespace gibomer {
 class CalculatorPage : public TabPage {
 public:
     CalculatorPage(const char* name, const DecimalSeparator& separator, QWidget* parent = nullptr)
-        : TabPage(name, parent), separator_(separator)
+        : TabPage(name, parent),
+          separator_(separator)
     {
     }
 

@@ -41,7 +41,7 @@ QLabel* Dimension(QWidget* parent, const char* name, const QString& text, int le
 
 // A dimension field of a sub-page, 121 px wide, in the window's font.
 LineEdit* SubPageField(QWidget* page, const char* name, int left, int top, int height = 21,
-                    const QFont& font = WindowFont())
+                       const QFont& font = WindowFont())
 {
     return MakeField(page, name, QString(), QRect(left, top, 121, height), font);
 }

@@ -10,11 +10,9 @@ MiscPage::MiscPage(QWidget* parent) : TabPage("TabSheet12", parent) {}
 void MiscPage::BuildControls()
 {
     Button15 = MakeButton(this, "Button15", QStringLiteral("ОЙ"), QRect(0, 8, 75, 25));
-    Button16 = MakeButton(this, "Button16", QStringLiteral("Лицензионное соглашение"),
-                          QRect(80, 8, 153, 25));
+    Button16 = MakeButton(this, "Button16", QStringLiteral("Лицензионное соглашение"), QRect(80, 8, 153, 25));
     // Empty: a sunken edge with a raised bevel inside it, filling the page below the buttons.
-    Panel7 = MakePanel(this, "Panel7", QRect(0, 40, 582, 407), BevelPanel::Bevel::Lowered,
-                       BevelPanel::Bevel::Raised);
+    Panel7 = MakePanel(this, "Panel7", QRect(0, 40, 582, 407), BevelPanel::Bevel::Lowered, BevelPanel::Bevel::Raised);
     OnClick(Button15, this, &MiscPage::Button15Click);
     OnClick(Button16, this, &MiscPage::Button16Click);
 }

@@ -11,14 +11,14 @@
 namespace gibomer {
 
 struct SubPage {
-    const char* page;    // object name of the sub-page
-    const char* tab;     // its tab's caption, UTF-8 (two sub-pages share "2 Гиба")
-    const char* part;    // the part, UTF-8, as a screen reader says it: unique
-    const char* image;   // object name of the picture box
-    int drawing;         // the drawing shown there, 1..9
-    const char* button;  // object name of the calculating button; nullptr where there is none
+    const char* page;                  // object name of the sub-page
+    const char* tab;                   // its tab's caption, UTF-8 (two sub-pages share "2 Гиба")
+    const char* part;                  // the part, UTF-8, as a screen reader says it: unique
+    const char* image;                 // object name of the picture box
+    int drawing;                       // the drawing shown there, 1..9
+    const char* button;                // object name of the calculating button; nullptr where there is none
     std::array<const char*, 4> fields; // the fields in reading order, then nullptr
-    const char* result;  // object name of the result caption; nullptr where there is none
+    const char* result;                // object name of the result caption; nullptr where there is none
 
     constexpr std::size_t FieldCount() const
     {

@@ -168,7 +168,8 @@ void WeightPage::BuildDensity()
     // the panel's one group. Only the checked one is a Tab stop.
     for (std::size_t row = 0; row < MaterialDensities.size(); ++row) {
         const MaterialDensity& material = MaterialDensities[row];
-        auto* option = new RadioButton(QString::fromUtf8(material.caption.data(), qsizetype(material.caption.size())), Panel5);
+        auto* option =
+            new RadioButton(QString::fromUtf8(material.caption.data(), qsizetype(material.caption.size())), Panel5);
         option->setObjectName(QString::fromUtf8(material.option.data(), qsizetype(material.option.size())));
         option->setFont(CaptionFont());
         option->setGeometry(4, 20 + 16 * int(row), 125, 17);
@@ -230,17 +231,17 @@ void WeightPage::BuildDensity()
         });
     }
 
-    densityOrder_ = {RadioButton11, Edit11,        RadioButton9,  RadioButton8,  RadioButton7,  RadioButton6,
-                     RadioButton5,  RadioButton4,  RadioButton3,  RadioButton2,  RadioButton16, RadioButton14,
+    densityOrder_ = {RadioButton11, Edit11,        RadioButton9,  RadioButton8, RadioButton7,  RadioButton6,
+                     RadioButton5,  RadioButton4,  RadioButton3,  RadioButton2, RadioButton16, RadioButton14,
                      RadioButton13, RadioButton12, RadioButton10, RadioButton1};
 }
 
 QList<QWidget*> WeightPage::TabOrder() const
 {
-    QList<QWidget*> order{Edit1, Edit2, Edit3, Edit8, Button1,          // sheet
-                          Edit4, Edit5, Edit9, Button3,                 // round bar
-                          Edit12, Edit13, Edit14, Edit15, Button5,      // pipe
-                          Edit6, Edit7, Edit10, Button4};               // hexagon bar
+    QList<QWidget*> order{Edit1,  Edit2,  Edit3,  Edit8,   Button1, // sheet
+                          Edit4,  Edit5,  Edit9,  Button3,          // round bar
+                          Edit12, Edit13, Edit14, Edit15,  Button5, // pipe
+                          Edit6,  Edit7,  Edit10, Button4};         // hexagon bar
     order += densityOrder_;
     return order;
 }
@@ -297,21 +298,66 @@ void WeightPage::ChooseMaterial(QRadioButton* option)
     Edit11->setText(QString::fromStdString(DensityText(*material, separator_.Get())));
 }
 
-void WeightPage::RadioButton1Click() { ChooseMaterial(RadioButton1); }
-void WeightPage::RadioButton2Click() { ChooseMaterial(RadioButton2); }
-void WeightPage::RadioButton3Click() { ChooseMaterial(RadioButton3); }
-void WeightPage::RadioButton4Click() { ChooseMaterial(RadioButton4); }
-void WeightPage::RadioButton5Click() { ChooseMaterial(RadioButton5); }
-void WeightPage::RadioButton6Click() { ChooseMaterial(RadioButton6); }
-void WeightPage::RadioButton7Click() { ChooseMaterial(RadioButton7); }
-void WeightPage::RadioButton8Click() { ChooseMaterial(RadioButton8); }
-void WeightPage::RadioButton9Click() { ChooseMaterial(RadioButton9); }
-void WeightPage::RadioButton10Click() { ChooseMaterial(RadioButton10); }
-void WeightPage::RadioButton11Click() { ChooseMaterial(RadioButton11); }
-void WeightPage::RadioButton12Click() { ChooseMaterial(RadioButton12); }
-void WeightPage::RadioButton13Click() { ChooseMaterial(RadioButton13); }
-void WeightPage::RadioButton14Click() { ChooseMaterial(RadioButton14); }
-void WeightPage::RadioButton16Click() { ChooseMaterial(RadioButton16); }
+void WeightPage::RadioButton1Click()
+{
+    ChooseMaterial(RadioButton1);
+}
+void WeightPage::RadioButton2Click()
+{
+    ChooseMaterial(RadioButton2);
+}
+void WeightPage::RadioButton3Click()
+{
+    ChooseMaterial(RadioButton3);
+}
+void WeightPage::RadioButton4Click()
+{
+    ChooseMaterial(RadioButton4);
+}
+void WeightPage::RadioButton5Click()
+{
+    ChooseMaterial(RadioButton5);
+}
+void WeightPage::RadioButton6Click()
+{
+    ChooseMaterial(RadioButton6);
+}
+void WeightPage::RadioButton7Click()
+{
+    ChooseMaterial(RadioButton7);
+}
+void WeightPage::RadioButton8Click()
+{
+    ChooseMaterial(RadioButton8);
+}
+void WeightPage::RadioButton9Click()
+{
+    ChooseMaterial(RadioButton9);
+}
+void WeightPage::RadioButton10Click()
+{
+    ChooseMaterial(RadioButton10);
+}
+void WeightPage::RadioButton11Click()
+{
+    ChooseMaterial(RadioButton11);
+}
+void WeightPage::RadioButton12Click()
+{
+    ChooseMaterial(RadioButton12);
+}
+void WeightPage::RadioButton13Click()
+{
+    ChooseMaterial(RadioButton13);
+}
+void WeightPage::RadioButton14Click()
+{
+    ChooseMaterial(RadioButton14);
+}
+void WeightPage::RadioButton16Click()
+{
+    ChooseMaterial(RadioButton16);
+}
 
 void WeightPage::WalkDensityPanel(QWidget* from, bool forward)
 {

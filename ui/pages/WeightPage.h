@@ -47,9 +47,9 @@ public:
     PushButton* Button5{};
     // Density and materials (the numbering skips 15).
     BevelPanel* Panel5{};
-    QRadioButton *RadioButton1{}, *RadioButton2{}, *RadioButton3{}, *RadioButton4{}, *RadioButton5{},
-        *RadioButton6{}, *RadioButton7{}, *RadioButton8{}, *RadioButton9{}, *RadioButton10{},
-        *RadioButton11{}, *RadioButton12{}, *RadioButton13{}, *RadioButton14{}, *RadioButton16{};
+    QRadioButton *RadioButton1{}, *RadioButton2{}, *RadioButton3{}, *RadioButton4{}, *RadioButton5{}, *RadioButton6{},
+        *RadioButton7{}, *RadioButton8{}, *RadioButton9{}, *RadioButton10{}, *RadioButton11{}, *RadioButton12{},
+        *RadioButton13{}, *RadioButton14{}, *RadioButton16{};
     QLabel* Label18{};
     LineEdit* Edit11{};
 

@@ -103,8 +103,7 @@ void SetTextColour(QWidget* widget, const QColor& colour)
     widget->setPalette(palette);
 }
 
-QLabel* MakeCaption(QWidget* parent, const char* name, const QString& text, int left, int top,
-                    const QFont& font)
+QLabel* MakeCaption(QWidget* parent, const char* name, const QString& text, int left, int top, const QFont& font)
 {
     auto* caption = new QLabel(text, parent);
     caption->setObjectName(QString::fromLatin1(name));
@@ -115,8 +114,7 @@ QLabel* MakeCaption(QWidget* parent, const char* name, const QString& text, int 
     return caption;
 }
 
-LineEdit* MakeField(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
-                    const QFont& font)
+LineEdit* MakeField(QWidget* parent, const char* name, const QString& text, const QRect& geometry, const QFont& font)
 {
     auto* field = new LineEdit(text, parent);
     field->setObjectName(QString::fromLatin1(name));

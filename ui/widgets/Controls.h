@@ -76,12 +76,10 @@ private:
 void SetTextColour(QWidget* widget, const QColor& colour);
 
 // A caption of plain text that sizes itself to its text, top-left at the given point.
-QLabel* MakeCaption(QWidget* parent, const char* name, const QString& text, int left, int top,
-                    const QFont& font);
+QLabel* MakeCaption(QWidget* parent, const char* name, const QString& text, int left, int top, const QFont& font);
 
 // An edit field with its initial text at the given place.
-LineEdit* MakeField(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
-                    const QFont& font);
+LineEdit* MakeField(QWidget* parent, const char* name, const QString& text, const QRect& geometry, const QFont& font);
 
 // A push button at the given place, in the window's font.
 PushButton* MakeButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry);

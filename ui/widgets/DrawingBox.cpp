@@ -11,7 +11,10 @@
 namespace gibomer {
 
 DrawingBox::DrawingBox(QWidget* parent, const char* name, int drawing, const QRect& box, Placement placement)
-    : QWidget(parent), drawing_(drawing), box_(box), placement_(placement)
+    : QWidget(parent),
+      drawing_(drawing),
+      box_(box),
+      placement_(placement)
 {
     setObjectName(QString::fromLatin1(name));
     // A picture takes no input: clicks go to the sub-page under it.

@@ -17,7 +17,10 @@ namespace gibomer {
 
 ResultCaption::ResultCaption(QWidget* parent, const char* name, const QString& text, const ResultPlaces& places,
                              const QFont& font, const QColor& colour)
-    : QWidget(parent), label_(new QLabel(this)), places_(places), fullFont_(font)
+    : QWidget(parent),
+      label_(new QLabel(this)),
+      places_(places),
+      fullFont_(font)
 {
     setObjectName(QString::fromLatin1(name));
     label_->setTextFormat(Qt::PlainText);

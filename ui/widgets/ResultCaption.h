@@ -41,8 +41,8 @@ struct ResultPlaces {
 class ResultCaption : public QWidget {
     Q_OBJECT
 public:
-    ResultCaption(QWidget* parent, const char* name, const QString& text, const ResultPlaces& places,
-                  const QFont& font, const QColor& colour);
+    ResultCaption(QWidget* parent, const char* name, const QString& text, const ResultPlaces& places, const QFont& font,
+                  const QColor& colour);
 
     // Shows a result: replaces the text, fits it as above and announces it.
     void setText(const QString& text);

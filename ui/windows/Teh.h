@@ -55,8 +55,7 @@ protected:
 
 private:
     // Adds a page with its tab caption and returns it.
-    template <typename Page>
-    Page* AddPage(Page* page, const QString& caption)
+    template <typename Page> Page* AddPage(Page* page, const QString& caption)
     {
         PageControl1->addTab(page, caption);
         return page;

@@ -18,8 +18,8 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Лицензионное соглашение"));
     // A fixed dialog frame with the close box only.
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                   | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(ClientSize);
     gibomer::KeepNormalState(*this);
     setAutoFillBackground(true);

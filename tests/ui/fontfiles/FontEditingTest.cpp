@@ -119,7 +119,8 @@ private slots:
     {
         const QByteArray bold = WineFont("tahomabd.ttf");
         QVERIFY(!bold.isEmpty());
-        const QByteArray marked = EmboldenedByTheEngine(Renamed(bold, QStringLiteral("Marked"), QStringLiteral("Bold")));
+        const QByteArray marked =
+            EmboldenedByTheEngine(Renamed(bold, QStringLiteral("Marked"), QStringLiteral("Bold")));
         const int id = QFontDatabase::addApplicationFontFromData(marked);
         QVERIFY(id >= 0);
         const QStringList styles = QFontDatabase::styles(QStringLiteral("Marked"));
@@ -134,7 +135,7 @@ private slots:
         const QByteArray notAFont = QByteArrayLiteral("not a font at all, just words");
         QVERIFY(Renamed(notAFont, SansSerifFamily, QStringLiteral("Regular")).isEmpty());
         QVERIFY(SingleStrike(notAFont, 13, 11, SansSerifFamily).isEmpty());
-        QVERIFY(SingleStrike(bitmaps_, 14, 11, SansSerifFamily).isEmpty()); // no such strike
+        QVERIFY(SingleStrike(bitmaps_, 14, 11, SansSerifFamily).isEmpty());           // no such strike
         QVERIFY(SingleStrike(bitmaps_.left(300), 13, 11, SansSerifFamily).isEmpty()); // cut short
     }
 
