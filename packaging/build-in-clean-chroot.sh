@@ -14,6 +14,9 @@
 # for bookworm, or MIRROR when set. Takes a while; not part of the test suite.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. packaging/clean-bookworm.sh
+. scripts/require-packages.sh
+. scripts/working-files.sh
 
 if [ $# -gt 2 ]; then
   echo "usage: $0 [OUTDIR [BASE]]" >&2
@@ -21,50 +24,16 @@ if [ $# -gt 2 ]; then
 fi
 out=$(realpath -m "${1:-build/chroot}")
 base=${2:-}
-# The mirror apt itself uses for bookworm's packages (read through apt, which knows both
-# forms of its sources files).
-mirror=${MIRROR:-$(apt-get indextargets --format '$(REPO_URI) $(CODENAME) $(TARGET_OF)' 2>/dev/null |
-                   awk '$2 == "bookworm" && $3 == "deb" { print $1; exit }')}
-[ -n "$mirror" ] || { echo "$0: no bookworm mirror in the apt sources; set MIRROR" >&2; exit 2; }
-[ "$(id -u)" -eq 0 ] || { echo "$0: must run as root (debootstrap, chroot)" >&2; exit 2; }
-. scripts/require-packages.sh
+mirror=$(bookworm_mirror)
+require_root
 require_packages debootstrap
 
 root=$(mktemp -d /tmp/gibomer-chroot.XXXXXX)
-mounted=()
-cleanup() {
-  local i
-  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
-    umount -l "${mounted[i]}" 2>/dev/null || true
-  done
-  # Only the fresh copy goes; BASE stays for the next run.
-  rm -rf --one-file-system "$root"
-}
-trap cleanup EXIT
-step() { printf '\n== %s\n' "$*"; }
-
-if [ -n "$base" ]; then
-  if [ ! -f "$base/etc/debian_version" ]; then
-    step "debootstrap bookworm into $base"
-    debootstrap --variant=minbase bookworm "$base" "$mirror"
-  fi
-  step "copying $base to $root"
-  cp -a "$base/." "$root/"
-else
-  step "debootstrap bookworm into $root"
-  debootstrap --variant=minbase bookworm "$root" "$mirror"
-fi
+trap 'remove_root "$root"' EXIT
+make_bookworm "$root" "$base" "$mirror"
 grep -q '^12\.' "$root/etc/debian_version" || { echo "not Debian 12: $(cat "$root/etc/debian_version")" >&2; exit 1; }
 
-for point in proc sys dev dev/pts; do
-  mkdir -p "$root/$point"
-  case $point in
-    proc) mount -t proc proc "$root/proc" ;;
-    sys) mount -t sysfs sys "$root/sys" ;;
-    *) mount --bind "/$point" "$root/$point" ;;
-  esac
-  mounted+=("$root/$point")
-done
+mount_system "$root"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 # apt-get build-dep ./ reads the sources' Build-Depends; no deb-src lines are needed.
 in_root() {
@@ -73,16 +42,7 @@ in_root() {
 }
 
 step "copying the sources"
-mkdir -p "$root/build/gibomer"
-if [ -e .git ] && command -v git >/dev/null; then
-  git ls-files -z --cached --others --exclude-standard |
-    while IFS= read -r -d '' file; do
-      if [ -e "$file" ] || [ -L "$file" ]; then printf '%s\0' "$file"; fi
-    done |
-    tar --null --no-recursion -T - -cf - | tar -C "$root/build/gibomer" -xf -
-else
-  tar --exclude=./build -cf - . | tar -C "$root/build/gibomer" -xf -
-fi
+copy_working_files "$root/build/gibomer"
 
 profiles=''
 if [[ " ${DEB_BUILD_OPTIONS:-} " == *" nocheck "* ]]; then

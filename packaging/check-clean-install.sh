@@ -17,6 +17,7 @@
 # Needs root and the network to the Debian mirror: the one this machine's apt sources name
 # for bookworm, or MIRROR when set. Takes a few minutes; not part of the test suite.
 set -euo pipefail
+. "$(dirname "$0")/clean-bookworm.sh"
 
 if [ $# -lt 1 ] || [ $# -gt 2 ]; then
   echo "usage: $0 DEB [BASE]" >&2
@@ -24,53 +25,20 @@ if [ $# -lt 1 ] || [ $# -gt 2 ]; then
 fi
 deb=$(readlink -f "$1")
 base=${2:-}
-# The mirror apt itself uses for bookworm's packages (read through apt, which knows both
-# forms of its sources files).
-mirror=${MIRROR:-$(apt-get indextargets --format '$(REPO_URI) $(CODENAME) $(TARGET_OF)' 2>/dev/null |
-                   awk '$2 == "bookworm" && $3 == "deb" { print $1; exit }')}
-[ -n "$mirror" ] || { echo "$0: no bookworm mirror in the apt sources; set MIRROR" >&2; exit 2; }
+mirror=$(bookworm_mirror)
 [ -f "$deb" ] || { echo "no such package: $1" >&2; exit 2; }
-[ "$(id -u)" -eq 0 ] || { echo "$0: must run as root (debootstrap, chroot)" >&2; exit 2; }
+require_root
 command -v debootstrap >/dev/null || { echo "$0: needs debootstrap (apt-get install debootstrap)" >&2; exit 2; }
 
 root=$(mktemp -d /tmp/gibomer-clean.XXXXXX)
-mounted=()
-cleanup() {
-  local point
-  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
-    point=${mounted[i]}
-    umount -l "$point" 2>/dev/null || true
-  done
-  # Only the fresh copy goes; BASE stays for the next run.
-  rm -rf --one-file-system "$root"
-}
-trap cleanup EXIT
+trap 'remove_root "$root"' EXIT
 
-step() { printf '\n== %s\n' "$*"; }
 fail() { printf 'FAILED: %s\n' "$*" >&2; exit 1; }
 
-if [ -n "$base" ]; then
-  if [ ! -f "$base/etc/debian_version" ]; then
-    step "debootstrap bookworm into $base"
-    debootstrap --variant=minbase bookworm "$base" "$mirror"
-  fi
-  step "copying $base to $root"
-  cp -a "$base/." "$root/"
-else
-  step "debootstrap bookworm into $root"
-  debootstrap --variant=minbase bookworm "$root" "$mirror"
-fi
+make_bookworm "$root" "$base" "$mirror"
 grep -q '^12\.' "$root/etc/debian_version" || fail "not Debian 12: $(cat "$root/etc/debian_version")"
 
-for point in proc sys dev dev/pts; do
-  mkdir -p "$root/$point"
-  case $point in
-    proc) mount -t proc proc "$root/proc" ;;
-    sys) mount -t sysfs sys "$root/sys" ;;
-    *) mount --bind "/$point" "$root/$point" ;;
-  esac
-  mounted+=("$root/$point")
-done
+mount_system "$root"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 cp "$deb" "$root/tmp/"
 in_root() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"; }

@@ -12,6 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/require-packages.sh
+. scripts/working-files.sh
 
 out=$(realpath -m "${1:-build/package}")
 profiles=()
@@ -22,16 +23,6 @@ require_packages "${PACKAGE_PACKAGES[@]}"
 require_build_depends "${profiles[@]}"
 
 rm -rf "$out"
-mkdir -p "$out/gibomer"
-if [ -e .git ] && command -v git >/dev/null; then
-  # What git knows and what it does not ignore, without files deleted from the working tree.
-  git ls-files -z --cached --others --exclude-standard |
-    while IFS= read -r -d '' file; do
-      if [ -e "$file" ] || [ -L "$file" ]; then printf '%s\0' "$file"; fi
-    done |
-    tar --null --no-recursion -T - -cf - | tar -C "$out/gibomer" -xf -
-else
-  tar --exclude=./build -cf - . | tar -C "$out/gibomer" -xf -
-fi
+copy_working_files "$out/gibomer"
 cd "$out/gibomer"
 dpkg-buildpackage -us -uc "${profiles[@]}"

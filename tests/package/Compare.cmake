@@ -46,3 +46,14 @@ function(run_checked out)
   endif()
   set(${out} "${stdout}" PARENT_SCOPE)
 endfunction()
+
+# Makes the package with SCRIPT (scripts/build-package.sh) into OUT, without the tests and
+# with two jobs; fails with the build's log (OUT.log) unless it succeeds.
+function(build_package script out)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env "DEB_BUILD_OPTIONS=nocheck parallel=2" "${script}" "${out}"
+                  RESULT_VARIABLE result OUTPUT_FILE "${out}.log" ERROR_FILE "${out}.log")
+  if(NOT result EQUAL 0)
+    file(READ "${out}.log" log)
+    message(FATAL_ERROR "${script} ${out} exited with ${result}:\n${log}")
+  endif()
+endfunction()

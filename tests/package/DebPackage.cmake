@@ -14,13 +14,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/Compare.cmake)
 
 file(REMOVE_RECURSE "${OUT}" "${TREE}")
-execute_process(COMMAND "${CMAKE_COMMAND}" -E env "DEB_BUILD_OPTIONS=nocheck parallel=2"
-                        "${SCRIPT}" "${OUT}"
-                RESULT_VARIABLE result OUTPUT_FILE "${OUT}.log" ERROR_FILE "${OUT}.log")
-if(NOT result EQUAL 0)
-  file(READ "${OUT}.log" log)
-  message(FATAL_ERROR "${SCRIPT} ${OUT} exited with ${result}:\n${log}")
-endif()
+build_package("${SCRIPT}" "${OUT}")
 the_package("${OUT}" deb)
 
 run_checked(version "${DPKG_PARSECHANGELOG}" -l "${CHANGELOG}" -S Version)

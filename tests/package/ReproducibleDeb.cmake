@@ -18,13 +18,7 @@ foreach(entry IN LISTS entries)
   endif()
 endforeach()
 run_checked(ignored find "${source}" -exec touch -h -d "2001-02-03 04:05:06" {} +)
-execute_process(COMMAND "${CMAKE_COMMAND}" -E env "DEB_BUILD_OPTIONS=nocheck parallel=2"
-                        "${source}/scripts/build-package.sh" "${out}"
-                RESULT_VARIABLE result OUTPUT_FILE "${out}.log" ERROR_FILE "${out}.log")
-if(NOT result EQUAL 0)
-  file(READ "${out}.log" log)
-  message(FATAL_ERROR "the second build failed (${result}):\n${log}")
-endif()
+build_package("${source}/scripts/build-package.sh" "${out}")
 
 file(GLOB first_debs RELATIVE "${DEB_DIR}" "${DEB_DIR}/*.deb")
 file(GLOB second_debs RELATIVE "${out}" "${out}/*.deb")
