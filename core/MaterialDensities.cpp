@@ -19,7 +19,10 @@ std::string DensityText(const MaterialDensity& material, char32_t separator)
 
 std::string DefaultDensityText(char32_t separator)
 {
-    return DensityText(MaterialDensities.front(), separator);
+    // Steel's 7.85 as NumberToText writes it, spelled out: working out its digits exactly costs
+    // more than the whole density panel does at start-up. The tests hold the two equal under
+    // every separator.
+    return "7" + Utf8(separator) + "85";
 }
 
 std::vector<const MaterialDensity*> MaterialsWrittenAs(std::string_view text, char32_t separator)

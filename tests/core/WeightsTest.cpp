@@ -91,6 +91,9 @@ TEST(MaterialDensities, OrderDefaultAndUnknownOptions)
     // Steel's density, in the separator in force: readable under either.
     EXPECT_EQ(DefaultDensityText(Comma), "7,85");
     EXPECT_EQ(DefaultDensityText(PointSeparator), "7.85");
+    // Exactly what checking steel writes, under any separator (the Arabic one is two bytes).
+    for (const char32_t separator : {Comma, PointSeparator, U'\u066B'})
+        EXPECT_EQ(DefaultDensityText(separator), DensityText(MaterialDensities.front(), separator));
 }
 
 // One weight calculation from field texts, in the calculation's reading order.
