@@ -59,6 +59,14 @@ void ClickTab(QTabWidget* tabs, int index)
     QCOMPARE(tabs->currentIndex(), index);
 }
 
+void RunSubPage(TForm1& form, const SubPage& part, const QStringList& texts)
+{
+    for (std::size_t i = 0; i < part.FieldCount(); ++i)
+        form.findChild<QLineEdit*>(QString::fromLatin1(part.fields[i]))->setText(texts.value(qsizetype(i)));
+    if (part.button)
+        form.findChild<QAbstractButton*>(QString::fromLatin1(part.button))->click();
+}
+
 void OpenSubPage(TForm1& form, const QString& name)
 {
     ClickTab(form.PageControl1, form.PageControl1->indexOf(form.TabSheet2));

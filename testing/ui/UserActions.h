@@ -2,6 +2,7 @@
 // The main window as a user handles it: shown and active, fields typed into, buttons and
 // tabs clicked with the mouse, the focus moved with Tab.
 #include "pages/DecimalSeparator.h"
+#include "pages/SubPages.h"
 #include "windows/Teh.h"
 
 #include <QList>
@@ -52,6 +53,10 @@ void ShowPagesAround(QWidget* widget, void (*clickTab)(QTabWidget*, int) = Press
 // Opens the development page and its named sub-page by their tabs, as a user does; fails the
 // test on a name with no sub-page.
 void OpenSubPage(TForm1& form, const QString& name);
+
+// Types the texts into a development sub-page's fields (from the page's table, in reading
+// order) and clicks its button, straight away: the page need not be shown.
+void RunSubPage(TForm1& form, const SubPage& part, const QStringList& texts);
 
 // The object name of the widget with the focus; a tab bar goes by the name of its tab
 // widget, and no focus at all by "(none)".

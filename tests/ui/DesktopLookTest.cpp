@@ -21,6 +21,7 @@
 #include "pages/MiscPage.h"
 #include "ModalWatchdog.h"
 #include "OffscreenPlatform.h"
+#include "UserActions.h"
 #include "app/StartUp.h"
 #include "pages/SubPages.h"
 #include "windows/Teh.h"
@@ -136,15 +137,6 @@ private:
     QFile texts_;
 };
 
-// Fills the named fields in order and clicks the named button.
-void Run(TForm1& form, const gibomer::SubPage& part, const QStringList& texts)
-{
-    for (std::size_t i = 0; i < part.FieldCount(); ++i)
-        form.findChild<QLineEdit*>(QString::fromLatin1(part.fields[i]))->setText(texts.value(qsizetype(i)));
-    if (part.button)
-        form.findChild<QAbstractButton*>(QString::fromLatin1(part.button))->click();
-}
-
 // Every window of the program, in the states that show every kind of text it draws.
 int DrawEveryWindow(const QString& directory)
 {
@@ -199,7 +191,7 @@ int DrawEveryWindow(const QString& directory)
         for (int index = 0; index < development.PageControl2->count(); ++index) {
             development.PageControl2->setCurrentIndex(index);
             if (!suffix.isEmpty())
-                Run(form, gibomer::SubPages[std::size_t(index)], examples[index]);
+                gibomer::test::RunSubPage(form, gibomer::SubPages[std::size_t(index)], examples[index]);
             drawing.Save(form, QStringLiteral("Form1-TabSheet2-") +
                                    development.PageControl2->widget(index)->objectName() + suffix);
         }

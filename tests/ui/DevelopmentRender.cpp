@@ -7,6 +7,7 @@
 //
 // Run it with QT_SCALE_FACTOR=2 to see the drawings on a screen of twice the density.
 #include "RenderSupport.h"
+#include "UserActions.h"
 #include "messages/Messages.h"
 #include "pages/DecimalSeparator.h"
 #include "pages/DevelopmentPage.h"
@@ -31,15 +32,6 @@ struct Example {
     QStringList usual;
     QStringList huge;
 };
-
-// Fills the sub-page's fields (from the page's table) and clicks its button.
-void Run(TForm1& form, const gibomer::SubPage& part, const QStringList& texts)
-{
-    for (std::size_t i = 0; i < part.FieldCount(); ++i)
-        form.findChild<QLineEdit*>(QString::fromLatin1(part.fields[i]))->setText(texts.value(qsizetype(i)));
-    if (part.button)
-        form.findChild<gibomer::PushButton*>(QString::fromLatin1(part.button))->click();
-}
 
 } // namespace
 
@@ -88,16 +80,18 @@ int main(int argc, char** argv)
     page.Edit16->setText(QStringLiteral("2"));
     page.Edit17->setText(QStringLiteral("2"));
     page.Button6->click();
-    each(QStringLiteral("-results"),
-         [&](int index) { Run(form, gibomer::SubPages[std::size_t(index)], examples[index].usual); });
+    each(QStringLiteral("-results"), [&](int index) {
+        gibomer::test::RunSubPage(form, gibomer::SubPages[std::size_t(index)], examples[index].usual);
+    });
 
     page.Edit16->setText(QStringLiteral("123456789012345"));
     page.Edit17->setText(QStringLiteral("1"));
     page.Button6->click();
     page.Edit16->setText(QStringLiteral("2"));
     page.Edit17->setText(QStringLiteral("2"));
-    each(QStringLiteral("-long"),
-         [&](int index) { Run(form, gibomer::SubPages[std::size_t(index)], examples[index].huge); });
+    each(QStringLiteral("-long"), [&](int index) {
+        gibomer::test::RunSubPage(form, gibomer::SubPages[std::size_t(index)], examples[index].huge);
+    });
 
     gibomer::SetMessageBoxes(nullptr);
     return ok ? 0 : 1;
