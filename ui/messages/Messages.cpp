@@ -23,25 +23,13 @@ MessageBoxes& Boxes()
     return replacement ? *replacement : real;
 }
 
-// The toolkit's message box, kept whole on the screen: the box takes its final size as it is
-// shown, and only then can it be seen whether all of it lies where the toolkit put it.
-class Box : public QMessageBox {
-public:
-    using QMessageBox::QMessageBox;
-
-protected:
-    void showEvent(QShowEvent* event) override
-    {
-        QMessageBox::showEvent(event);
-        PlaceOnScreen(*this, pos());
-    }
-};
-
 // A modal box with one "OK" that Enter and Esc both press. Without a parent window the box
-// is centred on the screen; with one, over that window (so on its monitor).
+// is centred on the screen; with one, over that window (so on its monitor). The toolkit
+// itself keeps a dialog whole inside the screen's available area, which is the rule the
+// program's windows follow.
 void RunBox(QMessageBox::Icon icon, const QString& text, QWidget* parent)
 {
-    Box box(icon, ApplicationTitle, text, QMessageBox::NoButton, parent);
+    QMessageBox box(icon, ApplicationTitle, text, QMessageBox::NoButton, parent);
     KeepNormalState(box);
     box.setTextFormat(Qt::PlainText);
     box.setWindowIcon(ProgramIcon());
