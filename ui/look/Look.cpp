@@ -38,6 +38,8 @@ struct RoleColours {
 
 // The windows' colours: black text on the light grey face, white fields, the blue selection.
 // Every role is given, so nothing is left for a desktop's colour scheme to fill in.
+// These are the toolkit's own light colours, written out: the styles' standardPalette() is no
+// fixed source, since under a dark GTK theme even the Fusion style's follows the desktop.
 // clang-format off
 constexpr RoleColours ClassicColours[] = {
     {QPalette::WindowText, 0xff000000, 0xffbebebe},
