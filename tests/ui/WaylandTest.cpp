@@ -21,16 +21,29 @@ using namespace gibomer::test;
 
 namespace {
 
-// The ways a window is asked to take the whole screen: through its window's states, as a
-// desktop's title bar or menu does, and by the widget's own call.
-enum class Request { WindowStates, ShowFullScreen };
+// The ways a window is asked to take the whole screen, maximised or full screen: through its
+// window's states, as a title bar's button does, and by the widget's own call. Either way
+// the compositor is asked and answers with the state and the size that goes with it, as it
+// does for its own keys.
+enum class Request { MaximisedState, ShowMaximized, FullScreenState, ShowFullScreen };
 
 void Ask(QWidget& window, Request request)
 {
-    if (request == Request::WindowStates)
-        window.windowHandle()->setWindowStates(window.windowHandle()->windowStates() | Qt::WindowFullScreen);
-    else
+    QWindow& handle = *window.windowHandle();
+    switch (request) {
+    case Request::MaximisedState:
+        handle.setWindowStates(handle.windowStates() | Qt::WindowMaximized);
+        break;
+    case Request::ShowMaximized:
+        window.showMaximized();
+        break;
+    case Request::FullScreenState:
+        handle.setWindowStates(handle.windowStates() | Qt::WindowFullScreen);
+        break;
+    case Request::ShowFullScreen:
         window.showFullScreen();
+        break;
+    }
 }
 
 // Asks the window to take the whole screen, lets the compositor answer, then has the window draw itself
@@ -57,8 +70,8 @@ bool RequestLeavesWindowAsItWas(QWidget& window, Request request, QLineEdit* typ
 }
 
 // What the platform plug-in is handed for the window and passes on to the compositor: a
-// title with the close box only, and one size for smallest and largest (a compositor that
-// honours it offers no maximise and no resizing).
+// title with the close box only, the window's one size as the smallest, and one size for
+// the window itself.
 QString FrameFault(QWidget& window)
 {
     const QWindow* handle = window.windowHandle();
@@ -67,7 +80,7 @@ QString FrameFault(QWidget& window)
         return QStringLiteral("%1: offers a size box (flags %2)").arg(window.windowTitle()).arg(int(flags), 0, 16);
     if (!(flags & Qt::WindowCloseButtonHint) || !(flags & Qt::WindowTitleHint))
         return QStringLiteral("%1: no title or close box (flags %2)").arg(window.windowTitle()).arg(int(flags), 0, 16);
-    if (handle->minimumSize() != handle->maximumSize())
+    if (window.minimumSize() != window.maximumSize() || handle->minimumSize() != window.size())
         return QStringLiteral("%1: resizable").arg(window.windowTitle());
     return {};
 }
@@ -97,7 +110,9 @@ class WaylandTest : public QObject {
     static void Requests()
     {
         QTest::addColumn<Request>("request");
-        QTest::newRow("window states") << Request::WindowStates;
+        QTest::newRow("maximised state") << Request::MaximisedState;
+        QTest::newRow("showMaximized") << Request::ShowMaximized;
+        QTest::newRow("full-screen state") << Request::FullScreenState;
         QTest::newRow("showFullScreen") << Request::ShowFullScreen;
     }
 
@@ -131,8 +146,8 @@ private slots:
         QCOMPARE(page.Label6->text(), QStringLiteral("31,4"));
     }
 
-    void mainWindowRefusesFullScreen_data() { Requests(); }
-    void mainWindowRefusesFullScreen()
+    void mainWindowRefusesTheWholeScreen_data() { Requests(); }
+    void mainWindowRefusesTheWholeScreen()
     {
         QFETCH(Request, request);
         QVERIFY(FrameFault(*form1_).isEmpty());
@@ -140,8 +155,8 @@ private slots:
         QCOMPARE(form1_->TabSheet1->Edit1->text(), QStringLiteral("5"));
     }
 
-    void termsWindowOpensRefusesFullScreenAndCloses_data() { Requests(); }
-    void termsWindowOpensRefusesFullScreenAndCloses()
+    void termsWindowOpensRefusesTheWholeScreenAndCloses_data() { Requests(); }
+    void termsWindowOpensRefusesTheWholeScreenAndCloses()
     {
         QFETCH(Request, request);
         MiscPage& page = *form1_->TabSheet12;
@@ -159,17 +174,19 @@ private slots:
         QVERIFY(form1_->isVisible());
     }
 
-    void boxesRefuseFullScreen_data()
+    void boxesRefuseTheWholeScreen_data()
     {
         QTest::addColumn<bool>("error");
         QTest::addColumn<Request>("request");
         for (const bool error : {false, true}) {
             const char* box = error ? "error box" : "notice box";
-            QTest::addRow("%s, window states", box) << error << Request::WindowStates;
+            QTest::addRow("%s, maximised state", box) << error << Request::MaximisedState;
+            QTest::addRow("%s, showMaximized", box) << error << Request::ShowMaximized;
+            QTest::addRow("%s, full-screen state", box) << error << Request::FullScreenState;
             QTest::addRow("%s, showFullScreen", box) << error << Request::ShowFullScreen;
         }
     }
-    void boxesRefuseFullScreen()
+    void boxesRefuseTheWholeScreen()
     {
         QFETCH(bool, error);
         QFETCH(Request, request);

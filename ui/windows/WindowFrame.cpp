@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -81,21 +82,75 @@ private:
     QPoint place_;
 };
 
+constexpr Qt::WindowStates SizeChanging = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// A Wayland client must take the size a maximised or full-screen state is configured with
+// (the compositor ends a client that answers a maximised state with another size), and a
+// compositor's key or menu may ask for that state whatever the window's size hints say.
+// There the largest size is left open, the state is taken with its size, and undone once
+// that picture is on the screen; the normal state then brings the one size back.
+bool ClientTakesConfiguredSize()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 class NormalStateKeeper : public QObject {
 public:
-    using QObject::QObject;
+    NormalStateKeeper(QWidget& window) : QObject(&window), openLargest_(ClientTakesConfiguredSize()) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::WindowStateChange) {
-            auto* window = static_cast<QWidget*>(watched);
-            constexpr Qt::WindowStates sizeChanging = Qt::WindowMaximized | Qt::WindowFullScreen;
-            if (window->windowState() & sizeChanging)
-                window->setWindowState(window->windowState() & ~sizeChanging);
+        auto& window = *static_cast<QWidget*>(watched);
+        switch (event->type()) {
+        case QEvent::WindowStateChange:
+            if (window.windowState() & SizeChanging) {
+                // Undone after the next paint: a state answered before its picture was handed
+                // over may be taken by the compositor as not yet in force and so not undone.
+                undoAfterPaint_ = true;
+                window.update();
+            }
+            break;
+        case QEvent::ShowToParent:
+            if (openLargest_)
+                OpenLargestSize(window);
+            break;
+        case QEvent::Paint:
+            if (undoAfterPaint_) {
+                undoAfterPaint_ = false;
+                QTimer::singleShot(0, &window,
+                                   [&window] { window.setWindowState(window.windowState() & ~SizeChanging); });
+            }
+            break;
+        case QEvent::Resize:
+            // Back to the one size after whatever a compositor made of the open largest size
+            // in the normal state (a resizing drag, a size of its own choosing).
+            if (openLargest_ && !(window.windowState() & SizeChanging) && window.size() != window.maximumSize())
+                QTimer::singleShot(0, &window, [&window] {
+                    if (!(window.windowState() & SizeChanging))
+                        window.resize(window.maximumSize());
+                });
+            break;
+        default:
+            break;
         }
         return false;
     }
+
+private:
+    // The window's own largest size stays its one size; only the platform window's is opened.
+    // A widget hands its limits to the platform window again whenever they change, and a
+    // message box fixes its size as it is shown: this is done once the window is shown.
+    static void OpenLargestSize(QWidget& window)
+    {
+        QWindow* handle = window.windowHandle();
+        const QSize open(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (handle && handle->maximumSize() != open)
+            handle->setMaximumSize(open);
+    }
+
+    const bool openLargest_;
+    bool undoAfterPaint_ = false;
 };
 
 } // namespace
@@ -120,7 +175,7 @@ void PlaceOnScreen(QWidget& window, QPoint place)
 
 void KeepNormalState(QWidget& window)
 {
-    window.installEventFilter(new NormalStateKeeper(&window));
+    window.installEventFilter(new NormalStateKeeper(window));
 }
 
 } // namespace gibomer

@@ -19,7 +19,7 @@ void PlaceOnScreen(QWidget& window, QPoint place);
 
 // Keeps the window in its normal state: a window of one fixed size cannot be maximised or
 // shown full screen, so such a request (a title-bar button or double click, a key of the
-// desktop, a call) is undone as soon as it arrives.
+// desktop, a call) is undone as soon as the window has drawn itself once in that state.
 void KeepNormalState(QWidget& window);
 
 } // namespace gibomer
