@@ -1,15 +1,17 @@
 // The program as a native Wayland client of a real compositor (weston, started by
 // run-in-weston.sh, which also fails the run on anything written to stderr): every window is
-// a fixed dialog with the close box only and one size, which the compositor is told; a
-// request to take the whole screen leaves each window as it was; the weight example
-// computes, the terms window opens and closes, and "Закрыть" ends the program's loop with
-// status 0.
+// a fixed dialog with a title bar of its own that has the close box only, and one size; a
+// request to take the whole screen, maximised or full screen, leaves each window as it was;
+// the weight example computes, the terms window opens and closes by its close box, and
+// "Закрыть" or the close box ends the program's loop with status 0.
 #include "look/Look.h"
 #include "pages/MiscPage.h"
 #include "UiTest.h"
 #include "windows/Unit2.h"
 #include "pages/WeightPage.h"
+#include "widgets/TitleBar.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTimer>
@@ -69,20 +71,37 @@ bool RequestLeavesWindowAsItWas(QWidget& window, Request request, QLineEdit* typ
     return normal && window.size() == size;
 }
 
-// What the platform plug-in is handed for the window and passes on to the compositor: a
-// title with the close box only, the window's one size as the smallest, and one size for
-// the window itself.
+// The window's frame: its own title bar across its top with the title and the close box as
+// its only button, and no frame drawn by anyone else (neither the toolkit, whose title bar
+// offers maximise and minimise, nor a compositor, which is asked for none); one size for the
+// window, which is also the smallest the compositor is told.
 QString FrameFault(QWidget& window)
 {
     const QWindow* handle = window.windowHandle();
-    const Qt::WindowFlags flags = handle->flags();
-    if (flags & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowFullscreenButtonHint))
-        return QStringLiteral("%1: offers a size box (flags %2)").arg(window.windowTitle()).arg(int(flags), 0, 16);
-    if (!(flags & Qt::WindowCloseButtonHint) || !(flags & Qt::WindowTitleHint))
-        return QStringLiteral("%1: no title or close box (flags %2)").arg(window.windowTitle()).arg(int(flags), 0, 16);
+    const QString title = window.windowTitle();
+    if (!(handle->flags() & Qt::FramelessWindowHint) || !handle->frameMargins().isNull())
+        return QStringLiteral("%1: framed by another (margins %2, flags %3)")
+            .arg(title)
+            .arg(handle->frameMargins().top())
+            .arg(int(handle->flags()), 0, 16);
+    const auto* bar = window.findChild<TitleBar*>();
+    if (!bar || bar->geometry() != QRect(0, 0, window.width(), TitleBar::Height) || !bar->isVisible())
+        return QStringLiteral("%1: no title bar across the top").arg(title);
+    const QList<QAbstractButton*> buttons = bar->findChildren<QAbstractButton*>();
+    if (buttons != QList<QAbstractButton*>{bar->CloseBox()} || !bar->CloseBox()->isVisible())
+        return QStringLiteral("%1: the title bar's buttons are not the close box alone").arg(title);
     if (window.minimumSize() != window.maximumSize() || handle->minimumSize() != window.size())
-        return QStringLiteral("%1: resizable").arg(window.windowTitle());
+        return QStringLiteral("%1: resizable").arg(title);
     return {};
+}
+
+// Closes the window as a user does on this desktop: by its title bar's close box, where it has one.
+void CloseByItsCloseBox(QWidget& window)
+{
+    if (const auto* bar = window.findChild<TitleBar*>())
+        ClickButton(bar->CloseBox());
+    else
+        window.close();
 }
 
 } // namespace
@@ -150,7 +169,8 @@ private slots:
     void mainWindowRefusesTheWholeScreen()
     {
         QFETCH(Request, request);
-        QVERIFY(FrameFault(*form1_).isEmpty());
+        const QString fault = FrameFault(*form1_);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY(RequestLeavesWindowAsItWas(*form1_, request, form1_->TabSheet1->Edit1));
         QCOMPARE(form1_->TabSheet1->Edit1->text(), QStringLiteral("5"));
     }
@@ -166,7 +186,7 @@ private slots:
             fault = window == form2_.get() ? FrameFault(*window) : QStringLiteral("another window opened");
             if (fault.isEmpty() && !RequestLeavesWindowAsItWas(*window, request))
                 fault = QStringLiteral("the terms window changed");
-            window->close();
+            CloseByItsCloseBox(*window);
         });
         ClickButton(page.Button16);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
@@ -195,7 +215,7 @@ private slots:
             fault = FrameFault(*box);
             if (fault.isEmpty() && !RequestLeavesWindowAsItWas(*box, request))
                 fault = QStringLiteral("the box changed");
-            box->close();
+            CloseByItsCloseBox(*box);
         });
         SetMessageBoxes(nullptr);
         if (error)
@@ -205,10 +225,23 @@ private slots:
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
-    // The program's own loop, as start-up runs it, until "Закрыть" ends it.
-    void closeButtonEndsTheProgram()
+    // The program's own loop, as start-up runs it, until "Закрыть" or the title bar's close box
+    // ends it.
+    void closingEndsTheProgram_data()
     {
-        QTimer::singleShot(0, form1_.get(), [this] { ClickButton(form1_->Button2); });
+        QTest::addColumn<bool>("byCloseBox");
+        QTest::newRow("Закрыть") << false;
+        QTest::newRow("close box") << true;
+    }
+    void closingEndsTheProgram()
+    {
+        QFETCH(bool, byCloseBox);
+        QTimer::singleShot(0, form1_.get(), [this, byCloseBox] {
+            if (byCloseBox)
+                CloseByItsCloseBox(*form1_);
+            else
+                ClickButton(form1_->Button2);
+        });
         QTimer stuck; // fails the case, not the whole run, where the button does nothing
         stuck.setSingleShot(true);
         connect(&stuck, &QTimer::timeout, qApp, [] { QCoreApplication::exit(2); });

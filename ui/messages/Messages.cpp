@@ -37,6 +37,7 @@ void RunBox(QMessageBox::Icon icon, const QString& text, QWidget* parent)
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.setWindowModality(Qt::ApplicationModal);
+    AddOwnTitleBarOnWayland(box);
     box.exec();
 }
 

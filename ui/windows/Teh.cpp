@@ -66,6 +66,7 @@ TForm1::TForm1(DecimalSeparator separator, PageBuilding building, QWidget* paren
     Button2->setFocus(Qt::OtherFocusReason);
 
     ApplyAccessibleNames(this);
+    AddOwnTitleBarOnWayland(*this);
 }
 
 void TForm1::BuildAllPages()

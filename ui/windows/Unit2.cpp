@@ -51,6 +51,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     gibomer::PlaceOnScreen(*this, FirstPlace);
 
     gibomer::ApplyAccessibleNames(this);
+    gibomer::AddOwnTitleBarOnWayland(*this);
 }
 
 void TForm2::showEvent(QShowEvent* event)

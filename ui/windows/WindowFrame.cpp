@@ -1,7 +1,10 @@
 #include "windows/WindowFrame.h"
 
+#include "widgets/TitleBar.h"
+
 #include <QApplication>
 #include <QEvent>
+#include <QLayout>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -89,14 +92,14 @@ constexpr Qt::WindowStates SizeChanging = Qt::WindowMaximized | Qt::WindowFullSc
 // compositor's key or menu may ask for that state whatever the window's size hints say.
 // There the largest size is left open, the state is taken with its size, and undone once
 // that picture is on the screen; the normal state then brings the one size back.
-bool ClientTakesConfiguredSize()
+bool OnWayland()
 {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 class NormalStateKeeper : public QObject {
 public:
-    NormalStateKeeper(QWidget& window) : QObject(&window), openLargest_(ClientTakesConfiguredSize()) {}
+    NormalStateKeeper(QWidget& window) : QObject(&window), openLargest_(OnWayland()) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -176,6 +179,33 @@ void PlaceOnScreen(QWidget& window, QPoint place)
 void KeepNormalState(QWidget& window)
 {
     window.installEventFilter(new NormalStateKeeper(window));
+}
+
+void AddOwnTitleBar(QWidget& window)
+{
+    // The title, the system menu and the close box are the bar's now; asked of the window
+    // system as well, they would put its frame back.
+    window.setWindowFlags(window.windowType() | Qt::FramelessWindowHint);
+    if (window.layout()) {
+        // A window laid out by a layout (a message box) makes room at its top and sizes itself.
+        QMargins margins = window.contentsMargins();
+        margins.setTop(margins.top() + TitleBar::Height);
+        window.setContentsMargins(margins);
+    } else {
+        // A window of placed controls: each moves down by the bar and the window grows by it.
+        for (QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!control->isWindow())
+                control->move(control->pos() + QPoint(0, TitleBar::Height));
+        }
+        window.setFixedSize(window.width(), window.height() + TitleBar::Height);
+    }
+    new TitleBar(window);
+}
+
+void AddOwnTitleBarOnWayland(QWidget& window)
+{
+    if (OnWayland())
+        AddOwnTitleBar(window);
 }
 
 } // namespace gibomer

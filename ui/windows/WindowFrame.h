@@ -22,4 +22,14 @@ void PlaceOnScreen(QWidget& window, QPoint place);
 // desktop, a call) is undone as soon as the window has drawn itself once in that state.
 void KeepNormalState(QWidget& window);
 
+// Gives the window a title bar of its own (widgets/TitleBar.h) above its controls, which move
+// down by the bar's height as the window grows by it; nobody else then draws a frame around
+// it. Call once the window's controls are placed.
+void AddOwnTitleBar(QWidget& window);
+
+// AddOwnTitleBar on Wayland. There a compositor either draws title bars of its own, with the
+// buttons it chooses, or leaves them to the toolkit, whose bar always offers maximise and
+// minimise: neither keeps to a fixed dialog's close box only.
+void AddOwnTitleBarOnWayland(QWidget& window);
+
 } // namespace gibomer
