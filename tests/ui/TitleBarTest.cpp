@@ -157,11 +157,11 @@ private slots:
 
     void otherDesktopsKeepTheirFrame()
     {
+        // The terms window as the program makes it, here on a platform other than Wayland.
         TForm2 terms;
-        const Qt::WindowFlags flags = terms.windowFlags();
-        AddOwnTitleBarOnWayland(terms);
         QVERIFY(!terms.findChild<TitleBar*>());
-        QCOMPARE(terms.windowFlags(), flags);
+        QVERIFY(!(terms.windowFlags() & Qt::FramelessWindowHint));
+        QVERIFY(terms.windowFlags() & Qt::WindowCloseButtonHint);
     }
 };
 

@@ -30,14 +30,13 @@ MessageBoxes& Boxes()
 void RunBox(QMessageBox::Icon icon, const QString& text, QWidget* parent)
 {
     QMessageBox box(icon, ApplicationTitle, text, QMessageBox::NoButton, parent);
-    KeepNormalState(box);
     box.setTextFormat(Qt::PlainText);
     box.setWindowIcon(ProgramIcon());
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.setWindowModality(Qt::ApplicationModal);
-    AddOwnTitleBarOnWayland(box);
+    KeepAsFixedDialog(box);
     box.exec();
 }
 

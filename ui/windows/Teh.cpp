@@ -28,7 +28,6 @@ TForm1::TForm1(DecimalSeparator separator, PageBuilding building, QWidget* paren
     setWindowTitle(ApplicationTitle);
     setFont(WindowFont());
     setFixedSize(ClientWidth, ClientHeight);
-    KeepNormalState(*this);
     PlaceOnScreen(*this, QPoint(276, 133));
 
     Panel9 = MakePanel(this, "Panel9", QRect(0, 0, 601, 485), BevelPanel::Bevel::Raised, BevelPanel::Bevel::Lowered);
@@ -66,7 +65,7 @@ TForm1::TForm1(DecimalSeparator separator, PageBuilding building, QWidget* paren
     Button2->setFocus(Qt::OtherFocusReason);
 
     ApplyAccessibleNames(this);
-    AddOwnTitleBarOnWayland(*this);
+    KeepAsFixedDialog(*this);
 }
 
 void TForm1::BuildAllPages()

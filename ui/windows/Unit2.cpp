@@ -21,7 +21,6 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(ClientSize);
-    gibomer::KeepNormalState(*this);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
     setFont(gibomer::WindowFont());
@@ -51,7 +50,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     gibomer::PlaceOnScreen(*this, FirstPlace);
 
     gibomer::ApplyAccessibleNames(this);
-    gibomer::AddOwnTitleBarOnWayland(*this);
+    gibomer::KeepAsFixedDialog(*this);
 }
 
 void TForm2::showEvent(QShowEvent* event)

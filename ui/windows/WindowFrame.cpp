@@ -176,9 +176,11 @@ void PlaceOnScreen(QWidget& window, QPoint place)
         new FirstPlaceKeeper(window, place);
 }
 
-void KeepNormalState(QWidget& window)
+void KeepAsFixedDialog(QWidget& window)
 {
     window.installEventFilter(new NormalStateKeeper(window));
+    if (OnWayland())
+        AddOwnTitleBar(window);
 }
 
 void AddOwnTitleBar(QWidget& window)
@@ -200,12 +202,6 @@ void AddOwnTitleBar(QWidget& window)
         window.setFixedSize(window.width(), window.height() + TitleBar::Height);
     }
     new TitleBar(window);
-}
-
-void AddOwnTitleBarOnWayland(QWidget& window)
-{
-    if (OnWayland())
-        AddOwnTitleBar(window);
 }
 
 } // namespace gibomer

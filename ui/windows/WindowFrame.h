@@ -17,19 +17,18 @@ QPoint PlaceInside(const QRect& frame, const QRect& area);
 // allows within the available area of the screen at that place.
 void PlaceOnScreen(QWidget& window, QPoint place);
 
-// Keeps the window in its normal state: a window of one fixed size cannot be maximised or
-// shown full screen, so such a request (a title-bar button or double click, a key of the
-// desktop, a call) is undone as soon as the window has drawn itself once in that state.
-void KeepNormalState(QWidget& window);
+// Makes the window a fixed dialog, once its controls are placed:
+// - it stays in its normal state: a window of one fixed size cannot be maximised or shown full
+//   screen, so such a request (a title-bar button or double click, a key of the desktop, a
+//   call) is undone as soon as the window has drawn itself once in that state;
+// - on Wayland it draws its own title bar (AddOwnTitleBar). There a compositor either draws
+//   title bars of its own, with the buttons it chooses, or leaves them to the toolkit, whose
+//   bar always offers maximise and minimise: neither keeps to the close box only.
+void KeepAsFixedDialog(QWidget& window);
 
 // Gives the window a title bar of its own (widgets/TitleBar.h) above its controls, which move
 // down by the bar's height as the window grows by it; nobody else then draws a frame around
-// it. Call once the window's controls are placed.
+// it.
 void AddOwnTitleBar(QWidget& window);
-
-// AddOwnTitleBar on Wayland. There a compositor either draws title bars of its own, with the
-// buttons it chooses, or leaves them to the toolkit, whose bar always offers maximise and
-// minimise: neither keeps to a fixed dialog's close box only.
-void AddOwnTitleBarOnWayland(QWidget& window);
 
 } // namespace gibomer
