@@ -13,6 +13,7 @@
 #include "UiTest.h"
 #include "windows/Unit2.h"
 
+#include <QDebug>
 #include <QLineEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -67,7 +68,9 @@ QString Press(const QString& keys)
 
 // Every state a window takes from now on, the short ones included: the normal state comes
 // back straight after a maximised picture, so looking at the window afterwards cannot tell
-// whether the compositor's key reached it at all.
+// whether the compositor's key reached it at all. On the whole screen the window draws itself
+// at once, as a key typed then or a blinking caret would have it do: that picture is the one
+// the compositor checks against the state it holds.
 class StatesSeen : public QObject {
 public:
     explicit StatesSeen(QWidget& window) : window_(window) { window.installEventFilter(this); }
@@ -77,8 +80,11 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::WindowStateChange)
+        if (event->type() == QEvent::WindowStateChange) {
             states_ |= window_.windowState();
+            if (window_.windowState() & WholeScreen)
+                window_.update();
+        }
         return false;
     }
 
@@ -86,6 +92,13 @@ private:
     QWidget& window_;
     Qt::WindowStates states_;
 };
+
+QString StatesText(Qt::WindowStates states)
+{
+    QString text;
+    QDebug(&text).nospace().noquote() << states;
+    return text;
+}
 
 bool InNormalState(const QWidget& window)
 {
@@ -109,9 +122,8 @@ QString KeyLeavesWindowAsItWas(QWidget& window, const QString& key, Qt::WindowSt
     if (!QTest::qWaitFor([&] { return bool(seen.States() & state); }, KeyTravel))
         return QStringLiteral("%1: %2 did not reach it").arg(name, key);
     if (!QTest::qWaitFor([&] { return InNormalState(window) && window.size() == size; }, KeyTravel))
-        return QStringLiteral("%1: state %2, %3 × %4 after %5")
-            .arg(name)
-            .arg(int(window.windowState()))
+        return QStringLiteral("%1: %2, %3 × %4 after %5")
+            .arg(name, StatesText(window.windowState()))
             .arg(window.width())
             .arg(window.height())
             .arg(key);
