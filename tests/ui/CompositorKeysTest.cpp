@@ -1,0 +1,277 @@
+// The compositor's own keys, pressed as a user presses them: weston's desktop shell maximises
+// the window with the keyboard focus on Super+Shift+M and makes it full screen on
+// Super+Shift+F, whatever the window's size hints say. Run by run-in-weston-x11.sh, which puts
+// weston on an X server (Xvfb) and fails the run on anything written to stderr: the keys go
+// in through that X server with xdotool, weston hands them on as its own input would. Each
+// window keeps its normal state and its one size, and takes the keys typed after: a digit
+// reaches the main window's field and "Закрыть" then ends the program's loop with status 0;
+// Esc closes the terms window and the boxes.
+#include "look/Look.h"
+#include "messages/Messages.h"
+#include "pages/MiscPage.h"
+#include "pages/WeightPage.h"
+#include "UiTest.h"
+#include "windows/Unit2.h"
+
+#include <QDebug>
+#include <QLineEdit>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+using namespace gibomer;
+using namespace gibomer::test;
+
+namespace {
+
+// How long a key may take to travel from the X server through weston to the window, and
+// a window to answer it; the waits end as soon as the answer is seen.
+constexpr int KeyTravel = 5000;
+
+constexpr Qt::WindowStates WholeScreen = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// The keys of weston's desktop shell that make the focused window take the whole screen, by
+// their names for a test row and for xdotool, and the state each asks for.
+struct CompositorKey {
+    const char* name;
+    const char* keys;
+    Qt::WindowState state;
+};
+constexpr CompositorKey CompositorKeys[] = {
+    {"maximise key Super+Shift+M", "super+shift+m", Qt::WindowMaximized},
+    {"full-screen key Super+Shift+F", "super+shift+f", Qt::WindowFullScreen},
+};
+
+// Runs xdotool on the X server that weston's window is on (run-in-weston-x11.sh names it);
+// empty when it did its work, what went wrong otherwise.
+QString Xdotool(const QStringList& arguments)
+{
+    QProcess xdotool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), qEnvironmentVariable("GIBOMER_INPUT_DISPLAY"));
+    xdotool.setProcessEnvironment(environment);
+    xdotool.start(QStringLiteral("xdotool"), arguments);
+    if (xdotool.waitForFinished(KeyTravel) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0)
+        return {};
+    return QStringLiteral("xdotool %1 failed: %2")
+        .arg(arguments.join(u' '), QString::fromLocal8Bit(xdotool.readAllStandardError()).trimmed());
+}
+
+// Presses a key or a chord (xdotool's names) on the X server's keyboard.
+QString Press(const QString& keys)
+{
+    return Xdotool({QStringLiteral("key"), keys});
+}
+
+// Every state a window takes from now on, the short ones included: the normal state comes
+// back straight after a maximised picture, so looking at the window afterwards cannot tell
+// whether the compositor's key reached it at all. On the whole screen the window draws itself
+// at once, as a key typed then or a blinking caret would have it do: that picture is the one
+// the compositor checks against the state it holds.
+class StatesSeen : public QObject {
+public:
+    explicit StatesSeen(QWidget& window) : window_(window) { window.installEventFilter(this); }
+    ~StatesSeen() override { window_.removeEventFilter(this); }
+    Qt::WindowStates States() const { return states_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowStateChange) {
+            states_ |= window_.windowState();
+            if (window_.windowState() & WholeScreen)
+                window_.update();
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    Qt::WindowStates states_;
+};
+
+QString StatesText(Qt::WindowStates states)
+{
+    QString text;
+    QDebug(&text).nospace().noquote() << states;
+    return text;
+}
+
+bool InNormalState(const QWidget& window)
+{
+    return !(window.windowState() & WholeScreen) && !(window.windowHandle()->windowStates() & WholeScreen);
+}
+
+// Presses the compositor's key on the window, which must have the keyboard focus, waits for
+// the window to take the state the key asks for, then for its normal state and its one size
+// to come back. Empty when all of that happened, what did not otherwise.
+QString KeyLeavesWindowAsItWas(QWidget& window, const QString& key, Qt::WindowState state)
+{
+    const QString name = window.windowTitle();
+    // Watched, not asked for: Qt's Wayland platform says it cannot make a window active, and
+    // QTest's own wait for an active window gives up on such a platform.
+    if (!QTest::qWaitFor([&] { return window.isActiveWindow(); }, KeyTravel))
+        return QStringLiteral("%1: not active, so weston's keys do not reach it").arg(name);
+    const QSize size = window.size();
+    const StatesSeen seen(window);
+    if (QString fault = Press(key); !fault.isEmpty())
+        return fault;
+    if (!QTest::qWaitFor([&] { return bool(seen.States() & state); }, KeyTravel))
+        return QStringLiteral("%1: %2 did not reach it").arg(name, key);
+    if (!QTest::qWaitFor([&] { return InNormalState(window) && window.size() == size; }, KeyTravel))
+        return QStringLiteral("%1: %2, %3 × %4 after %5")
+            .arg(name, StatesText(window.windowState()))
+            .arg(window.width())
+            .arg(window.height())
+            .arg(key);
+    return {};
+}
+
+// Presses Esc on a dialog that has the keyboard focus; empty when that closed it.
+QString EscCloses(QWidget& dialog)
+{
+    if (QString fault = Press(QStringLiteral("Escape")); !fault.isEmpty())
+        return fault;
+    if (!QTest::qWaitFor([&] { return !dialog.isVisible(); }, KeyTravel))
+        return QStringLiteral("%1: Esc did not close it").arg(dialog.windowTitle());
+    return {};
+}
+
+} // namespace
+
+class CompositorKeysTest : public QObject {
+    Q_OBJECT
+
+    ModalWatchdog watchdog_;
+    std::unique_ptr<TForm1> form1_;
+    std::unique_ptr<TForm2> form2_;
+
+    // The windows as the program makes them: the main window shown, the terms window hidden.
+    // Nothing here makes a window active: that is weston's doing, as it gives a newly shown
+    // window the keyboard.
+    void Open()
+    {
+        form1_ = std::make_unique<TForm1>(DecimalSeparator(U','));
+        form1_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form1_.get()));
+        form2_ = std::make_unique<TForm2>(form1_.get());
+        QObject::connect(form1_->TabSheet12, &MiscPage::TermsRequested, form2_.get(), &TForm2::exec);
+        SetProgramIcon(*form1_);
+    }
+
+    static void Keys()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<Qt::WindowState>("state");
+        for (const CompositorKey& key : CompositorKeys)
+            QTest::newRow(key.name) << QString::fromLatin1(key.keys) << key.state;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QGuiApplication::platformName() == QLatin1String("wayland"), "run in run-in-weston-x11.sh");
+        QVERIFY2(!qEnvironmentVariableIsEmpty("GIBOMER_INPUT_DISPLAY"), "run in run-in-weston-x11.sh");
+        // The X server's keyboard to weston's window, the only one there.
+        const QString fault =
+            Xdotool({QStringLiteral("search"), QStringLiteral("--class"), QStringLiteral("^Weston Compositor$"),
+                     QStringLiteral("windowfocus"), QStringLiteral("--sync")});
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    void init()
+    {
+        // Whatever the toolkit has to say about a window on this platform is a fault here.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        Open();
+    }
+
+    void cleanup()
+    {
+        FinishCase(watchdog_);
+        form2_.reset();
+        form1_.reset();
+    }
+
+    void mainWindowStaysAsItWasTakesADigitAndClosesAfterTheKey_data() { Keys(); }
+    void mainWindowStaysAsItWasTakesADigitAndClosesAfterTheKey()
+    {
+        QFETCH(QString, key);
+        QFETCH(Qt::WindowState, state);
+        QString fault = KeyLeavesWindowAsItWas(*form1_, key, state);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+
+        QLineEdit& field = *form1_->TabSheet1->Edit1;
+        field.setFocus(Qt::OtherFocusReason);
+        fault = Press(QStringLiteral("5"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QTRY_COMPARE_WITH_TIMEOUT(field.text(), QStringLiteral("5"), KeyTravel);
+
+        // The program's own loop, as start-up runs it, until "Закрыть" ends it.
+        QTimer::singleShot(0, form1_.get(), [this] { ClickButton(form1_->Button2); });
+        QTimer stuck; // fails the case, not the whole run, where the button does nothing
+        stuck.setSingleShot(true);
+        connect(&stuck, &QTimer::timeout, qApp, [] { QCoreApplication::exit(2); });
+        stuck.start(10000);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!form1_->isVisible());
+    }
+
+    void termsWindowStaysAsItWasAndClosesOnEscAfterTheKey_data() { Keys(); }
+    void termsWindowStaysAsItWasAndClosesOnEscAfterTheKey()
+    {
+        QFETCH(QString, key);
+        QFETCH(Qt::WindowState, state);
+        MiscPage& page = *form1_->TabSheet12;
+        ClickTab(form1_->PageControl1, form1_->PageControl1->indexOf(&page));
+        QString fault = QStringLiteral("the terms window did not open");
+        watchdog_.Expect([&](QWidget* window) {
+            if (window != form2_.get()) {
+                fault = QStringLiteral("another window opened");
+                return;
+            }
+            fault = KeyLeavesWindowAsItWas(*window, key, state);
+            if (fault.isEmpty())
+                fault = EscCloses(*window);
+        });
+        ClickButton(page.Button16);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(form1_->isVisible());
+    }
+
+    void boxStaysAsItWasAndClosesOnEscAfterTheKey_data()
+    {
+        QTest::addColumn<bool>("error");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<Qt::WindowState>("state");
+        for (const bool error : {false, true}) {
+            for (const CompositorKey& key : CompositorKeys)
+                QTest::addRow("%s, %s", error ? "error box" : "notice box", key.name)
+                    << error << QString::fromLatin1(key.keys) << key.state;
+        }
+    }
+    void boxStaysAsItWasAndClosesOnEscAfterTheKey()
+    {
+        QFETCH(bool, error);
+        QFETCH(QString, key);
+        QFETCH(Qt::WindowState, state);
+        QString fault = QStringLiteral("no box opened");
+        watchdog_.Expect([&](QWidget* box) {
+            fault = KeyLeavesWindowAsItWas(*box, key, state);
+            if (fault.isEmpty())
+                fault = EscCloses(*box);
+        });
+        SetMessageBoxes(nullptr);
+        if (error)
+            ShowError(QStringLiteral("Floating point division by zero"));
+        else
+            ShowNotice(QStringLiteral("И нафига Вы ткнули на эту пимпочку?"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+};
+
+GIBOMER_UI_TEST_MAIN(CompositorKeysTest)
+#include "CompositorKeysTest.moc"
