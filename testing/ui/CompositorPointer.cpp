@@ -180,4 +180,17 @@ std::optional<QPoint> CompositorPointer::FindWindow(QWidget& window, QString& fa
     return {};
 }
 
+std::optional<QPoint> CompositorPointer::PutOn(QWidget& window, QPoint inWindow, PointerWatch& watch, QString& fault)
+{
+    const std::optional<QPoint> place = FindWindow(window, fault);
+    if (place && !SeenAt(watch, *place + inWindow, inWindow)) {
+        fault = QStringLiteral("%1: the pointer not seen at (%2, %3) on it")
+                    .arg(window.windowTitle())
+                    .arg(inWindow.x())
+                    .arg(inWindow.y());
+        return {};
+    }
+    return place;
+}
+
 } // namespace gibomer::test

@@ -69,6 +69,9 @@ public:
     bool SeenAt(PointerWatch& watch, QPoint onServer, QPoint inWindow, int time = InputTravel);
     // The window's top-left pixel on the X server; empty with the fault where it is not found.
     std::optional<QPoint> FindWindow(QWidget& window, QString& fault);
+    // Finds the window and puts the pointer on the point of it, seen there by the window: the
+    // window's top-left pixel on the X server, or empty with the fault.
+    std::optional<QPoint> PutOn(QWidget& window, QPoint inWindow, PointerWatch& watch, QString& fault);
 
 private:
     bool WindowAt(PointerWatch& watch, QPoint place, QSize size);

@@ -44,11 +44,21 @@ QString Describe(const QPoint& point)
     return QStringLiteral("(%1, %2)").arg(point.x()).arg(point.y());
 }
 
-QString StatesText(Qt::WindowStates states)
+// Empty where the window kept its size and its normal state with no state change on the way;
+// what it did otherwise.
+QString ChangeFault(const QWidget& window, QSize size, const StateChangeCounter& stateChanges, const QString& after)
 {
-    QString text;
-    QDebug(&text).nospace().noquote() << states;
-    return text;
+    if (window.size() == size && stateChanges.Count() == 0 && window.windowState() == Qt::WindowNoState)
+        return {};
+    QString states;
+    QDebug(&states).nospace().noquote() << window.windowState();
+    return QStringLiteral("%1: %2 × %3, %4 after %5 state changes on %6")
+        .arg(window.windowTitle())
+        .arg(window.width())
+        .arg(window.height())
+        .arg(states)
+        .arg(stateChanges.Count())
+        .arg(after);
 }
 
 // What a case asks of a window: empty when it did all, what it did not otherwise.
@@ -57,13 +67,11 @@ using WindowCase = QString (*)(QWidget& window, CompositorPointer& pointer);
 QString DragOnTheBarMovesTheWindow(QWidget& window, CompositorPointer& pointer)
 {
     const QString name = window.windowTitle();
+    PointerWatch watch(window);
     QString fault;
-    const std::optional<QPoint> before = pointer.FindWindow(window, fault);
+    const std::optional<QPoint> before = pointer.PutOn(window, Grip, watch, fault);
     if (!before)
         return fault;
-    PointerWatch watch(window);
-    if (!pointer.SeenAt(watch, *before + Grip, Grip))
-        return QStringLiteral("%1: the pointer not seen on its bar").arg(name);
     const QSize size = window.size();
     const StateChangeCounter stateChanges(window);
     watch.Clear();
@@ -89,14 +97,7 @@ QString DragOnTheBarMovesTheWindow(QWidget& window, CompositorPointer& pointer)
         return QStringLiteral("%1: moved by %2 on a drag by %3%4")
             .arg(name, Describe(moved), Describe(Drag),
                  taken ? QString() : QStringLiteral(" (weston was not asked to move it)"));
-    if (window.size() != size || stateChanges.Count() != 0 || window.windowState() != Qt::WindowNoState)
-        return QStringLiteral("%1: %2 × %3, %4 after %5 state changes")
-            .arg(name)
-            .arg(window.width())
-            .arg(window.height())
-            .arg(StatesText(window.windowState()))
-            .arg(stateChanges.Count());
-    return {};
+    return ChangeFault(window, size, stateChanges, QStringLiteral("a drag on its bar"));
 }
 
 // How long a double click is given to change the window's state, once the pointer has been
@@ -107,13 +108,11 @@ constexpr int StateChangeTime = 500;
 QString DoubleClickOnTheBarChangesNothing(QWidget& window, CompositorPointer& pointer)
 {
     const QString name = window.windowTitle();
+    PointerWatch watch(window);
     QString fault;
-    const std::optional<QPoint> place = pointer.FindWindow(window, fault);
+    const std::optional<QPoint> place = pointer.PutOn(window, Grip, watch, fault);
     if (!place)
         return fault;
-    PointerWatch watch(window);
-    if (!pointer.SeenAt(watch, *place + Grip, Grip))
-        return QStringLiteral("%1: the pointer not seen on its bar").arg(name);
     const QSize size = window.size();
     const StateChangeCounter stateChanges(window);
     watch.Clear();
@@ -128,30 +127,18 @@ QString DoubleClickOnTheBarChangesNothing(QWidget& window, CompositorPointer& po
     const QPoint further = Grip + QPoint(5, 0);
     if (!pointer.SeenAt(watch, *place + further, further))
         return QStringLiteral("%1: not where it was after a double click on its bar").arg(name);
-    if (QTest::qWaitFor([&] { return stateChanges.Count() > 0; }, StateChangeTime) || window.size() != size ||
-        window.windowState() != Qt::WindowNoState)
-        return QStringLiteral("%1: %2 state changes, %3 × %4, %5 after a double click on its bar")
-            .arg(name)
-            .arg(stateChanges.Count())
-            .arg(window.width())
-            .arg(window.height())
-            .arg(StatesText(window.windowState()));
-    return {};
+    (void)QTest::qWaitFor([&] { return stateChanges.Count() > 0; }, StateChangeTime);
+    return ChangeFault(window, size, stateChanges, QStringLiteral("a double click on its bar"));
 }
 
 // Puts the pointer on the window's close box, seen there by the window.
 QString PointerOnCloseBox(QWidget& window, CompositorPointer& pointer)
 {
-    QString fault;
-    const std::optional<QPoint> place = pointer.FindWindow(window, fault);
-    if (!place)
-        return fault;
     const QAbstractButton& closeBox = *window.findChild<TitleBar*>()->CloseBox();
-    const QPoint onBox = closeBox.mapTo(&window, closeBox.rect().center());
     PointerWatch watch(window);
-    if (!pointer.SeenAt(watch, *place + onBox, onBox))
-        return QStringLiteral("%1: the pointer not seen on its close box").arg(window.windowTitle());
-    return {};
+    QString fault;
+    pointer.PutOn(window, closeBox.mapTo(&window, closeBox.rect().center()), watch, fault);
+    return fault;
 }
 
 QString CloseBoxClosesTheWindow(QWidget& window, CompositorPointer& pointer)
