@@ -18,6 +18,13 @@ namespace {
 // search to tell which point it answered, the search goes once more, waiting longer.
 constexpr int SearchWaits[] = {10, 100, 1000};
 
+// How long a place the search guessed is given to be confirmed: a wrong guess is not seen
+// at all, and costs that whole time.
+int ConfirmTime(int searchWait)
+{
+    return std::min(InputTravel, 20 * searchWait + 200);
+}
+
 // The place of the window xdotool's search finds, from its shell form (WINDOW=, X=, Y=,
 // WIDTH=, HEIGHT=, SCREEN=, a line each); empty where the form lacks any of them.
 QRect PlaceInShellForm(const QString& shellForm)
@@ -144,10 +151,10 @@ bool CompositorPointer::SeenAt(PointerWatch& watch, QPoint onServer, QPoint inWi
 
 // Whether the window's top-left pixel is at the place: the pointer, put in the middle of what
 // of the window would be on the output there, is seen where it should be.
-bool CompositorPointer::WindowAt(PointerWatch& watch, QPoint place, QSize size)
+bool CompositorPointer::WindowAt(PointerWatch& watch, QPoint place, QSize size, int time)
 {
     const QRect shown = QRect(place, size) & output_;
-    return !shown.isEmpty() && SeenAt(watch, shown.center(), shown.center() - place);
+    return !shown.isEmpty() && SeenAt(watch, shown.center(), shown.center() - place, time);
 }
 
 std::optional<QPoint> CompositorPointer::FindWindow(QWidget& window, QString& fault)
@@ -168,7 +175,7 @@ std::optional<QPoint> CompositorPointer::FindWindow(QWidget& window, QString& fa
                     // Seen there, or late, at the point before.
                     const QPoint inWindow = watch.Last();
                     for (const QPoint pointer : {point, previous}) {
-                        if (WindowAt(watch, pointer - inWindow, window.size()))
+                        if (WindowAt(watch, pointer - inWindow, window.size(), ConfirmTime(wait)))
                             return pointer - inWindow;
                     }
                 }

@@ -74,7 +74,7 @@ public:
     std::optional<QPoint> PutOn(QWidget& window, QPoint inWindow, PointerWatch& watch, QString& fault);
 
 private:
-    bool WindowAt(PointerWatch& watch, QPoint place, QSize size);
+    bool WindowAt(PointerWatch& watch, QPoint place, QSize size, int time);
 
     // One xdotool for the whole program, reading its commands as they come: a move takes a
     // line written to it, not a program started, as a search over the whole output needs.

@@ -52,7 +52,7 @@ QString ChangeFault(const QWidget& window, QSize size, const StateChangeCounter&
         return {};
     QString states;
     QDebug(&states).nospace().noquote() << window.windowState();
-    return QStringLiteral("%1: %2 × %3, %4 after %5 state changes on %6")
+    return QStringLiteral("%1: %2 × %3, %4, its state changed %5 times on %6")
         .arg(window.windowTitle())
         .arg(window.width())
         .arg(window.height())
