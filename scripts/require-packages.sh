@@ -63,10 +63,11 @@ FUZZ_PACKAGES=(cmake ninja-build clang libclang-rt-14-dev)
 # accessibility bus (tests/ui/run-with-atspi.sh); xprop and xwininfo (x11-utils) to read the
 # windows' titles and places back from the X server, a window manager (openbox) for the
 # windows' frames; weston with Qt's Wayland platform to run the windows as a native Wayland
-# client (tests/ui/run-in-weston.sh), and xdotool to press weston's own keys where weston runs
-# in an X server (tests/ui/run-in-weston-x11.sh); two of the desktops' dark colour schemes the windows
-# are drawn under (tests/ui/run-under-desktop.sh: Qt's GTK 3 platform theme and qt6ct; KDE's
-# needs nothing); and clang-format for the format check (scripts/check-format.sh).
+# client (tests/ui/run-in-weston.sh), and xdotool to press weston's own keys and to move and
+# press its pointer where weston runs in an X server (tests/ui/run-in-weston-x11.sh); two of the
+# desktops' dark colour schemes the windows are drawn under (tests/ui/run-under-desktop.sh:
+# Qt's GTK 3 platform theme and qt6ct; KDE's needs nothing); and clang-format for the format
+# check (scripts/check-format.sh).
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev
                debhelper build-essential file lintian xvfb xauth x11-utils dbus-daemon dbus-bin
                at-spi2-core openbox weston qt6-wayland xdotool qt6-gtk-platformtheme qt6ct clang-format)

@@ -15,21 +15,14 @@
 
 #include <QDebug>
 #include <QLineEdit>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 using namespace gibomer;
 using namespace gibomer::test;
 
 namespace {
-
-// How long a key may take to travel from the X server through weston to the window, and
-// a window to answer it; the waits end as soon as the answer is seen.
-constexpr int KeyTravel = 5000;
 
 constexpr Qt::WindowStates WholeScreen = Qt::WindowMaximized | Qt::WindowFullScreen;
 
@@ -44,27 +37,6 @@ constexpr CompositorKey CompositorKeys[] = {
     {"maximise key Super+Shift+M", "super+shift+m", Qt::WindowMaximized},
     {"full-screen key Super+Shift+F", "super+shift+f", Qt::WindowFullScreen},
 };
-
-// Runs xdotool on the X server that weston's window is on (run-in-weston-x11.sh names it);
-// empty when it did its work, what went wrong otherwise.
-QString Xdotool(const QStringList& arguments)
-{
-    QProcess xdotool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), qEnvironmentVariable("GIBOMER_INPUT_DISPLAY"));
-    xdotool.setProcessEnvironment(environment);
-    xdotool.start(QStringLiteral("xdotool"), arguments);
-    if (xdotool.waitForFinished(KeyTravel) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0)
-        return {};
-    return QStringLiteral("xdotool %1 failed: %2")
-        .arg(arguments.join(u' '), QString::fromLocal8Bit(xdotool.readAllStandardError()).trimmed());
-}
-
-// Presses a key or a chord (xdotool's names) on the X server's keyboard.
-QString Press(const QString& keys)
-{
-    return Xdotool({QStringLiteral("key"), keys});
-}
 
 // Every state a window takes from now on, the short ones included: the normal state comes
 // back straight after a maximised picture, so looking at the window afterwards cannot tell
@@ -113,15 +85,15 @@ QString KeyLeavesWindowAsItWas(QWidget& window, const QString& key, Qt::WindowSt
     const QString name = window.windowTitle();
     // Watched, not asked for: Qt's Wayland platform says it cannot make a window active, and
     // QTest's own wait for an active window gives up on such a platform.
-    if (!QTest::qWaitFor([&] { return window.isActiveWindow(); }, KeyTravel))
+    if (!QTest::qWaitFor([&] { return window.isActiveWindow(); }, InputTravel))
         return QStringLiteral("%1: not active, so weston's keys do not reach it").arg(name);
     const QSize size = window.size();
     const StatesSeen seen(window);
     if (QString fault = Press(key); !fault.isEmpty())
         return fault;
-    if (!QTest::qWaitFor([&] { return bool(seen.States() & state); }, KeyTravel))
+    if (!QTest::qWaitFor([&] { return bool(seen.States() & state); }, InputTravel))
         return QStringLiteral("%1: %2 did not reach it").arg(name, key);
-    if (!QTest::qWaitFor([&] { return InNormalState(window) && window.size() == size; }, KeyTravel))
+    if (!QTest::qWaitFor([&] { return InNormalState(window) && window.size() == size; }, InputTravel))
         return QStringLiteral("%1: %2, %3 × %4 after %5")
             .arg(name, StatesText(window.windowState()))
             .arg(window.width())
@@ -135,7 +107,7 @@ QString EscCloses(QWidget& dialog)
 {
     if (QString fault = Press(QStringLiteral("Escape")); !fault.isEmpty())
         return fault;
-    if (!QTest::qWaitFor([&] { return !dialog.isVisible(); }, KeyTravel))
+    if (!QTest::qWaitFor([&] { return !dialog.isVisible(); }, InputTravel))
         return QStringLiteral("%1: Esc did not close it").arg(dialog.windowTitle());
     return {};
 }
@@ -208,15 +180,10 @@ private slots:
         field.setFocus(Qt::OtherFocusReason);
         fault = Press(QStringLiteral("5"));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        QTRY_COMPARE_WITH_TIMEOUT(field.text(), QStringLiteral("5"), KeyTravel);
+        QTRY_COMPARE_WITH_TIMEOUT(field.text(), QStringLiteral("5"), InputTravel);
 
         // The program's own loop, as start-up runs it, until "Закрыть" ends it.
-        QTimer::singleShot(0, form1_.get(), [this] { ClickButton(form1_->Button2); });
-        QTimer stuck; // fails the case, not the whole run, where the button does nothing
-        stuck.setSingleShot(true);
-        connect(&stuck, &QTimer::timeout, qApp, [] { QCoreApplication::exit(2); });
-        stuck.start(10000);
-        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(ProgramLoopStatusAfter([this] { ClickButton(form1_->Button2); }), 0);
         QVERIFY(!form1_->isVisible());
     }
 

@@ -42,17 +42,6 @@ int TitleInk(TitleBar& bar)
     return CountColour(picture, QRect(0, 0, bar.CloseBox()->x(), TitleBar::Height), Qt::white);
 }
 
-// Counts the window's state changes (maximised, full screen, minimised and back).
-struct StateChangeCounter : QObject {
-    explicit StateChangeCounter(QWidget& window) { window.installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        count += event->type() == QEvent::WindowStateChange ? 1 : 0;
-        return false;
-    }
-    int count = 0;
-};
-
 } // namespace
 
 class TitleBarTest : public QObject {
@@ -149,7 +138,7 @@ private slots:
         StateChangeCounter stateChanges(terms);
         QTest::mouseDClick(terms.findChild<TitleBar*>(), Qt::LeftButton, {}, QPoint(40, 10));
         QTest::qWait(50);
-        QCOMPARE(stateChanges.count, 0);
+        QCOMPARE(stateChanges.Count(), 0);
         QCOMPARE(terms.windowState(), Qt::WindowNoState);
         QCOMPARE(terms.geometry(), geometry);
         QVERIFY(terms.isVisible());

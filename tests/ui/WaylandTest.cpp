@@ -14,7 +14,6 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QTimer>
 #include <QTest>
 #include <QWindow>
 
@@ -236,17 +235,13 @@ private slots:
     void closingEndsTheProgram()
     {
         QFETCH(bool, byCloseBox);
-        QTimer::singleShot(0, form1_.get(), [this, byCloseBox] {
-            if (byCloseBox)
-                CloseByItsCloseBox(*form1_);
-            else
-                ClickButton(form1_->Button2);
-        });
-        QTimer stuck; // fails the case, not the whole run, where the button does nothing
-        stuck.setSingleShot(true);
-        connect(&stuck, &QTimer::timeout, qApp, [] { QCoreApplication::exit(2); });
-        stuck.start(10000);
-        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(ProgramLoopStatusAfter([this, byCloseBox] {
+                     if (byCloseBox)
+                         CloseByItsCloseBox(*form1_);
+                     else
+                         ClickButton(form1_->Button2);
+                 }),
+                 0);
         QVERIFY(!form1_->isVisible());
     }
 };

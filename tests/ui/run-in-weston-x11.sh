@@ -5,7 +5,7 @@
 # in GIBOMER_INPUT_DISPLAY (for xdotool), not in DISPLAY: it runs with Qt's Wayland platform.
 # Passes when the program ends with status 0 and writes nothing to its standard error.
 #   run-in-weston-x11.sh PROGRAM [ARGUMENTS...]
-# Needs weston, qt6-wayland, xvfb and xauth; a test that presses keys, xdotool.
+# Needs weston, qt6-wayland, xvfb and xauth; a test that presses keys or moves the pointer, xdotool.
 set -eu
 if [ -z "${GIBOMER_IN_XVFB:-}" ]; then
   # The X server first, then this script again inside it.
