@@ -6,16 +6,13 @@
 // window keeps its normal state and its one size, and takes the keys typed after: a digit
 // reaches the main window's field and "Закрыть" then ends the program's loop with status 0;
 // Esc closes the terms window and the boxes.
-#include "look/Look.h"
-#include "messages/Messages.h"
-#include "pages/MiscPage.h"
 #include "pages/WeightPage.h"
+#include "ProgramWindows.h"
 #include "UiTest.h"
 #include "windows/Unit2.h"
 
 #include <QDebug>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
 
@@ -117,22 +114,7 @@ QString EscCloses(QWidget& dialog)
 class CompositorKeysTest : public QObject {
     Q_OBJECT
 
-    ModalWatchdog watchdog_;
-    std::unique_ptr<TForm1> form1_;
-    std::unique_ptr<TForm2> form2_;
-
-    // The windows as the program makes them: the main window shown, the terms window hidden.
-    // Nothing here makes a window active: that is weston's doing, as it gives a newly shown
-    // window the keyboard.
-    void Open()
-    {
-        form1_ = std::make_unique<TForm1>(DecimalSeparator(U','));
-        form1_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form1_.get()));
-        form2_ = std::make_unique<TForm2>(form1_.get());
-        QObject::connect(form1_->TabSheet12, &MiscPage::TermsRequested, form2_.get(), &TForm2::exec);
-        SetProgramIcon(*form1_);
-    }
+    ProgramWindows windows_;
 
     static void Keys()
     {
@@ -154,37 +136,27 @@ private slots:
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
-    void init()
-    {
-        // Whatever the toolkit has to say about a window on this platform is a fault here.
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-        Open();
-    }
+    void init() { windows_.Open(); }
 
-    void cleanup()
-    {
-        FinishCase(watchdog_);
-        form2_.reset();
-        form1_.reset();
-    }
+    void cleanup() { windows_.Close(); }
 
     void mainWindowStaysAsItWasTakesADigitAndClosesAfterTheKey_data() { Keys(); }
     void mainWindowStaysAsItWasTakesADigitAndClosesAfterTheKey()
     {
         QFETCH(QString, key);
         QFETCH(Qt::WindowState, state);
-        QString fault = KeyLeavesWindowAsItWas(*form1_, key, state);
+        QString fault = KeyLeavesWindowAsItWas(*windows_.form1, key, state);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
-        QLineEdit& field = *form1_->TabSheet1->Edit1;
+        QLineEdit& field = *windows_.form1->TabSheet1->Edit1;
         field.setFocus(Qt::OtherFocusReason);
         fault = Press(QStringLiteral("5"));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QTRY_COMPARE_WITH_TIMEOUT(field.text(), QStringLiteral("5"), InputTravel);
 
         // The program's own loop, as start-up runs it, until "Закрыть" ends it.
-        QCOMPARE(ProgramLoopStatusAfter([this] { ClickButton(form1_->Button2); }), 0);
-        QVERIFY(!form1_->isVisible());
+        QCOMPARE(ProgramLoopStatusAfter([this] { ClickButton(windows_.form1->Button2); }), 0);
+        QVERIFY(!windows_.form1->isVisible());
     }
 
     void termsWindowStaysAsItWasAndClosesOnEscAfterTheKey_data() { Keys(); }
@@ -192,11 +164,9 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(Qt::WindowState, state);
-        MiscPage& page = *form1_->TabSheet12;
-        ClickTab(form1_->PageControl1, form1_->PageControl1->indexOf(&page));
         QString fault = QStringLiteral("the terms window did not open");
-        watchdog_.Expect([&](QWidget* window) {
-            if (window != form2_.get()) {
+        windows_.watchdog.Expect([&](QWidget* window) {
+            if (window != windows_.form2.get()) {
                 fault = QStringLiteral("another window opened");
                 return;
             }
@@ -204,9 +174,9 @@ private slots:
             if (fault.isEmpty())
                 fault = EscCloses(*window);
         });
-        ClickButton(page.Button16);
+        windows_.OpenTermsWindow();
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        QVERIFY(form1_->isVisible());
+        QVERIFY(windows_.form1->isVisible());
     }
 
     void boxStaysAsItWasAndClosesOnEscAfterTheKey_data()
@@ -226,16 +196,12 @@ private slots:
         QFETCH(QString, key);
         QFETCH(Qt::WindowState, state);
         QString fault = QStringLiteral("no box opened");
-        watchdog_.Expect([&](QWidget* box) {
+        windows_.watchdog.Expect([&](QWidget* box) {
             fault = KeyLeavesWindowAsItWas(*box, key, state);
             if (fault.isEmpty())
                 fault = EscCloses(*box);
         });
-        SetMessageBoxes(nullptr);
-        if (error)
-            ShowError(QStringLiteral("Floating point division by zero"));
-        else
-            ShowNotice(QStringLiteral("И нафига Вы ткнули на эту пимпочку?"));
+        ProgramWindows::ShowRealBox(error);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };

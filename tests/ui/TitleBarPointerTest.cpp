@@ -5,15 +5,13 @@
 // its size and normal state kept; a double click on the bar changes nothing; the close box
 // closes the window, and on the main window ends the program's loop with status 0.
 // The windows are found on weston's output through the pointer (testing/ui/CompositorPointer.h).
-#include "messages/Messages.h"
-#include "pages/MiscPage.h"
+#include "ProgramWindows.h"
 #include "UiTest.h"
 #include "widgets/TitleBar.h"
 #include "windows/Unit2.h"
 
 #include <QAbstractButton>
 #include <QDebug>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <cstdlib>
@@ -185,44 +183,28 @@ class TitleBarPointerTest : public QObject {
     Q_OBJECT
 
     CompositorPointer pointer_;
-    ModalWatchdog watchdog_;
-    std::unique_ptr<TForm1> form1_;
-    std::unique_ptr<TForm2> form2_;
-
-    // The windows as the program makes them: the main window shown, the terms window hidden.
-    void Open()
-    {
-        form1_ = std::make_unique<TForm1>(DecimalSeparator(U','));
-        form1_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form1_.get()));
-        form2_ = std::make_unique<TForm2>(form1_.get());
-        QObject::connect(form1_->TabSheet12, &MiscPage::TermsRequested, form2_.get(), &TForm2::exec);
-    }
+    ProgramWindows windows_;
 
     // Opens the window as a user does and runs the case on it; empty when the case passed.
     QString RunOn(ProgramWindow which, WindowCase windowCase)
     {
         if (which == ProgramWindow::Main)
-            return windowCase(*form1_, pointer_);
+            return windowCase(*windows_.form1, pointer_);
         QString fault = QStringLiteral("the window did not open");
-        watchdog_.Expect([&](QWidget* window) {
-            fault = which != ProgramWindow::Terms || window == form2_.get() ? windowCase(*window, pointer_)
-                                                                            : QStringLiteral("another window opened");
+        windows_.watchdog.Expect([&](QWidget* window) {
+            fault = which != ProgramWindow::Terms || window == windows_.form2.get()
+                        ? windowCase(*window, pointer_)
+                        : QStringLiteral("another window opened");
         });
         switch (which) {
-        case ProgramWindow::Terms: {
-            MiscPage& page = *form1_->TabSheet12;
-            ClickTab(form1_->PageControl1, form1_->PageControl1->indexOf(&page));
-            ClickButton(page.Button16);
+        case ProgramWindow::Terms:
+            windows_.OpenTermsWindow();
             break;
-        }
         case ProgramWindow::NoticeBox:
-            SetMessageBoxes(nullptr);
-            ShowNotice(QStringLiteral("И нафига Вы ткнули на эту пимпочку?"));
+            ProgramWindows::ShowRealBox(false);
             break;
         case ProgramWindow::ErrorBox:
-            SetMessageBoxes(nullptr);
-            ShowError(QStringLiteral("Floating point division by zero"));
+            ProgramWindows::ShowRealBox(true);
             break;
         case ProgramWindow::Main:
             break;
@@ -241,19 +223,9 @@ private slots:
         QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), pointer_.Output().size());
     }
 
-    void init()
-    {
-        // Whatever the toolkit has to say about a window on this platform is a fault here.
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-        Open();
-    }
+    void init() { windows_.Open(); }
 
-    void cleanup()
-    {
-        FinishCase(watchdog_);
-        form2_.reset();
-        form1_.reset();
-    }
+    void cleanup() { windows_.Close(); }
 
     void dragOnTheBarMovesTheWindow_data()
     {
@@ -286,17 +258,17 @@ private slots:
         QFETCH(ProgramWindow, window);
         const QString fault = RunOn(window, CloseBoxClosesTheWindow);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        QVERIFY(form1_->isVisible());
+        QVERIFY(windows_.form1->isVisible());
     }
 
     void closeBoxOfTheMainWindowEndsTheProgram()
     {
-        QString fault = PointerOnCloseBox(*form1_, pointer_);
+        QString fault = PointerOnCloseBox(*windows_.form1, pointer_);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         // The program's own loop, as start-up runs it, until the click ends it.
         QCOMPARE(ProgramLoopStatusAfter([this, &fault] { fault = Button(pointer_, "click"); }), 0);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        QVERIFY(!form1_->isVisible());
+        QVERIFY(!windows_.form1->isVisible());
     }
 };
 

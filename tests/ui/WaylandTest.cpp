@@ -4,8 +4,7 @@
 // request to take the whole screen, maximised or full screen, leaves each window as it was;
 // the weight example computes, the terms window opens and closes by its close box, and
 // "Закрыть" or the close box ends the program's loop with status 0.
-#include "look/Look.h"
-#include "pages/MiscPage.h"
+#include "ProgramWindows.h"
 #include "UiTest.h"
 #include "windows/Unit2.h"
 #include "pages/WeightPage.h"
@@ -13,7 +12,6 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
 
@@ -110,20 +108,7 @@ Q_DECLARE_METATYPE(Request)
 class WaylandTest : public QObject {
     Q_OBJECT
 
-    ModalWatchdog watchdog_;
-    std::unique_ptr<TForm1> form1_;
-    std::unique_ptr<TForm2> form2_;
-
-    // The windows as the program makes them: the main window shown, the terms window hidden.
-    void Open()
-    {
-        form1_ = std::make_unique<TForm1>(DecimalSeparator(U','));
-        form1_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form1_.get()));
-        form2_ = std::make_unique<TForm2>(form1_.get());
-        QObject::connect(form1_->TabSheet12, &MiscPage::TermsRequested, form2_.get(), &TForm2::exec);
-        SetProgramIcon(*form1_);
-    }
+    ProgramWindows windows_;
 
     static void Requests()
     {
@@ -140,23 +125,13 @@ private slots:
         QVERIFY2(QGuiApplication::platformName() == QLatin1String("wayland"), "run in a Wayland compositor");
     }
 
-    void init()
-    {
-        // Whatever the toolkit has to say about a window on this platform is a fault here.
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-        Open();
-    }
+    void init() { windows_.Open(); }
 
-    void cleanup()
-    {
-        FinishCase(watchdog_);
-        form2_.reset();
-        form1_.reset();
-    }
+    void cleanup() { windows_.Close(); }
 
     void weightExampleComputes()
     {
-        WeightPage& page = *form1_->TabSheet1;
+        WeightPage& page = *windows_.form1->TabSheet1;
         page.Edit1->setText(QStringLiteral("2"));
         page.Edit2->setText(QStringLiteral("1000"));
         page.Edit3->setText(QStringLiteral("2000"));
@@ -168,29 +143,27 @@ private slots:
     void mainWindowRefusesTheWholeScreen()
     {
         QFETCH(Request, request);
-        const QString fault = FrameFault(*form1_);
+        const QString fault = FrameFault(*windows_.form1);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        QVERIFY(RequestLeavesWindowAsItWas(*form1_, request, form1_->TabSheet1->Edit1));
-        QCOMPARE(form1_->TabSheet1->Edit1->text(), QStringLiteral("5"));
+        QVERIFY(RequestLeavesWindowAsItWas(*windows_.form1, request, windows_.form1->TabSheet1->Edit1));
+        QCOMPARE(windows_.form1->TabSheet1->Edit1->text(), QStringLiteral("5"));
     }
 
     void termsWindowOpensRefusesTheWholeScreenAndCloses_data() { Requests(); }
     void termsWindowOpensRefusesTheWholeScreenAndCloses()
     {
         QFETCH(Request, request);
-        MiscPage& page = *form1_->TabSheet12;
-        ClickTab(form1_->PageControl1, form1_->PageControl1->indexOf(&page));
         QString fault = QStringLiteral("the terms window did not open");
-        watchdog_.Expect([&](QWidget* window) {
-            fault = window == form2_.get() ? FrameFault(*window) : QStringLiteral("another window opened");
+        windows_.watchdog.Expect([&](QWidget* window) {
+            fault = window == windows_.form2.get() ? FrameFault(*window) : QStringLiteral("another window opened");
             if (fault.isEmpty() && !RequestLeavesWindowAsItWas(*window, request))
                 fault = QStringLiteral("the terms window changed");
             CloseByItsCloseBox(*window);
         });
-        ClickButton(page.Button16);
+        windows_.OpenTermsWindow();
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        QVERIFY(!form2_->isVisible());
-        QVERIFY(form1_->isVisible());
+        QVERIFY(!windows_.form2->isVisible());
+        QVERIFY(windows_.form1->isVisible());
     }
 
     void boxesRefuseTheWholeScreen_data()
@@ -210,17 +183,13 @@ private slots:
         QFETCH(bool, error);
         QFETCH(Request, request);
         QString fault = QStringLiteral("no box opened");
-        watchdog_.Expect([&](QWidget* box) {
+        windows_.watchdog.Expect([&](QWidget* box) {
             fault = FrameFault(*box);
             if (fault.isEmpty() && !RequestLeavesWindowAsItWas(*box, request))
                 fault = QStringLiteral("the box changed");
             CloseByItsCloseBox(*box);
         });
-        SetMessageBoxes(nullptr);
-        if (error)
-            ShowError(QStringLiteral("Floating point division by zero"));
-        else
-            ShowNotice(QStringLiteral("И нафига Вы ткнули на эту пимпочку?"));
+        ProgramWindows::ShowRealBox(error);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
@@ -237,12 +206,12 @@ private slots:
         QFETCH(bool, byCloseBox);
         QCOMPARE(ProgramLoopStatusAfter([this, byCloseBox] {
                      if (byCloseBox)
-                         CloseByItsCloseBox(*form1_);
+                         CloseByItsCloseBox(*windows_.form1);
                      else
-                         ClickButton(form1_->Button2);
+                         ClickButton(windows_.form1->Button2);
                  }),
                  0);
-        QVERIFY(!form1_->isVisible());
+        QVERIFY(!windows_.form1->isVisible());
     }
 };
 

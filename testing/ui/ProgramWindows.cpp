@@ -1,0 +1,48 @@
+#include "ProgramWindows.h"
+
+#include "look/Look.h"
+#include "pages/DecimalSeparator.h"
+#include "messages/Messages.h"
+#include "pages/MiscPage.h"
+#include "UserActions.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+namespace gibomer::test {
+
+void ProgramWindows::Open()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    form1 = std::make_unique<TForm1>(DecimalSeparator(U','));
+    form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form1.get()));
+    form2 = std::make_unique<TForm2>(form1.get());
+    QObject::connect(form1->TabSheet12, &MiscPage::TermsRequested, form2.get(), &TForm2::exec);
+    SetProgramIcon(*form1);
+}
+
+void ProgramWindows::Close()
+{
+    FinishCase(watchdog);
+    form2.reset();
+    form1.reset();
+}
+
+void ProgramWindows::OpenTermsWindow()
+{
+    MiscPage& page = *form1->TabSheet12;
+    ClickTab(form1->PageControl1, form1->PageControl1->indexOf(&page));
+    ClickButton(page.Button16);
+}
+
+void ProgramWindows::ShowRealBox(bool error)
+{
+    SetMessageBoxes(nullptr);
+    if (error)
+        ShowError(QStringLiteral("Floating point division by zero"));
+    else
+        ShowNotice(QStringLiteral("И нафига Вы ткнули на эту пимпочку?"));
+}
+
+} // namespace gibomer::test
