@@ -87,19 +87,20 @@ private:
 
 constexpr Qt::WindowStates SizeChanging = Qt::WindowMaximized | Qt::WindowFullScreen;
 
-// A Wayland client must take the size a maximised or full-screen state is configured with
-// (the compositor ends a client that answers a maximised state with another size), and a
-// compositor's key or menu may ask for that state whatever the window's size hints say.
-// There the largest size is left open, the state is taken with its size, and undone once
-// that picture is on the screen; the normal state then brings the one size back.
 bool OnWayland()
 {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
+// Undoes a maximised or full-screen state once the window has drawn itself in it.
+// On Wayland a client must take the size such a state is configured with (the compositor ends
+// a client that answers a maximised state with another size), and a compositor's key or menu
+// may ask for it whatever the window's size hints say. There the platform window's largest
+// size is left open, so the state is taken with its size before it is undone; the normal
+// state then brings the one size back.
 class NormalStateKeeper : public QObject {
 public:
-    NormalStateKeeper(QWidget& window) : QObject(&window), openLargest_(OnWayland()) {}
+    explicit NormalStateKeeper(QWidget& window) : QObject(&window), openLargest_(OnWayland()) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
