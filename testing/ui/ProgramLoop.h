@@ -5,7 +5,7 @@
 
 namespace gibomer::test {
 
-// Runs the application's loop with the action as the first thing it does; the loop's status,
+// Runs the application's loop with the action a moment after it starts; the loop's status,
 // or 2 where the loop still runs after ten seconds (the action did not end the program).
 int ProgramLoopStatusAfter(const std::function<void()>& action);
 

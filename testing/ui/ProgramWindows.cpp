@@ -25,6 +25,9 @@ void ProgramWindows::Open()
 void ProgramWindows::Close()
 {
     FinishCase(watchdog);
+    // The compositor's answers to the windows' last pictures first: Qt 6.4's Wayland plug-in
+    // can trip an assertion in its frame thread where a window goes while one is awaited.
+    QTest::qWait(200);
     form2.reset();
     form1.reset();
 }
