@@ -100,7 +100,7 @@ bool OnWayland()
 // state then brings the one size back.
 class NormalStateKeeper : public QObject {
 public:
-    explicit NormalStateKeeper(QWidget& window) : QObject(&window), openLargest_(OnWayland()) {}
+    NormalStateKeeper(QWidget& window, bool openLargest) : QObject(&window), openLargest_(openLargest) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -179,8 +179,9 @@ void PlaceOnScreen(QWidget& window, QPoint place)
 
 void KeepAsFixedDialog(QWidget& window)
 {
-    window.installEventFilter(new NormalStateKeeper(window));
-    if (OnWayland())
+    const bool wayland = OnWayland();
+    window.installEventFilter(new NormalStateKeeper(window, wayland));
+    if (wayland)
         AddOwnTitleBar(window);
 }
 
