@@ -2,9 +2,9 @@
 # ui/ header names its room. Run as
 #   cmake -DSOURCE_DIR=<the tree> -DWIDGETS_HEADERS=<Qt's QtWidgets include folder> -P IncludeDirections.cmake
 # and fails, naming every offending line, when
-# - a widget (ui/widgets/) includes a page or a window,
-# - a page (ui/pages/) includes a window,
-# - the font-file library (ui/fontfiles/) includes any other room or a Qt Widgets header,
+# - a room of ui/ includes a room at its own level or above it in the order below, or a room
+#   the order does not know,
+# - the font-file library (ui/fontfiles/) includes a Qt Widgets header,
 # - a file of ui/, testing/, tests/, bench/ or fuzz/ includes a ui/ header by its bare name.
 cmake_minimum_required(VERSION 3.25)
 
@@ -14,10 +14,25 @@ foreach(variable SOURCE_DIR WIDGETS_HEADERS)
   endif()
 endforeach()
 
-# The rooms a room must not include.
-set(forbidden_widgets pages windows app)
-set(forbidden_pages windows app)
-set(forbidden_fontfiles accessibility app look messages pages widgets windows)
+# The rooms from the top down; a room includes only rooms on lower levels. Rooms on one level
+# (a "|" between them) are beside each other and include neither.
+set(room_order "app" "windows" "accessibility" "pages" "widgets|messages" "platform" "look" "fontfiles")
+set(known_rooms)
+set(level 0)
+foreach(rooms IN LISTS room_order)
+  string(REPLACE "|" ";" rooms "${rooms}")
+  foreach(room IN LISTS rooms)
+    set(level_${room} ${level})
+    list(APPEND known_rooms ${room})
+  endforeach()
+  math(EXPR level "${level} + 1")
+endforeach()
+file(GLOB room_folders LIST_DIRECTORIES true RELATIVE "${SOURCE_DIR}/ui" "${SOURCE_DIR}/ui/*")
+foreach(folder IN LISTS room_folders)
+  if(IS_DIRECTORY "${SOURCE_DIR}/ui/${folder}" AND NOT folder IN_LIST known_rooms)
+    message(FATAL_ERROR "ui/${folder} is a room the order of rooms does not place: add it to room_order")
+  endif()
+endforeach()
 
 # The header names of Qt Widgets (QWidget, qwidget.h, QtWidgets, ...).
 file(GLOB widgets_headers RELATIVE "${WIDGETS_HEADERS}" "${WIDGETS_HEADERS}/*")
@@ -52,8 +67,12 @@ foreach(source IN LISTS sources)
     if(included MATCHES "^([a-z]+)/")
       set(included_room "${CMAKE_MATCH_1}")
     endif()
-    if(included_room AND included_room IN_LIST forbidden_${room})
-      list(APPEND faults "${source}: ${room} must not include ${included_room}: ${line}")
+    if(room AND included_room AND NOT included_room STREQUAL room)
+      if(NOT DEFINED level_${included_room})
+        list(APPEND faults "${source}: ${included_room} is no room of ui/: ${line}")
+      elseif(NOT level_${included_room} GREATER level_${room})
+        list(APPEND faults "${source}: ${room} must not include ${included_room}: ${line}")
+      endif()
     endif()
     if(room STREQUAL "fontfiles")
       string(REGEX REPLACE "^QtWidgets/" "" widgets_name "${included}")

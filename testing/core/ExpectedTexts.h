@@ -2,7 +2,7 @@
 // Texts the tests expect, written here once and built without the core's own code, so that
 // a check against them stays a check. The independent models, the core tests, the fuzz
 // checks and (through testing/ui/ExpectedBoxTexts.h, in the boxes' form) the UI tests all
-// read them from here; the program's own copies are core/CalcErrors.cpp, core/BendAllowance.h and ui/MiscPage.cpp.
+// read them from here; the program's own copies are core/CalcErrors.cpp, core/BendAllowance.h and ui/pages/MiscPage.cpp.
 #include <string>
 #include <string_view>
 

@@ -5,6 +5,7 @@
 #include "messages/Messages.h"
 #include "pages/MiscPage.h"
 #include "UserActions.h"
+#include "windows/TermsWindow.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -17,8 +18,7 @@ void ProgramWindows::Open()
     form1 = std::make_unique<TForm1>(DecimalSeparator(U','));
     form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(form1.get()));
-    form2 = std::make_unique<TForm2>(form1.get());
-    QObject::connect(form1->TabSheet12, &MiscPage::TermsRequested, form2.get(), &TForm2::exec);
+    form2 = MakeTermsWindow(*form1);
     SetProgramIcon(*form1);
 }
 

@@ -25,7 +25,7 @@
 #include "app/StartUp.h"
 #include "pages/SubPages.h"
 #include "windows/Teh.h"
-#include "windows/Unit2.h"
+#include "windows/TermsWindow.h"
 #include "pages/WeightPage.h"
 
 #include <QAbstractButton>
@@ -143,8 +143,7 @@ int DrawEveryWindow(const QString& directory)
     QDir().mkpath(directory);
     Drawing drawing(directory);
     TForm1 form(gibomer::DecimalSeparator(U','));
-    TForm2 terms(&form);
-    QObject::connect(form.TabSheet12, &gibomer::MiscPage::TermsRequested, &terms, &TForm2::exec);
+    const std::unique_ptr<TForm2> terms = MakeTermsWindow(form);
     form.show();
     QApplication::setActiveWindow(&form);
     if (!QTest::qWaitForWindowExposed(&form))
@@ -233,10 +232,10 @@ int DrawEveryWindow(const QString& directory)
     watchdog.Expect(drawBox(QStringLiteral("Box-error")));
     weights.Button1->click();
 
-    terms.show();
-    if (!QTest::qWaitForWindowExposed(&terms))
+    terms->show();
+    if (!QTest::qWaitForWindowExposed(terms.get()))
         return 1;
-    drawing.Save(terms, QStringLiteral("Form2"));
+    drawing.Save(*terms, QStringLiteral("Form2"));
     return watchdog.Pending() == 0 && watchdog.TakeUnexpected().isEmpty() ? 0 : 1;
 }
 

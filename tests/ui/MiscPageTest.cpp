@@ -4,7 +4,7 @@
 #include "UiTest.h"
 #include "pages/MiscPage.h"
 #include "windows/TermsText.h"
-#include "windows/Unit2.h"
+#include "windows/TermsWindow.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -25,8 +25,7 @@ class MiscPageTest : public RecordingTest {
     MiscPage& Page()
     {
         form_ = ShowForm();
-        form2_ = std::make_unique<TForm2>(form_.get());
-        connect(form_->TabSheet12, &MiscPage::TermsRequested, form2_.get(), &TForm2::exec);
+        form2_ = MakeTermsWindow(*form_);
         form_->PageControl1->setCurrentWidget(form_->TabSheet12);
         return *form_->TabSheet12;
     }

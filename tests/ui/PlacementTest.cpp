@@ -6,7 +6,7 @@
 // and the terms window must be ("x,y x,y"), when the case knows it.
 #include "pages/MiscPage.h"
 #include "UiTest.h"
-#include "windows/Unit2.h"
+#include "windows/TermsWindow.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -106,8 +106,7 @@ private slots:
         form1_ = std::make_unique<TForm1>(DecimalSeparator(U','));
         form1_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form1_.get()));
-        form2_ = std::make_unique<TForm2>(form1_.get());
-        QObject::connect(form1_->TabSheet12, &MiscPage::TermsRequested, form2_.get(), &TForm2::exec);
+        form2_ = MakeTermsWindow(*form1_);
     }
 
     void cleanup() { FinishCase(watchdog_); }

@@ -7,7 +7,7 @@
 // The windows are found on weston's output through the pointer (testing/ui/CompositorPointer.h).
 #include "ProgramWindows.h"
 #include "UiTest.h"
-#include "widgets/TitleBar.h"
+#include "platform/TitleBar.h"
 #include "windows/Unit2.h"
 
 #include <QAbstractButton>

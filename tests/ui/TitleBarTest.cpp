@@ -4,9 +4,9 @@
 // close box as its only button; the close box closes the window, and a double click on the
 // bar changes nothing. Only a Wayland desktop gets it.
 #include "UiTest.h"
-#include "widgets/TitleBar.h"
+#include "platform/TitleBar.h"
 #include "windows/Unit2.h"
-#include "windows/WindowFrame.h"
+#include "platform/WindowFrame.h"
 
 #include <QAbstractButton>
 #include <QImage>

@@ -8,7 +8,7 @@
 #include "UiTest.h"
 #include "windows/Unit2.h"
 #include "pages/WeightPage.h"
-#include "widgets/TitleBar.h"
+#include "platform/TitleBar.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

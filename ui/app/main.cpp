@@ -7,11 +7,9 @@
 // The other pages, the terms window and the icon follow right after the first paint.
 #include "app/StartUp.h"
 #include "look/Look.h"
-#include "messages/Messages.h"
 #include "pages/DecimalSeparator.h"
-#include "pages/MiscPage.h"
 #include "windows/Teh.h"
-#include "windows/Unit2.h"
+#include "windows/TermsWindow.h"
 
 #include <QApplication>
 
@@ -27,8 +25,7 @@ int main(int argc, char** argv)
     // The terms window, hidden until "Лицензионное соглашение" shows it; kept until the end.
     std::unique_ptr<TForm2> form2;
     QObject::connect(&form1, &TForm1::PagesBuilt, &form1, [&form1, &form2] {
-        form2 = std::make_unique<TForm2>(&form1);
-        QObject::connect(form1.TabSheet12, &gibomer::MiscPage::TermsRequested, form2.get(), &TForm2::exec);
+        form2 = MakeTermsWindow(form1);
         gibomer::SetProgramIcon(form1);
     });
 

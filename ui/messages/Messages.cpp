@@ -1,7 +1,7 @@
 #include "messages/Messages.h"
 
 #include "look/Look.h"
-#include "windows/WindowFrame.h"
+#include "platform/WindowFrame.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -11,7 +11,7 @@
 #include "pages/TabPage.h"
 #include "pages/WeightPage.h"
 #include "widgets/PageSwitchFocus.h"
-#include "windows/WindowFrame.h"
+#include "platform/WindowFrame.h"
 
 #include <QEvent>
 #include <QShortcut>

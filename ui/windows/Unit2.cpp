@@ -3,7 +3,7 @@
 #include "accessibility/AccessibleNames.h"
 #include "look/Fonts.h"
 #include "windows/TermsText.h"
-#include "windows/WindowFrame.h"
+#include "platform/WindowFrame.h"
 
 #include <QIcon>
 #include <QPlainTextEdit>

@@ -1,4 +1,4 @@
-#include "widgets/TitleBar.h"
+#include "platform/TitleBar.h"
 
 #include "look/Fonts.h"
 

@@ -1,6 +1,6 @@
-#include "windows/WindowFrame.h"
+#include "platform/WindowFrame.h"
 
-#include "widgets/TitleBar.h"
+#include "platform/TitleBar.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -26,7 +26,7 @@ void PlaceOnScreen(QWidget& window, QPoint place);
 //   bar always offers maximise and minimise: neither keeps to the close box only.
 void KeepAsFixedDialog(QWidget& window);
 
-// Gives the window a title bar of its own (widgets/TitleBar.h) above its controls, which move
+// Gives the window a title bar of its own (platform/TitleBar.h) above its controls, which move
 // down by the bar's height as the window grows by it; nobody else then draws a frame around
 // it.
 void AddOwnTitleBar(QWidget& window);
