@@ -10,6 +10,11 @@ set(CMAKE_CXX_COMPILER ${GIBOMER_MINGW_TRIPLE}-g++-posix)
 set(CMAKE_RC_COMPILER ${GIBOMER_MINGW_TRIPLE}-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${GIBOMER_MINGW_TRIPLE})
+# Qt for Windows, built from Debian's sources by scripts/build-qt-windows.sh (its prefix).
+set(GIBOMER_QT_WINDOWS "" CACHE PATH "Qt for Windows (scripts/build-qt-windows.sh prints it)")
+if(GIBOMER_QT_WINDOWS)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${GIBOMER_QT_WINDOWS})
+endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

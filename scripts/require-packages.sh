@@ -71,7 +71,10 @@ FUZZ_PACKAGES=(cmake ninja-build clang libclang-rt-14-dev)
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev
                debhelper build-essential file lintian xvfb xauth x11-utils dbus-daemon dbus-bin
                at-spi2-core openbox weston qt6-wayland xdotool qt6-gtk-platformtheme qt6ct clang-format)
-# What the Windows build of the core and its tests needs: the mingw-w64 cross compiler (GCC
-# keeps the 80-bit long double there), 64-bit Wine to run the tests, and GoogleTest's
-# sources (googletest, in TEST_PACKAGES) to build it with the same compiler.
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64)
+# What the Windows build needs: the mingw-w64 cross compiler (GCC keeps the 80-bit long
+# double there), 64-bit Wine to run the tests, GoogleTest's sources (googletest, in
+# TEST_PACKAGES) to build it with the same compiler, NSIS for the installer, and, for the Qt
+# for Windows that scripts/build-qt-windows.sh builds from Debian's sources, dpkg-dev to
+# unpack them; the program carries Qt's Russian texts and Comic Neue (RUNTIME_PACKAGES).
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 nsis dpkg-dev xz-utils
+                  qt6-translations-l10n fonts-comic-neue)

@@ -3,6 +3,7 @@
 #include "Extended.h"
 #include "app/Version.h"
 #include "look/Look.h"
+#include "platform/ShopFonts.h"
 
 #include <QApplication>
 
@@ -18,6 +19,7 @@ void StartUp()
     // The desktop entry the windows belong to: its icon and name in the task bar.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
     SetUpLook();
+    LoadShopFonts();
 }
 
 } // namespace gibomer

@@ -1,7 +1,6 @@
 #include "look/Look.h"
 
 #include "Drawings.h"
-#include "look/Fonts.h"
 #include "look/ToolkitTranslations.h"
 
 #include <QApplication>
@@ -89,7 +88,6 @@ void SetUpLook()
     // colour scheme (a dark one above all) never gives the windows a ground or a text colour
     // of its own beside them.
     QApplication::setPalette(ClassicPalette());
-    LoadShopFonts();
     LoadToolkitTranslations();
 }
 

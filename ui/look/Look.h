@@ -1,7 +1,7 @@
 #pragma once
 // The program's look, set once after the QApplication exists: the classic bevelled widget
-// style with the program's own colours, the fonts (see Fonts.h) and the toolkit's texts in
-// Russian before the first window, and the program icon.
+// style with the program's own colours and the toolkit's texts in Russian before the first
+// window, and the program icon. The fonts are the platform's (platform/ShopFonts.h).
 #include <QIcon>
 
 class QWidget;
@@ -11,8 +11,8 @@ namespace gibomer {
 // The program icon: the main window's and the message boxes'.
 QIcon ProgramIcon();
 
-// The style, the palette, the fonts and the toolkit's translations: everything a window's
-// first paint needs.
+// The style, the palette and the toolkit's translations: with the fonts, everything a
+// window's first paint needs.
 void SetUpLook();
 
 // Gives the window the program icon. It matters to the window manager only, so start-up

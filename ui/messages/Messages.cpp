@@ -1,6 +1,7 @@
 #include "messages/Messages.h"
 
 #include "look/Look.h"
+#include "platform/SystemErrorBox.h"
 #include "platform/WindowFrame.h"
 
 #include <QApplication>
@@ -54,7 +55,9 @@ void MessageBoxes::Notice(const QString& text)
 
 void MessageBoxes::Error(const QString& text)
 {
-    RunBox(QMessageBox::Critical, text, QApplication::activeWindow());
+    QWidget* const active = QApplication::activeWindow();
+    if (!ShowSystemErrorBox(active, ApplicationTitle, text))
+        RunBox(QMessageBox::Critical, text, active);
 }
 
 MessageBoxes* SetMessageBoxes(MessageBoxes* boxes)

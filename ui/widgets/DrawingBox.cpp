@@ -1,10 +1,10 @@
 #include "widgets/DrawingBox.h"
 
 #include "Drawings.h"
+#include "platform/VectorDrawing.h"
 
 #include <QEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include <cmath>
 
@@ -85,11 +85,10 @@ void DrawingBox::Render(qreal pixelRatio)
     QPixmap picture(pixels);
     picture.setDevicePixelRatio(pixelRatio);
     picture.fill(Qt::transparent);
-    QSvgRenderer renderer(QString::fromLatin1(drawingAsset(drawing_).resource));
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size())));
+    PaintVectorDrawing(painter, drawingAsset(drawing_).resource, QRectF(QPointF(0, 0), QSizeF(size())));
     painter.end();
     picture_ = picture;
 }

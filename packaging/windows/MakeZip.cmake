@@ -1,0 +1,14 @@
+# cmake -DSTAGE=<folder> -DZIP=<file.zip> -DMTIME=<seconds since 1970> -P MakeZip.cmake
+# The staged folder as a zip whose bytes depend on the files alone: the names in sorted
+# order (not the order the file system lists them in) and one time for all of them.
+file(GLOB_RECURSE files RELATIVE "${STAGE}" "${STAGE}/*")
+list(SORT files)
+list(JOIN files "\n" listing)
+file(WRITE "${ZIP}.files" "${listing}\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC
+                        ${CMAKE_COMMAND} -E tar cf "${ZIP}" --format=zip "--mtime=@${MTIME}" "--files-from=${ZIP}.files"
+                WORKING_DIRECTORY "${STAGE}" RESULT_VARIABLE status)
+file(REMOVE "${ZIP}.files")
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cannot make ${ZIP}")
+endif()

@@ -1,0 +1,125 @@
+// The Windows program has no Qt Svg: it replays each drawing from a picture recorded from the
+// SVG at build time, with the texts as outlines. Replayed at the page's size and at twice the
+// density, a picture must draw what Qt Svg draws from the SVG itself: the same shapes in the
+// same places, the letters included, and drawn afresh at the density (not a bitmap stretched).
+#include "Drawings.h"
+#include "platform/VectorDrawing.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// Where the build put the recorded pictures (drawingN.pic): GIBOMER_RECORDED_PICTURES.
+QString g_pictures;
+
+struct Drawn {
+    QImage fromSvg;
+    QImage fromPicture;
+};
+
+// Both renderings of drawing `number` at its shown size, on a device of `ratio` pixels per
+// logical pixel.
+Drawn DrawBoth(int number, qreal ratio)
+{
+    const gibomer::DrawingAsset& asset = gibomer::drawingAsset(number);
+    const QSizeF logical(asset.shownWidth, asset.shownHeight);
+    const QSize pixels = (logical * ratio).toSize();
+    Drawn drawn{QImage(pixels, QImage::Format_ARGB32), QImage(pixels, QImage::Format_ARGB32)};
+    for (QImage* image : {&drawn.fromSvg, &drawn.fromPicture}) {
+        image->setDevicePixelRatio(ratio);
+        image->fill(Qt::white);
+    }
+    QSvgRenderer svg(QStringLiteral(":/drawings/drawing%1.svg").arg(number));
+    QPainter painter(&drawn.fromSvg);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    svg.render(&painter, QRectF(QPointF(0, 0), logical));
+    painter.end();
+    const QByteArray picture = (g_pictures + QStringLiteral("/drawing%1.pic").arg(number)).toLocal8Bit();
+    painter.begin(&drawn.fromPicture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    EXPECT_TRUE(gibomer::PaintVectorDrawing(painter, picture.constData(), QRectF(QPointF(0, 0), logical)))
+        << picture.constData() << " does not replay";
+    painter.end();
+    return drawn;
+}
+
+// The share of pixels whose colour differs by more than `threshold` in some channel.
+double DifferingShare(const QImage& a, const QImage& b, int threshold)
+{
+    qint64 differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const QRgb* lineB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const int d = std::max({std::abs(qRed(lineA[x]) - qRed(lineB[x])),
+                                    std::abs(qGreen(lineA[x]) - qGreen(lineB[x])),
+                                    std::abs(qBlue(lineA[x]) - qBlue(lineB[x]))});
+            differing += d > threshold;
+        }
+    }
+    return double(differing) / (double(a.width()) * a.height());
+}
+
+// The pixels that are nearly black: the letters, the dimension lines and their arrows.
+qint64 BlackInk(const QImage& image)
+{
+    qint64 ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            ink += qRed(line[x]) < 96 && qGreen(line[x]) < 96 && qBlue(line[x]) < 96;
+    }
+    return ink;
+}
+
+struct Case {
+    int drawing;
+    qreal ratio;
+};
+
+std::string CaseName(const testing::TestParamInfo<Case>& info)
+{
+    return "drawing" + std::to_string(info.param.drawing) + (info.param.ratio == 1 ? "_atPageSize" : "_atTwiceTheDensity");
+}
+
+class RecordedPicture : public testing::TestWithParam<Case> {};
+
+TEST_P(RecordedPicture, ReplaysWhatTheSvgDraws)
+{
+    const Drawn drawn = DrawBoth(GetParam().drawing, GetParam().ratio);
+    // Edges are smoothed alike but not always to the same shade, and a letter's outline is
+    // filled without the font engine's hinting: those differ by less than a third of the
+    // scale, on the letters' edges only. A shape missing, moved by a pixel or blurred by
+    // stretching differs by more, over far more pixels.
+    EXPECT_LT(DifferingShare(drawn.fromSvg, drawn.fromPicture, 96), 0.004);
+    const double svgInk = double(BlackInk(drawn.fromSvg));
+    ASSERT_GT(svgInk, 0);
+    EXPECT_NEAR(double(BlackInk(drawn.fromPicture)) / svgInk, 1.0, 0.08);
+}
+
+const Case kCases[] = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1},
+                       {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}, {8, 2}, {9, 2}};
+INSTANTIATE_TEST_SUITE_P(EveryDrawing, RecordedPicture, testing::ValuesIn(kCases), CaseName);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    g_pictures = QStringLiteral(GIBOMER_RECORDED_PICTURES);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The error box of the platform itself, where it has one: on Windows the system's message box
+// (MessageBoxW) with the stop icon and its error sound, one "OK", owned by `owner` (modal over
+// it). Returns false, having shown nothing, where the platform has none: the caller then shows
+// the program's own box.
+#include <QString>
+
+class QWidget;
+
+namespace gibomer {
+
+bool ShowSystemErrorBox(QWidget* owner, const QString& caption, const QString& text);
+
+} // namespace gibomer
