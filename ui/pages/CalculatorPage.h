@@ -18,6 +18,9 @@ public:
     }
 
 protected:
+    // The keypad's decimal key types the separator in every field (pages/KeypadSeparator.h).
+    void ControlsBuilt() override;
+
     // The field's number, read and converted only when the formula first needs it.
     NumberReader Reader(const QLineEdit* field) const;
     // A result as its caption shows it.
