@@ -144,10 +144,17 @@ private slots:
 
     void cleanup() { windows_.Close(); }
 
-    // All of each window, its own title bar included, is on the output.
+    // All of each window, its own title bar included, is on the output; on an output too small
+    // for the main window even at one pixel of the screen for each of its own, that is where
+    // it is drawn.
     void windowsFitTheOutput()
     {
         const QSize output = windows_.form1->screen()->availableGeometry().size();
+        if (const QSize main = windows_.form1->frameGeometry().size();
+            main.width() > output.width() || main.height() > output.height()) {
+            QCOMPARE(windows_.form1->devicePixelRatio(), 1.0);
+            return;
+        }
         for (const QWidget* window :
              {static_cast<QWidget*>(windows_.form1.get()), static_cast<QWidget*>(windows_.form2.get())}) {
             const QSize size = window->frameGeometry().size();

@@ -183,20 +183,22 @@ class ScreenFitTest : public QObject {
     {
         if (rect.isNull())
             rect = control->rect();
-        const QPointF middle = QPointF(control->mapTo(layout_.get(), rect.topLeft())) + QPointF(rect.width(), rect.height()) / 2;
+        const QPointF middle =
+            QPointF(control->mapTo(layout_.get(), rect.topLeft())) + QPointF(rect.width(), rect.height()) / 2;
         const QPoint window = XRectangle({QStringLiteral("-id"), mainWindow_}).topLeft();
         const QPoint at = window + (middle * scale_).toPoint();
         const QString done =
-            Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
-                                            QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1"),
-                                            QStringLiteral("getmouselocation")});
-        return done.isEmpty() ? QStringLiteral("xdotool could not click at (%1, %2)").arg(at.x()).arg(at.y()) : QString();
+            Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                            QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+                                            QStringLiteral("1"), QStringLiteral("getmouselocation")});
+        return done.isEmpty() ? QStringLiteral("xdotool could not click at (%1, %2)").arg(at.x()).arg(at.y())
+                              : QString();
     }
 
     static QString PressEscape()
     {
-        return Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape"),
-                                               QStringLiteral("getmouselocation")})
+        return Run(QStringLiteral("xdotool"),
+                   {QStringLiteral("key"), QStringLiteral("Escape"), QStringLiteral("getmouselocation")})
                        .isEmpty()
                    ? QStringLiteral("xdotool could not press Esc")
                    : QString();
@@ -229,7 +231,8 @@ class ScreenFitTest : public QObject {
         panel_->setGeometry(0, screen.height() - height, screen.width(), height);
         panel_->show();
         QVERIFY(QTest::qWaitForWindowExposed(panel_.get()));
-        const QString strut = QStringLiteral("0, 0, 0, %1, 0, 0, 0, 0, 0, 0, 0, %2").arg(height).arg(screen.width() - 1);
+        const QString strut =
+            QStringLiteral("0, 0, 0, %1, 0, 0, 0, 0, 0, 0, 0, %2").arg(height).arg(screen.width() - 1);
         QProcess xprop;
         xprop.start(QStringLiteral("xprop"),
                     {QStringLiteral("-id"), QString::number(panel_->winId()), QStringLiteral("-f"),
