@@ -1,16 +1,10 @@
 #include "pages/CalculatorPage.h"
 
 #include "NumberText.h"
-#include "pages/KeypadSeparator.h"
 
 #include <QLineEdit>
 
 namespace gibomer {
-
-void CalculatorPage::ControlsBuilt()
-{
-    TypeSeparatorOnKeypad(*this, separator_);
-}
 
 NumberReader CalculatorPage::Reader(const QLineEdit* field) const
 {

@@ -4,12 +4,13 @@
 #include "NumberReader.h"
 #include "pages/DecimalSeparator.h"
 #include "pages/TabPage.h"
+#include "widgets/Controls.h"
 
 class QLineEdit;
 
 namespace gibomer {
 
-class CalculatorPage : public TabPage {
+class CalculatorPage : public TabPage, public DecimalSeparatorSource {
 public:
     CalculatorPage(const char* name, const DecimalSeparator& separator, QWidget* parent = nullptr)
         : TabPage(name, parent),
@@ -17,10 +18,10 @@ public:
     {
     }
 
-protected:
-    // The keypad's decimal key types the separator in every field (pages/KeypadSeparator.h).
-    void ControlsBuilt() override;
+    // What the keypad's decimal key types in the page's fields.
+    char32_t TypedSeparator() const override { return separator_.Get(); }
 
+protected:
     // The field's number, read and converted only when the formula first needs it.
     NumberReader Reader(const QLineEdit* field) const;
     // A result as its caption shows it.

@@ -28,7 +28,6 @@ public:
         if (shown)
             hide();
         BuildControls();
-        ControlsBuilt();
         if (shown)
             show();
     }
@@ -42,8 +41,6 @@ public:
 
 protected:
     virtual void BuildControls() = 0;
-    // What a kind of page does with all its controls once they are made.
-    virtual void ControlsBuilt() {}
 
 private:
     bool built_ = false;
