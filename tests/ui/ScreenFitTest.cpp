@@ -122,7 +122,7 @@ class ScreenFitTest : public QObject {
     QString NewWindow(const QStringList& known)
     {
         QString id;
-        QTest::qWaitFor(
+        const bool shown = QTest::qWaitFor(
             [&] {
                 for (const QString& window : ProgramWindows()) {
                     if (!known.contains(window))
@@ -131,7 +131,7 @@ class ScreenFitTest : public QObject {
                 return !id.isEmpty();
             },
             20000);
-        if (!id.isEmpty())
+        if (shown)
             Settle(id);
         return id;
     }
