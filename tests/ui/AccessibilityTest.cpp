@@ -153,7 +153,7 @@ private slots:
             "длина развертки одного гиба на 90°");
         row("development, part field", "Edit18", QAccessible::EditableText, "1 Гиб, L, мм",
             "от свободного края горизонтальной полки до наружной грани вертикальной");
-        row("development, field without a caption", "Edit38", QAccessible::EditableText, "Кольцо, толщина S, мм",
+        row("development, field without a caption", "Edit38", QAccessible::EditableText, "S — толщина кольца",
             "поле под полем D, без подписи; прибавляется к D");
         row("development, part button", "Button9", QAccessible::Button, "2 Гиба Z-образная, расчет");
         row("development, result caption", "Label34", QAccessible::StaticText, "Развертка 1 Гиб, результат, мм: 0");

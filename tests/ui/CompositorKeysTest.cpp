@@ -5,8 +5,12 @@
 // in through that X server with xdotool, weston hands them on as its own input would. Each
 // window keeps its normal state and its one size, and takes the keys typed after: a digit
 // reaches the main window's field and "Закрыть" then ends the program's loop with status 0;
-// Esc closes the terms window and the boxes.
+// Esc closes the terms window and the boxes. CTest runs it on outputs of several sizes and
+// scales (run-in-weston-x11.sh's GIBOMER_WESTON_OUTPUT, the toolkit's QT_SCALE_FACTOR), small
+// ones among them: its windows are made as the program makes them, at a scale where the main
+// window fits the output, and fit it.
 #include "pages/WeightPage.h"
+#include "FittedTestMain.h"
 #include "ProgramWindows.h"
 #include "UiTest.h"
 #include "windows/Unit2.h"
@@ -140,6 +144,31 @@ private slots:
 
     void cleanup() { windows_.Close(); }
 
+    // All of each window, its own title bar included, is on the output; on an output too small
+    // for the main window even at one pixel of the screen for each of its own, that is where
+    // it is drawn.
+    void windowsFitTheOutput()
+    {
+        const QSize output = windows_.form1->screen()->availableGeometry().size();
+        if (const QSize main = windows_.form1->frameGeometry().size();
+            main.width() > output.width() || main.height() > output.height()) {
+            QCOMPARE(windows_.form1->devicePixelRatio(), 1.0);
+            return;
+        }
+        for (const QWidget* window :
+             {static_cast<QWidget*>(windows_.form1.get()), static_cast<QWidget*>(windows_.form2.get())}) {
+            const QSize size = window->frameGeometry().size();
+            QVERIFY2(size.width() <= output.width() && size.height() <= output.height(),
+                     qPrintable(QStringLiteral("%1: %2 × %3 on an output of %4 × %5 at the scale %6")
+                                    .arg(window->windowTitle())
+                                    .arg(size.width())
+                                    .arg(size.height())
+                                    .arg(output.width())
+                                    .arg(output.height())
+                                    .arg(windows_.form1->devicePixelRatio())));
+        }
+    }
+
     void mainWindowStaysAsItWasTakesADigitAndClosesAfterTheKey_data() { Keys(); }
     void mainWindowStaysAsItWasTakesADigitAndClosesAfterTheKey()
     {
@@ -206,5 +235,5 @@ private slots:
     }
 };
 
-GIBOMER_UI_TEST_MAIN(CompositorKeysTest)
+GIBOMER_UI_TEST_MAIN_AT_A_SCALE_THAT_FITS(CompositorKeysTest)
 #include "CompositorKeysTest.moc"

@@ -378,6 +378,19 @@ private slots:
         }
     }
 
+    // The ring's second field has no caption beside it: its tooltip names it as the drawing
+    // does. The other fields have their captions and no tooltip.
+    void onlyTheRingsUncaptionedFieldHasATooltip()
+    {
+        auto form = ShowForm();
+        DevelopmentPage& page = Page(*form);
+        for (QLineEdit* field : page.findChildren<QLineEdit*>()) {
+            const QString tip = field == page.Edit38 ? QStringLiteral("S — толщина кольца") : QString();
+            QVERIFY2(field->toolTip() == tip,
+                     qPrintable(field->objectName() + QStringLiteral(": ") + field->toolTip()));
+        }
+    }
+
     // "Петля" shows its drawing and nothing else of its own; the bend panel works there.
     void loopHasOnlyItsDrawing()
     {

@@ -87,7 +87,10 @@ QString FrameFault(QWidget& window)
     const QList<QAbstractButton*> buttons = bar->findChildren<QAbstractButton*>();
     if (buttons != QList<QAbstractButton*>{bar->CloseBox()} || !bar->CloseBox()->isVisible())
         return QStringLiteral("%1: the title bar's buttons are not the close box alone").arg(title);
-    if (window.minimumSize() != window.maximumSize() || handle->minimumSize() != window.size())
+    // One size of its own; the platform window's limits are open on Wayland, so that the size a
+    // compositor configures with a maximised or full-screen state, larger or smaller than the
+    // window, is taken before the state is undone.
+    if (window.minimumSize() != window.maximumSize() || window.size() != window.maximumSize())
         return QStringLiteral("%1: resizable").arg(title);
     return {};
 }

@@ -120,7 +120,7 @@ constexpr AccessibleName AfterMaterials[] = {
     // "Кольцо". The second field has no caption on screen; the drawing calls it S.
     {"Edit37", "Кольцо, диаметр D, мм", "внутренний диаметр"},
     {"Button14", "Кольцо, расчет", nullptr},
-    {"Edit38", "Кольцо, толщина S, мм", "поле под полем D, без подписи; прибавляется к D"},
+    {"Edit38", "S — толщина кольца", "поле под полем D, без подписи; прибавляется к D"},
 
     // The miscellany page.
     {"Button15", "ОЙ", nullptr},

@@ -211,8 +211,9 @@ void DevelopmentPage::BuildSubPages()
     Edit37 = SubPageField(TabSheet11, SubPages[8].fields[0], 224, 280);
     Button14 = SubPageButton(TabSheet11, SubPages[8].button, QStringLiteral("Расчет"), 280);
     // The second field has no caption: what it holds is added to D (on the drawing it is
-    // the ring's thickness S).
+    // the ring's thickness S). Its tooltip names it, as the captions name the others.
     Edit38 = SubPageField(TabSheet11, SubPages[8].fields[1], 224, 304);
+    Edit38->setToolTip(QStringLiteral("S — толщина кольца"));
     Label62 = SubPageResult(TabSheet11, SubPages[8].result, 300, Button14);
     partOrder_ += {Edit37, Button14, Edit38};
 }

@@ -95,12 +95,13 @@ bool OnWayland()
 // Undoes a maximised or full-screen state once the window has drawn itself in it.
 // On Wayland a client must take the size such a state is configured with (the compositor ends
 // a client that answers a maximised state with another size), and a compositor's key or menu
-// may ask for it whatever the window's size hints say. There the platform window's largest
-// size is left open, so the state is taken with its size before it is undone; the normal
+// may ask for it whatever the window's size hints say. The size configured may be larger than
+// the window or, on a small output, smaller. There the platform window's smallest and largest
+// sizes are left open, so the state is taken with its size before it is undone; the normal
 // state then brings the one size back.
 class NormalStateKeeper : public QObject {
 public:
-    NormalStateKeeper(QWidget& window, bool openLargest) : QObject(&window), openLargest_(openLargest) {}
+    NormalStateKeeper(QWidget& window, bool openSizes) : QObject(&window), openSizes_(openSizes) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -116,8 +117,8 @@ protected:
             }
             break;
         case QEvent::ShowToParent:
-            if (openLargest_)
-                OpenLargestSize(window);
+            if (openSizes_)
+                OpenSizes(window);
             break;
         case QEvent::Paint:
             if (undoAfterPaint_) {
@@ -127,9 +128,9 @@ protected:
             }
             break;
         case QEvent::Resize:
-            // Back to the one size after whatever a compositor made of the open largest size
-            // in the normal state (a resizing drag, a size of its own choosing).
-            if (openLargest_ && !(window.windowState() & SizeChanging) && window.size() != window.maximumSize())
+            // Back to the one size after whatever a compositor made of the open sizes in the
+            // normal state (a resizing drag, a size of its own choosing).
+            if (openSizes_ && !(window.windowState() & SizeChanging) && window.size() != window.maximumSize())
                 QTimer::singleShot(0, &window, [&window] {
                     if (!(window.windowState() & SizeChanging))
                         window.resize(window.maximumSize());
@@ -142,18 +143,22 @@ protected:
     }
 
 private:
-    // The window's own largest size stays its one size; only the platform window's is opened.
-    // A widget hands its limits to the platform window again whenever they change, and a
-    // message box fixes its size as it is shown: this is done once the window is shown.
-    static void OpenLargestSize(QWidget& window)
+    // The window's own smallest and largest sizes stay its one size; only the platform
+    // window's are opened. A widget hands its limits to the platform window again whenever
+    // they change, and a message box fixes its size as it is shown: this is done once the
+    // window is shown.
+    static void OpenSizes(QWidget& window)
     {
         QWindow* handle = window.windowHandle();
-        const QSize open(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        if (handle && handle->maximumSize() != open)
-            handle->setMaximumSize(open);
+        if (!handle)
+            return;
+        if (const QSize largest(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); handle->maximumSize() != largest)
+            handle->setMaximumSize(largest);
+        if (const QSize smallest(0, 0); handle->minimumSize() != smallest)
+            handle->setMinimumSize(smallest);
     }
 
-    const bool openLargest_;
+    const bool openSizes_;
     bool undoAfterPaint_ = false;
 };
 

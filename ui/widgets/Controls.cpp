@@ -85,6 +85,28 @@ void LineEdit::focusInEvent(QFocusEvent* event)
     }
 }
 
+void LineEdit::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    const bool keypadDecimal = (event->modifiers() & Qt::KeypadModifier) && !(event->modifiers() & commands) &&
+                               (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma) &&
+                               !event->text().isEmpty();
+    const DecimalSeparatorSource* source = nullptr;
+    for (QWidget* outer = parentWidget(); keypadDecimal && outer && !source; outer = outer->parentWidget())
+        source = dynamic_cast<const DecimalSeparatorSource*>(outer);
+    if (!source) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    // The same key with the separator for its text, so that the field types it as it types
+    // any key: over the selection, as one step to undo.
+    const char32_t separator = source->TypedSeparator();
+    QKeyEvent typed(event->type(), event->key(), event->modifiers(), QString::fromUcs4(&separator, 1),
+                    event->isAutoRepeat(), event->count());
+    QLineEdit::keyPressEvent(&typed);
+    event->setAccepted(typed.isAccepted());
+}
+
 void LineEdit::paintEvent(QPaintEvent* event)
 {
     QLineEdit::paintEvent(event);

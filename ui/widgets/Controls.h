@@ -52,9 +52,25 @@ protected:
     bool hitButton(const QPoint& point) const override { return rect().contains(point); }
 };
 
+// What the numeric keypad's decimal key types in the edit fields inside it (a page that reads
+// its fields' numbers with a decimal separator): that separator.
+class DecimalSeparatorSource {
+public:
+    virtual char32_t TypedSeparator() const = 0;
+
+protected:
+    ~DecimalSeparatorSource() = default;
+};
+
 // A single-line edit field. By default it selects its whole text when the keyboard brings
 // the focus to it; with auto-select off the caret stays where it was and nothing is selected.
 // A flat frame is one pixel in the shadow colour instead of the sunken frame.
+// The numeric keypad's decimal key types the separator of the DecimalSeparatorSource the
+// field is in, whichever "." or "," the keyboard layout gives that key: the keypad has one
+// decimal key, and a user who types a number on it means the number's separator by it (a
+// Latin layout gives "." under Russian settings, where "2.5" cannot be read). Every other
+// key, the main keyboard's "." and "," among them, and every pasted text reach the field as
+// they are.
 class LineEdit : public QLineEdit {
 public:
     explicit LineEdit(const QString& text, QWidget* parent = nullptr);
@@ -65,6 +81,7 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -28,7 +28,7 @@ TForm1::TForm1(DecimalSeparator separator, PageBuilding building, QWidget* paren
     setWindowTitle(ApplicationTitle);
     setFont(WindowFont());
     setFixedSize(ClientWidth, ClientHeight);
-    PlaceOnScreen(*this, QPoint(276, 133));
+    PlaceOnScreen(*this, Place);
 
     Panel9 = MakePanel(this, "Panel9", QRect(0, 0, 601, 485), BevelPanel::Bevel::Raised, BevelPanel::Bevel::Lowered);
 

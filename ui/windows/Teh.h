@@ -18,6 +18,8 @@ class TForm1 : public QWidget {
 public:
     static constexpr int ClientWidth = 602;
     static constexpr int ClientHeight = 527;
+    // The window's outer top-left corner at start, where the screen has room for it there.
+    static constexpr QPoint Place{276, 133};
 
     // When the pages are built. Hidden pages built after the first paint let the window show
     // sooner at start-up; they are complete a few milliseconds later.
