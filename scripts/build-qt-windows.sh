@@ -5,19 +5,59 @@
 #
 # The first run fetches the sources through apt and builds them: about 30 minutes on a quiet
 # 2-core machine (3,600 CPU-seconds), 110 MB installed. With the cache in place it takes a
-# second. The cache's name holds the source version and a hash of this script, so that a
-# change of the options below builds a new Qt beside the old one.
+# second. The cache's name holds the source version and a hash of the build's recipe, so that a
+# change of the compiler or the options below builds a new Qt beside the old one.
 #
 # Debian's archive holds no Qt Svg sources that apt can fetch, so the Windows program replays
 # its drawings from pictures recorded at build time (assets/drawings/) instead.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/require-packages.sh"
-require_packages "${BUILD_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" dpkg-dev xz-utils
+require_packages "${BUILD_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
 
 version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
 upstream=${version%%+*}
-hash=$(sha256sum "$root/scripts/build-qt-windows.sh" | cut -c1-12)
+
+# The cross compiler, as Qt's build is to use it.
+toolchain=$(cat <<'EOF'
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+EOF
+)
+
+# The smallest Qt the program and its tests need: Core, Gui, Widgets and Test, the windows,
+# offscreen and minimal platforms. Qt stays in DLLs beside the program, so that a user can
+# replace them as the LGPL asks; each links the GCC, C++ and threads runtimes in (-static),
+# so that no other DLL must be shipped. Qt's own copies of zlib, PCRE2, FreeType, HarfBuzz and
+# libpng, as nothing of the machine's can be linked into a Windows program.
+options=(
+  -DCMAKE_BUILD_TYPE=Release
+  -DBUILD_SHARED_LIBS=ON
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+  -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF -DFEATURE_dbus=OFF -DFEATURE_sql=OFF
+  -DFEATURE_network=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_freetype=OFF
+  -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
+  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
+  # Debian's sources lack the Wacom tablet headers (src/3rdparty/wintab).
+  -DFEATURE_tabletevent=OFF
+  # Qt 6.4's DirectWrite font database needs Direct2D; only its 1.1 paint engine can go.
+  -DFEATURE_direct2d1_1=OFF
+  # Same build, same bytes: no time stamp in the DLLs' headers.
+  "-DCMAKE_SHARED_LINKER_FLAGS=-static -Wl,--no-insert-timestamp"
+  "-DCMAKE_EXE_LINKER_FLAGS=-static -Wl,--no-insert-timestamp"
+)
+
+# The recipe's hash: the same options and compiler give the same Qt.
+hash=$(printf '%s\n' "$toolchain" "${options[@]}" | sha256sum | cut -c1-12)
 cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/gibomer
 prefix=$cache_root/qt-$upstream-mingw-w64-$hash
 stamp=$prefix/.built-from-qt6-base-$version
@@ -69,47 +109,14 @@ work=$cache_root/qt-build-$upstream-$hash
 rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
+printf '%s\n' "$toolchain" >toolchain.cmake
 ensure_deb_src
 echo "Fetching the sources of qt6-base $version from Debian's archive." >&2
 # dpkg-source checks the files against the .dsc's checksums as it unpacks them.
 apt-get source --download-only qt6-base="$version" >&2
 dpkg-source -x qt6-base_*.dsc src >&2
 
-cat >toolchain.cmake <<'EOF'
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-EOF
 
-# The smallest Qt the program and its tests need: Core, Gui, Widgets and Test, the windows,
-# offscreen and minimal platforms. Qt stays in DLLs beside the program, so that a user can
-# replace them as the LGPL asks; each links the GCC, C++ and threads runtimes in (-static),
-# so that no other DLL must be shipped. Qt's own copies of zlib, PCRE2, FreeType, HarfBuzz and
-# libpng, as nothing of the machine's can be linked into a Windows program.
-options=(
-  -DCMAKE_BUILD_TYPE=Release
-  -DBUILD_SHARED_LIBS=ON
-  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
-  -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF -DFEATURE_dbus=OFF -DFEATURE_sql=OFF
-  -DFEATURE_network=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
-  -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_freetype=OFF
-  -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
-  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
-  # Debian's sources lack the Wacom tablet headers (src/3rdparty/wintab).
-  -DFEATURE_tabletevent=OFF
-  # Qt 6.4's DirectWrite font database needs Direct2D; only its 1.1 paint engine can go.
-  -DFEATURE_direct2d1_1=OFF
-  # Same build, same bytes: no time stamp in the DLLs' headers.
-  "-DCMAKE_SHARED_LINKER_FLAGS=-static -Wl,--no-insert-timestamp"
-  "-DCMAKE_EXE_LINKER_FLAGS=-static -Wl,--no-insert-timestamp"
-)
 
 echo "Configuring Qt $upstream for Windows (about a minute)." >&2
 cmake -G Ninja -S src -B build \
