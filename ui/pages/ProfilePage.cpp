@@ -123,7 +123,7 @@ void ProfilePage::BuildControls()
 
     OnClick(Button17, this, &ProfilePage::Button17Click);
     OnClick(Button18, this, &ProfilePage::Button18Click);
-    connect(ComboBox1, &QComboBox::activated, this, [this] { RunHandler([this] { ComboBox1Change(); }); });
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { RunHandler([this] { ComboBox1Change(); }); });
     for (std::size_t row = 0; row < Kinds.size(); ++row) {
         QRadioButton* option = Kinds[row];
         // As the materials: a kind's handler runs when it turns checked, by the mouse or by
