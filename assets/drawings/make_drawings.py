@@ -670,10 +670,9 @@ class Section(Drawing):
 def section1():
     """Square bar: side a."""
     d = Section(1)
-    x0, y0, a = 110, 70, 200
+    x0, y0, a = 150, 70, 200
     d.contour([(x0, y0, 0), (x0 + a, y0, 0), (x0 + a, y0 + a, 0), (x0, y0 + a, 0)])
-    d.dim_horizontal(y0 + a + 50, [(x0, y0 + a + 6), (x0 + a, y0 + a + 6)], "a", rise=12)
-    d.dim_vertical(x0 + a + 50, [(x0 + a + 6, y0), (x0 + a + 6, y0 + a)], "a", gap=14)
+    d.dim_horizontal(y0 + a + 70, [(x0, y0 + a + 6), (x0 + a, y0 + a + 6)], "a", rise=12)
     return d
 
 
@@ -685,8 +684,9 @@ def tube(d, x0, y0, w, h, s, wide_letter, high_letter):
     d.contour([(x0, y0, ro), (x0 + w, y0, ro), (x0 + w, y0 + h, ro), (x0, y0 + h, ro)])
     d.contour([(x0 + s, y0 + s, ri), (x0 + w - s, y0 + s, ri), (x0 + w - s, y0 + h - s, ri),
                (x0 + s, y0 + h - s, ri)])
-    d.dim_horizontal(y0 + h + 50, [(x0, y0 + h - ro), (x0 + w, y0 + h - ro)], wide_letter, rise=12)
-    d.dim_vertical(x0 + w + 50, [(x0 + w - ro, y0), (x0 + w - ro, y0 + h)], high_letter, gap=14)
+    d.dim_horizontal(y0 + h + 70, [(x0, y0 + h - ro), (x0 + w, y0 + h - ro)], wide_letter, rise=12)
+    if high_letter:  # a square's second side is its first: one letter a
+        d.dim_vertical(x0 + w + 50, [(x0 + w - ro, y0), (x0 + w - ro, y0 + h)], high_letter, gap=14)
     # s: the wall at the left, arrows from outside.
     ym = y0 + h / 2
     d.dim_outside(x0, ym, x0 + s, ym, 40)
@@ -699,14 +699,14 @@ def tube(d, x0, y0, w, h, s, wide_letter, high_letter):
 def section2():
     """Square tube: side a, wall s, outer radius R."""
     d = Section(2)
-    tube(d, 110, 70, 200, 200, 26, "a", "a")
+    tube(d, 150, 100, 200, 200, 26, "a", None)
     return d
 
 
 def section3():
     """Rectangular tube: sides a and b, wall s, outer radius R."""
     d = Section(3)
-    tube(d, 90, 100, 240, 160, 24, "a", "b")
+    tube(d, 120, 110, 240, 160, 24, "a", "b")
     return d
 
 
@@ -716,8 +716,9 @@ def angle(d, x0, y0, wide, high, t, root, toe, wide_letter, high_letter):
     yb = y0 + high
     d.contour([(x0, y0, 0), (x0 + t, y0, toe), (x0 + t, yb - t, root), (x0 + wide, yb - t, toe),
                (x0 + wide, yb, 0), (x0, yb, 0)])
-    d.dim_horizontal(yb + 50, [(x0, yb + 6), (x0 + wide, yb + 6)], wide_letter, rise=12)
-    d.dim_vertical(x0 - 50, [(x0 - 6, y0), (x0 - 6, yb)], high_letter, gap=14, anchor="end")
+    d.dim_horizontal(yb + 70, [(x0, yb + 6), (x0 + wide, yb + 6)], wide_letter, rise=12)
+    if high_letter:  # an equal angle's flanges are both b: one letter
+        d.dim_vertical(x0 - 50, [(x0 - 6, y0), (x0 - 6, yb)], high_letter, gap=14, anchor="end")
     # t: the horizontal flange's thickness at its toe, arrows from outside.
     xt = x0 + wide + 40
     d.extension(x0 + wide + 6, yb - t, xt, yb - t)
@@ -734,32 +735,32 @@ def angle(d, x0, y0, wide, high, t, root, toe, wide_letter, high_letter):
 def section4():
     """Equal angle: flanges b, thickness t, root fillet R, toe rounding r."""
     d = Section(4)
-    angle(d, 110, 50, 210, 210, 30, 34, 12, "b", "b")
+    angle(d, 150, 95, 190, 190, 30, 34, 12, "b", None)
     return d
 
 
 def section5():
     """Unequal angle: the long flange B upright, the short one b, thickness t, R, r."""
     d = Section(5)
-    angle(d, 130, 45, 150, 225, 28, 32, 11, "b", "B")
+    angle(d, 170, 95, 140, 200, 28, 32, 11, "b", "B")
     return d
 
 
 def section6():
     """Channel: height h, flange b, web s, flange t, root fillet R, toe rounding r."""
     d = Section(6)
-    x0, y0, h, b, s, t, root, toe = 140, 40, 250, 120, 20, 28, 26, 10
+    x0, y0, h, b, s, t, root, toe = 170, 70, 220, 120, 20, 28, 26, 10
     yb = y0 + h
     d.contour([(x0, y0, 0), (x0 + b, y0, 0), (x0 + b, y0 + t, toe), (x0 + s, y0 + t, root),
                (x0 + s, yb - t, root), (x0 + b, yb - t, toe), (x0 + b, yb, 0), (x0, yb, 0)])
     d.dim_vertical(x0 - 50, [(x0 - 6, y0), (x0 - 6, yb)], "h", gap=14, anchor="end")
-    d.dim_horizontal(yb + 45, [(x0, yb + 6), (x0 + b, yb + 6)], "b", rise=12)
+    d.dim_horizontal(yb + 70, [(x0, yb + 6), (x0 + b, yb + 6)], "b", rise=12)
     # t: the upper flange at its toe; s: the web at mid-height.
     xt = x0 + b + 40
     d.extension(x0 + b + 6, y0, xt, y0)
     d.extension(x0 + b + 6, y0 + t, xt, y0 + t)
     d.dim_outside(xt, y0, xt, y0 + t, 34)
-    d.letter(xt + 10, y0 - 10, "t", anchor="start")
+    d.letter(xt + 10, y0 + t / 2 + d.cap_drop, "t", anchor="start")
     ym = y0 + h / 2
     d.dim_outside(x0, ym, x0 + s, ym, 36)
     d.letter(x0 + s + 40, ym - 10, "s", anchor="start")
@@ -773,7 +774,7 @@ def section6():
 def section7():
     """I-beam: height h, flange b, web s, flange t, root fillet R, toe rounding r."""
     d = Section(7)
-    xc, y0, h, b, s, t, root, toe = 215, 40, 250, 180, 18, 26, 24, 9
+    xc, y0, h, b, s, t, root, toe = 250, 70, 220, 170, 18, 26, 24, 9
     xl, xr = xc - b / 2, xc + b / 2
     wl, wr = xc - s / 2, xc + s / 2
     yb = y0 + h
@@ -781,12 +782,12 @@ def section7():
                (xr, yb - t, toe), (xr, yb, 0), (xl, yb, 0), (xl, yb - t, toe), (wl, yb - t, root),
                (wl, y0 + t, root), (xl, y0 + t, toe)])
     d.dim_vertical(xl - 40, [(xl - 6, y0), (xl - 6, yb)], "h", gap=14, anchor="end")
-    d.dim_horizontal(yb + 45, [(xl, yb + 6), (xr, yb + 6)], "b", rise=12)
+    d.dim_horizontal(yb + 70, [(xl, yb + 6), (xr, yb + 6)], "b", rise=12)
     xt = xr + 40
     d.extension(xr + 6, y0, xt, y0)
     d.extension(xr + 6, y0 + t, xt, y0 + t)
     d.dim_outside(xt, y0, xt, y0 + t, 34)
-    d.letter(xt + 10, y0 - 10, "t", anchor="start")
+    d.letter(xt + 10, y0 + t / 2 + d.cap_drop, "t", anchor="start")
     ym = y0 + h / 2
     d.dim_outside(wl, ym, wr, ym, 36)
     d.letter(wr + 40, ym - 10, "s", anchor="start")
