@@ -1,5 +1,6 @@
 // The pictures compiled into the program (library gibomer_assets): the nine
-// part drawings of the development page and the program icon.
+// part drawings of the development page, the seven section drawings of the
+// profile page and the program icon.
 //
 // Link gibomer_assets to the target that shows them; the resource is then
 // registered before main() and the paths below open with QFile, QSvgRenderer,
@@ -35,6 +36,21 @@ static_assert(kDrawings.size() == 9, "one drawing for each of the nine sub-pages
 constexpr const DrawingAsset& drawingAsset(int number)
 {
     return kDrawings.at(static_cast<std::size_t>(number - 1));
+}
+
+// The profile page's section drawings, one per kind of profile, in the order of its kinds:
+// square bar, square tube, rectangular tube, equal angle, unequal angle, channel, I-beam.
+// The rows are those of drawings/sections.csv; `number` is the kind's place, 1..7.
+inline constexpr DrawingAsset kSectionRows[] = {
+#include "SectionTable.inc"
+};
+inline constexpr std::array kSections = std::to_array(kSectionRows);
+static_assert(kSections.size() == 7, "one section drawing for each of the seven kinds of profile");
+
+// Section drawing `number` (1..7).
+constexpr const DrawingAsset& sectionAsset(int number)
+{
+    return kSections.at(static_cast<std::size_t>(number - 1));
 }
 
 // The program icon: a black chip with yellow pins, transparent background.

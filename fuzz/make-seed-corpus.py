@@ -8,6 +8,8 @@ The seeds are kept in the repository; run this again only after changing the lis
                        paste them (NumberTextFuzzer reads each under every separator).
   corpus/handler/      byte 0 the calculation ('A' to 'M'), byte 1 the separator, then the
                        field texts in reading order, one per line (HandlerFuzzer).
+  corpus/profile/      byte 0 the kind and button, byte 1 the separator, byte 2 the size (0
+                       the typed sides), then the field texts in reading order (ProfileFuzzer).
 """
 import pathlib
 import shutil
@@ -184,10 +186,36 @@ HANDLERS = {
 }
 
 
+# The profile page: byte 0 the kind (0 square bar … 6 I-beam), plus 7 for the length by
+# weight; byte 2 the size, 0 the typed sides of the bar and the tubes.
+BAR, SQUARE_TUBE, RECTANGULAR_TUBE, EQUAL_ANGLE, UNEQUAL_ANGLE, CHANNEL_PROFILE, BEAM = range(7)
+LENGTH_BY_WEIGHT = 7
+PROFILES = {
+    "bar-typed": (BAR, ",", 0, ["10", "6000", "7,85", "2"]),
+    "bar-typed-length-by-weight": (BAR + LENGTH_BY_WEIGHT, ",", 0, ["10", "7,85", "7,85"]),
+    "bar-typed-overflow-before-unreadable-length": (BAR, ",", 0, ["1E3000", "abc", "7,85", "1"]),
+    "bar-standard": (BAR, ".", 5, ["1000", "7.85", "1"]),
+    "square-tube-typed": (SQUARE_TUBE, ",", 0, ["40", "2", "1000", "7,85", "1"]),
+    "square-tube-typed-empty-wall": (SQUARE_TUBE, ",", 0, ["40", "", "1000", "7,85", "1"]),
+    "rectangular-tube-typed": (RECTANGULAR_TUBE, ",", 0, ["60", "40", "2,5", "6000", "7,85", "3"]),
+    "rectangular-tube-typed-point-under-comma": (RECTANGULAR_TUBE, ",", 0, ["60", "40.5", "2", "1", "1", "1"]),
+    "rectangular-tube-standard": (RECTANGULAR_TUBE, ",", 30, ["1000", "7,85", "1"]),
+    "equal-angle": (EQUAL_ANGLE, ",", 17, ["6000", "7,85", "1"]),
+    "equal-angle-zero-density-length-by-weight": (EQUAL_ANGLE + LENGTH_BY_WEIGHT, ",", 17, ["0", "10"]),
+    "unequal-angle": (UNEQUAL_ANGLE, ".", 9, ["12000", "2.67", "4"]),
+    "channel": (CHANNEL_PROFILE, ",", 4, ["6000", "7,85", "1"]),
+    "channel-huge-length": (CHANNEL_PROFILE, ",", 20, [LARGEST, LARGEST, "1"]),
+    "beam": (BEAM, ",", 30, ["12000", "7,85", "1"]),
+    "beam-empty-count": (BEAM, ",", 1, ["1000", "7,85", ""]),
+    "beam-length-by-weight": (BEAM + LENGTH_BY_WEIGHT, ",", 40, ["7,85", "1000"]),
+}
+
+
 def main():
     number_dir = HERE / "corpus" / "number_text"
     handler_dir = HERE / "corpus" / "handler"
-    for folder in (number_dir, handler_dir):
+    profile_dir = HERE / "corpus" / "profile"
+    for folder in (number_dir, handler_dir, profile_dir):
         shutil.rmtree(folder, ignore_errors=True)
         folder.mkdir(parents=True)
     for name, text in NUMBER_TEXTS.items():
@@ -195,6 +223,9 @@ def main():
     for name, (calculation, separator, fields) in HANDLERS.items():
         data = (calculation + separator + "\n".join(fields)).encode("utf-8")
         (handler_dir / name).write_bytes(data)
+    for name, (kind, separator, size, fields) in PROFILES.items():
+        data = bytes([kind]) + separator.encode() + bytes([size]) + "\n".join(fields).encode("utf-8")
+        (profile_dir / name).write_bytes(data)
 
 
 if __name__ == "__main__":

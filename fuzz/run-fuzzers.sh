@@ -28,6 +28,7 @@ mkdir -p "$artifacts"
 targets=(
   "number_text_fuzzer fuzz/corpus/number_text 6000"
   "handler_fuzzer fuzz/corpus/handler 8192"
+  "profile_fuzzer fuzz/corpus/profile 4096"
 )
 
 failed=0

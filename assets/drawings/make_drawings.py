@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the nine part drawings of the development page as SVG files.
+"""Writes the nine part drawings of the development page and the seven section drawings
+of the profile page as SVG files.
 
-    python3 assets/drawings/make_drawings.py        # rewrites drawing1.svg ... drawing9.svg here
+    python3 assets/drawings/make_drawings.py        # rewrites drawing1..9.svg and section1..7.svg here
 
 A developer's tool, not part of the build: the SVG files it writes are the
 committed assets. Only the Python standard library is used.
@@ -62,10 +63,10 @@ def arc_point(cx, cy, r, deg):
 
 
 class Drawing:
-    def __init__(self, number):
+    def __init__(self, number, size=None, scale=None):
         self.number = number
-        self.width, self.height = SIZE[number]
-        k = SHOWN_SCALE[number]
+        self.width, self.height = size or SIZE[number]
+        k = self.scale = scale or SHOWN_SCALE[number]
         # Sizes in drawing units chosen for what the page shows on screen.
         self.font = round(21 / k)            # letter height (em) ~21 px shown
         self.outline_w = round(2.1 / k, 1)    # sheet faces ~2 px shown
@@ -90,7 +91,7 @@ class Drawing:
     def centre_dash(self):
         """Dash-dot pattern of axis lines: long dash, gap, dot, gap (~18, 3, 2,
         3 px as shown)."""
-        k = SHOWN_SCALE[self.number]
+        k = self.scale
         long_dash, gap, dot = round(18 / k), round(3 / k), round(2 / k)
         return f"{long_dash},{gap},{dot},{gap}"
 
@@ -609,12 +610,204 @@ def drawing9():
     return d
 
 
+# ---- the profile page's sections ----------------------------------------------
+#
+# One section drawing per kind of profile, in the order of the profile page's kinds
+# (sections.csv gives their sizes): the section's contour in the sheet's blue, with the
+# standard's fillets and roundings, and its dimensions named as the standard names them.
+
+def read_sections():
+    here = os.path.dirname(os.path.abspath(__file__))
+    with open(os.path.join(here, "sections.csv"), newline="", encoding="utf-8") as f:
+        rows = csv.DictReader(line for line in f if not line.startswith("#"))
+        return {int(r["section"]): r for r in rows}
+
+
+SECTIONS = read_sections()
+
+
+class Section(Drawing):
+    def __init__(self, number):
+        row = SECTIONS[number]
+        super().__init__(number, (int(row["width"]), int(row["height"])), float(row["line_scale"]))
+        # The page's own captions are 16 px letters beside a drawing this small.
+        self.font = round(16 / self.scale)
+        self.cap_drop = self.font * CAP_MIDDLE
+
+    def contour(self, corners):
+        """A closed contour through `corners`, each (x, y, radius): a corner with a radius
+        is rounded by a tangent arc, a fillet where the contour turns inwards."""
+        n = len(corners)
+        parts = []
+        for i in range(n):
+            ax, ay, _ = corners[i - 1]
+            px, py, rad = corners[i]
+            bx, by, _ = corners[(i + 1) % n]
+            u1 = unit(px - ax, py - ay)
+            u2 = unit(bx - px, by - py)
+            if rad <= 0:
+                parts.append(("M " if i == 0 else "L ") + f"{fmt(px)} {fmt(py)}")
+                continue
+            turn = math.acos(max(-1.0, min(1.0, u1[0] * u2[0] + u1[1] * u2[1])))
+            d = rad * math.tan(turn / 2)
+            sx, sy = px - u1[0] * d, py - u1[1] * d
+            ex, ey = px + u2[0] * d, py + u2[1] * d
+            sweep = 1 if u1[0] * u2[1] - u1[1] * u2[0] > 0 else 0
+            parts.append(("M " if i == 0 else "L ") + f"{fmt(sx)} {fmt(sy)}")
+            parts.append(f"A {fmt(rad)} {fmt(rad)} 0 0 {sweep} {fmt(ex)} {fmt(ey)}")
+        self.sheet(" ".join(parts) + " Z")
+
+    def leader(self, x, y, angle_deg, length, text, anchor="start"):
+        """A radius's leader: an arrow touching the arc at (x, y), its line going off at
+        the given angle (counter-clockwise from the right) to the letter."""
+        a = math.radians(angle_deg)
+        ex, ey = x + length * math.cos(a), y - length * math.sin(a)
+        self.line(x, y, ex, ey)
+        self.arrow(x, y, x - ex, y - ey)
+        self.letter(ex + (6 if anchor == "start" else -6), ey + self.cap_drop, text, anchor=anchor)
+
+
+def section1():
+    """Square bar: side a."""
+    d = Section(1)
+    x0, y0, a = 150, 70, 200
+    d.contour([(x0, y0, 0), (x0 + a, y0, 0), (x0 + a, y0 + a, 0), (x0, y0 + a, 0)])
+    d.dim_horizontal(y0 + a + 70, [(x0, y0 + a + 6), (x0 + a, y0 + a + 6)], "a", rise=12)
+    return d
+
+
+def tube(d, x0, y0, w, h, s, wide_letter, high_letter):
+    """A tube of outer sides w × h and wall s, its corners rounded outside with R = 1.5 s
+    and inside with r = 0.5 s; the sides dimensioned with the given letters, the wall s and
+    the outer radius R."""
+    ro, ri = 1.5 * s, 0.5 * s
+    d.contour([(x0, y0, ro), (x0 + w, y0, ro), (x0 + w, y0 + h, ro), (x0, y0 + h, ro)])
+    d.contour([(x0 + s, y0 + s, ri), (x0 + w - s, y0 + s, ri), (x0 + w - s, y0 + h - s, ri),
+               (x0 + s, y0 + h - s, ri)])
+    d.dim_horizontal(y0 + h + 70, [(x0, y0 + h - ro), (x0 + w, y0 + h - ro)], wide_letter, rise=12)
+    if high_letter:  # a square's second side is its first: one letter a
+        d.dim_vertical(x0 + w + 50, [(x0 + w - ro, y0), (x0 + w - ro, y0 + h)], high_letter, gap=14)
+    # s: the wall at the left, arrows from outside.
+    ym = y0 + h / 2
+    d.dim_outside(x0, ym, x0 + s, ym, 40)
+    d.letter(x0 - 30, ym - 14, "s", anchor="middle")
+    # R: the outer rounding of the upper left corner.
+    c = ro * (1 - math.sqrt(0.5))
+    d.leader(x0 + c, y0 + c, 135, 55, "R", anchor="end")
+
+
+def section2():
+    """Square tube: side a, wall s, outer radius R."""
+    d = Section(2)
+    tube(d, 150, 100, 200, 200, 26, "a", None)
+    return d
+
+
+def section3():
+    """Rectangular tube: sides a and b, wall s, outer radius R."""
+    d = Section(3)
+    tube(d, 120, 110, 240, 160, 24, "a", "b")
+    return d
+
+
+def angle(d, x0, y0, wide, high, t, root, toe, wide_letter, high_letter):
+    """An angle standing on its horizontal flange, the vertical one at the left: the
+    outer faces meet at (x0, y0 + high); root fillet R, toe roundings r."""
+    yb = y0 + high
+    d.contour([(x0, y0, 0), (x0 + t, y0, toe), (x0 + t, yb - t, root), (x0 + wide, yb - t, toe),
+               (x0 + wide, yb, 0), (x0, yb, 0)])
+    d.dim_horizontal(yb + 70, [(x0, yb + 6), (x0 + wide, yb + 6)], wide_letter, rise=12)
+    if high_letter:  # an equal angle's flanges are both b: one letter
+        d.dim_vertical(x0 - 50, [(x0 - 6, y0), (x0 - 6, yb)], high_letter, gap=14, anchor="end")
+    # t: the horizontal flange's thickness at its toe, arrows from outside.
+    xt = x0 + wide + 40
+    d.extension(x0 + wide + 6, yb - t, xt, yb - t)
+    d.extension(x0 + wide + 6, yb, xt, yb)
+    d.dim_outside(xt, yb - t, xt, yb, 36)
+    d.letter(xt + 10, yb - t - 26, "t", anchor="start")
+    # R: the root fillet; r: the vertical flange's toe rounding.
+    c = root * (1 - math.sqrt(0.5))
+    d.leader(x0 + t + c, yb - t - c, 45, 70, "R")
+    c = toe * (1 - math.sqrt(0.5))
+    d.leader(x0 + t - c, y0 + c, 30, 60, "r")
+
+
+def section4():
+    """Equal angle: flanges b, thickness t, root fillet R, toe rounding r."""
+    d = Section(4)
+    angle(d, 150, 95, 190, 190, 30, 34, 12, "b", None)
+    return d
+
+
+def section5():
+    """Unequal angle: the long flange B upright, the short one b, thickness t, R, r."""
+    d = Section(5)
+    angle(d, 170, 95, 140, 200, 28, 32, 11, "b", "B")
+    return d
+
+
+def section6():
+    """Channel: height h, flange b, web s, flange t, root fillet R, toe rounding r."""
+    d = Section(6)
+    x0, y0, h, b, s, t, root, toe = 170, 70, 220, 120, 20, 28, 26, 10
+    yb = y0 + h
+    d.contour([(x0, y0, 0), (x0 + b, y0, 0), (x0 + b, y0 + t, toe), (x0 + s, y0 + t, root),
+               (x0 + s, yb - t, root), (x0 + b, yb - t, toe), (x0 + b, yb, 0), (x0, yb, 0)])
+    d.dim_vertical(x0 - 50, [(x0 - 6, y0), (x0 - 6, yb)], "h", gap=14, anchor="end")
+    d.dim_horizontal(yb + 70, [(x0, yb + 6), (x0 + b, yb + 6)], "b", rise=12)
+    # t: the upper flange at its toe; s: the web at mid-height.
+    xt = x0 + b + 40
+    d.extension(x0 + b + 6, y0, xt, y0)
+    d.extension(x0 + b + 6, y0 + t, xt, y0 + t)
+    d.dim_outside(xt, y0, xt, y0 + t, 34)
+    d.letter(xt + 10, y0 + t / 2 + d.cap_drop, "t", anchor="start")
+    ym = y0 + h / 2
+    d.dim_outside(x0, ym, x0 + s, ym, 36)
+    d.letter(x0 + s + 40, ym - 10, "s", anchor="start")
+    c = root * (1 - math.sqrt(0.5))
+    d.leader(x0 + s + c, yb - t - c, 45, 60, "R")
+    c = toe * (1 - math.sqrt(0.5))
+    d.leader(x0 + b - c, y0 + t + c, -50, 60, "r")
+    return d
+
+
+def section7():
+    """I-beam: height h, flange b, web s, flange t, root fillet R, toe rounding r."""
+    d = Section(7)
+    xc, y0, h, b, s, t, root, toe = 250, 70, 220, 170, 18, 26, 24, 9
+    xl, xr = xc - b / 2, xc + b / 2
+    wl, wr = xc - s / 2, xc + s / 2
+    yb = y0 + h
+    d.contour([(xl, y0, 0), (xr, y0, 0), (xr, y0 + t, toe), (wr, y0 + t, root), (wr, yb - t, root),
+               (xr, yb - t, toe), (xr, yb, 0), (xl, yb, 0), (xl, yb - t, toe), (wl, yb - t, root),
+               (wl, y0 + t, root), (xl, y0 + t, toe)])
+    d.dim_vertical(xl - 40, [(xl - 6, y0), (xl - 6, yb)], "h", gap=14, anchor="end")
+    d.dim_horizontal(yb + 70, [(xl, yb + 6), (xr, yb + 6)], "b", rise=12)
+    xt = xr + 40
+    d.extension(xr + 6, y0, xt, y0)
+    d.extension(xr + 6, y0 + t, xt, y0 + t)
+    d.dim_outside(xt, y0, xt, y0 + t, 34)
+    d.letter(xt + 10, y0 + t / 2 + d.cap_drop, "t", anchor="start")
+    ym = y0 + h / 2
+    d.dim_outside(wl, ym, wr, ym, 36)
+    d.letter(wr + 40, ym - 10, "s", anchor="start")
+    c = root * (1 - math.sqrt(0.5))
+    d.leader(wr + c, yb - t - c, 45, 60, "R")
+    c = toe * (1 - math.sqrt(0.5))
+    d.leader(xr - c, y0 + t + c, -50, 60, "r")
+    return d
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     for make in (drawing1, drawing2, drawing3, drawing4, drawing5,
                  drawing6, drawing7, drawing8, drawing9):
         d = make()
         with open(os.path.join(here, f"drawing{d.number}.svg"), "w", encoding="utf-8") as f:
+            f.write(d.svg())
+    for make in (section1, section2, section3, section4, section5, section6, section7):
+        d = make()
+        with open(os.path.join(here, f"section{d.number}.svg"), "w", encoding="utf-8") as f:
             f.write(d.svg())
 
 

@@ -113,10 +113,12 @@ std::vector<SvgText> textsOf(const QString& path)
 
 // ---- the drawings ------------------------------------------------------------------
 
-// What each drawing labels: its dimension letters and notes.
+// What each drawing labels: its dimension letters and notes. A section drawing of the profile
+// page names its dimensions as the standards name them.
 struct DrawingCase {
     int number;
     std::set<std::string> labels; // UTF-8
+    bool section = false;
 };
 
 // clang-format off
@@ -131,6 +133,13 @@ const std::vector<DrawingCase>& drawingCases() {
         {7, {"L", "L1", "L2", "R", "S"}},
         {8, {"L", "R", "S", "φ"}},
         {9, {"D", "S", "Сварочный шов"}},
+        {1, {"a"}, true},
+        {2, {"a", "s", "R"}, true},
+        {3, {"a", "b", "s", "R"}, true},
+        {4, {"b", "t", "R", "r"}, true},
+        {5, {"B", "b", "t", "R", "r"}, true},
+        {6, {"h", "b", "s", "t", "R", "r"}, true},
+        {7, {"h", "b", "s", "t", "R", "r"}, true},
     };
     return cases;
 }
@@ -138,12 +147,15 @@ const std::vector<DrawingCase>& drawingCases() {
 
 void PrintTo(const DrawingCase& c, std::ostream* os)
 {
-    *os << "drawing " << c.number;
+    *os << (c.section ? "section " : "drawing ") << c.number;
 }
 
 class DrawingTest : public ::testing::TestWithParam<DrawingCase> {
 protected:
-    const gibomer::DrawingAsset& asset() const { return gibomer::drawingAsset(GetParam().number); }
+    const gibomer::DrawingAsset& asset() const
+    {
+        return GetParam().section ? gibomer::sectionAsset(GetParam().number) : gibomer::drawingAsset(GetParam().number);
+    }
     QString path() const { return QString::fromUtf8(asset().resource); }
     QSize size() const { return {asset().width, asset().height}; }
     // The scale at which the development page shows the drawing.
@@ -200,8 +212,9 @@ TEST_P(DrawingTest, LabelsStandClearOfEdgesEachOtherAndTheOutline)
         const QRectF box = renderer.boundsOnElement(t.id);
         ASSERT_FALSE(box.isEmpty()) << t.id.toStdString();
         // Sized for the page's scale: a line of text between 18 and 36 px high as shown
-        // (the page's own captions are 19 px letters).
-        EXPECT_GE(box.height() * shownScale(), 18.0) << t.id.toStdString();
+        // (the page's own captions are 19 px letters), a section's from 16 px (beside the
+        // profile page's 16 px captions).
+        EXPECT_GE(box.height() * shownScale(), GetParam().section ? 16.0 : 18.0) << t.id.toStdString();
         EXPECT_LE(box.height() * shownScale(), 36.0) << t.id.toStdString();
         EXPECT_TRUE(inner.contains(box)) << t.id.toStdString() << " lies outside the inner 84 %";
         EXPECT_EQ(countPixels(image, box.toAlignedRect(), isOutlineBlue), 0)
@@ -215,7 +228,7 @@ TEST_P(DrawingTest, LabelsStandClearOfEdgesEachOtherAndTheOutline)
 
 INSTANTIATE_TEST_SUITE_P(Drawings, DrawingTest, ::testing::ValuesIn(drawingCases()),
                          [](const ::testing::TestParamInfo<DrawingCase>& row) {
-                             return "drawing" + std::to_string(row.param.number);
+                             return (row.param.section ? "section" : "drawing") + std::to_string(row.param.number);
                          });
 
 TEST(DrawingTable, ListsTheNineDrawingsOfTheResourceInOrder)
@@ -227,6 +240,18 @@ TEST(DrawingTable, ListsTheNineDrawingsOfTheResourceInOrder)
         EXPECT_EQ(a.number, static_cast<int>(i) + 1);
         EXPECT_EQ(&gibomer::drawingAsset(a.number), &a);
         EXPECT_TRUE(QFile::exists(QString::fromUtf8(a.resource))) << a.resource;
+        EXPECT_TRUE(files.contains(QString::fromUtf8(a.resource).section(QLatin1Char('/'), -1))) << a.resource;
+    }
+}
+
+TEST(SectionTable, ListsTheSevenSectionsOfTheResourceInOrder)
+{
+    const QStringList files = QDir(QStringLiteral(":/sections")).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(files.size(), static_cast<qsizetype>(gibomer::kSections.size()));
+    for (std::size_t i = 0; i < gibomer::kSections.size(); ++i) {
+        const gibomer::DrawingAsset& a = gibomer::kSections[i];
+        EXPECT_EQ(a.number, static_cast<int>(i) + 1);
+        EXPECT_EQ(&gibomer::sectionAsset(a.number), &a);
         EXPECT_TRUE(files.contains(QString::fromUtf8(a.resource).section(QLatin1Char('/'), -1))) << a.resource;
     }
 }

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -27,11 +28,18 @@ struct Drawn {
     QImage fromPicture;
 };
 
-// Both renderings of drawing `number` at its shown size, on a device of `ratio` pixels per
-// logical pixel.
-Drawn DrawBoth(int number, qreal ratio)
+struct Case {
+    const char* name; // the SVG's and the picture's name: drawing1, section1, ...
+    const gibomer::DrawingAsset* asset;
+    qreal ratio;
+};
+
+// Both renderings of a drawing at its shown size, on a device of `ratio` pixels per logical
+// pixel.
+Drawn DrawBoth(const Case& drawing)
 {
-    const gibomer::DrawingAsset& asset = gibomer::drawingAsset(number);
+    const gibomer::DrawingAsset& asset = *drawing.asset;
+    const qreal ratio = drawing.ratio;
     const QSizeF logical(asset.shownWidth, asset.shownHeight);
     const QSize pixels = (logical * ratio).toSize();
     Drawn drawn{QImage(pixels, QImage::Format_ARGB32), QImage(pixels, QImage::Format_ARGB32)};
@@ -39,13 +47,13 @@ Drawn DrawBoth(int number, qreal ratio)
         image->setDevicePixelRatio(ratio);
         image->fill(Qt::white);
     }
-    QSvgRenderer svg(QStringLiteral(":/drawings/drawing%1.svg").arg(number));
+    QSvgRenderer svg(QString::fromLatin1(asset.resource));
     QPainter painter(&drawn.fromSvg);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     svg.render(&painter, QRectF(QPointF(0, 0), logical));
     painter.end();
-    const QByteArray picture = (g_pictures + QStringLiteral("/drawing%1.pic").arg(number)).toLocal8Bit();
+    const QByteArray picture = (g_pictures + u'/' + QLatin1String(drawing.name) + QStringLiteral(".pic")).toLocal8Bit();
     painter.begin(&drawn.fromPicture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -84,21 +92,16 @@ qint64 BlackInk(const QImage& image)
     return ink;
 }
 
-struct Case {
-    int drawing;
-    qreal ratio;
-};
-
 std::string CaseName(const testing::TestParamInfo<Case>& info)
 {
-    return "drawing" + std::to_string(info.param.drawing) + (info.param.ratio == 1 ? "_atPageSize" : "_atTwiceTheDensity");
+    return std::string(info.param.name) + (info.param.ratio == 1 ? "_atPageSize" : "_atTwiceTheDensity");
 }
 
 class RecordedPicture : public testing::TestWithParam<Case> {};
 
 TEST_P(RecordedPicture, ReplaysWhatTheSvgDraws)
 {
-    const Drawn drawn = DrawBoth(GetParam().drawing, GetParam().ratio);
+    const Drawn drawn = DrawBoth(GetParam());
     // Edges are smoothed alike but not always to the same shade, and a letter's outline is
     // filled without the font engine's hinting: those differ by less than a third of the
     // scale, on the letters' edges only. A shape missing, moved by a pixel or blurred by
@@ -109,9 +112,24 @@ TEST_P(RecordedPicture, ReplaysWhatTheSvgDraws)
     EXPECT_NEAR(double(BlackInk(drawn.fromPicture)) / svgInk, 1.0, 0.08);
 }
 
-const Case kCases[] = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1},
-                       {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}, {8, 2}, {9, 2}};
-INSTANTIATE_TEST_SUITE_P(EveryDrawing, RecordedPicture, testing::ValuesIn(kCases), CaseName);
+// Every drawing of the development page and every section of the profile page, at both
+// densities.
+std::vector<Case> EveryDrawing()
+{
+    static const char* const drawingNames[] = {"drawing1", "drawing2", "drawing3", "drawing4", "drawing5",
+                                               "drawing6", "drawing7", "drawing8", "drawing9"};
+    static const char* const sectionNames[] = {"section1", "section2", "section3", "section4",
+                                               "section5", "section6", "section7"};
+    std::vector<Case> cases;
+    for (const qreal ratio : {1.0, 2.0}) {
+        for (std::size_t i = 0; i < gibomer::kDrawings.size(); ++i)
+            cases.push_back({drawingNames[i], &gibomer::kDrawings[i], ratio});
+        for (std::size_t i = 0; i < gibomer::kSections.size(); ++i)
+            cases.push_back({sectionNames[i], &gibomer::kSections[i], ratio});
+    }
+    return cases;
+}
+INSTANTIATE_TEST_SUITE_P(EveryDrawing, RecordedPicture, testing::ValuesIn(EveryDrawing()), CaseName);
 
 } // namespace
 

@@ -210,10 +210,11 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("count");
-        QTest::newRow("edit fields") << QStringLiteral("QLineEdit") << 38;
-        QTest::newRow("push buttons") << QStringLiteral("QPushButton") << 16;
-        QTest::newRow("radio buttons") << QStringLiteral("QRadioButton") << 15;
-        QTest::newRow("result captions") << QStringLiteral("gibomer::ResultCaption") << 13;
+        QTest::newRow("edit fields") << QStringLiteral("QLineEdit") << 45;
+        QTest::newRow("push buttons") << QStringLiteral("QPushButton") << 18;
+        QTest::newRow("radio buttons") << QStringLiteral("QRadioButton") << 37;
+        QTest::newRow("result captions") << QStringLiteral("gibomer::ResultCaption") << 15;
+        QTest::newRow("size lists") << QStringLiteral("QComboBox") << 1;
     }
 
     void everyControlNamed()
@@ -257,7 +258,7 @@ private slots:
             if (dynamic_cast<BevelPanel*>(widget)) // (a panel has no meta-object of its own)
                 areas.append(widget);
         }
-        QCOMPARE(areas.size(), 3 + 9 + 8);
+        QCOMPARE(areas.size(), 4 + 9 + 13);
         for (QWidget* area : areas) {
             const QString name = Accessible(area)->text(QAccessible::Name);
             QVERIFY2(

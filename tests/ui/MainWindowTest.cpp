@@ -60,11 +60,12 @@ private slots:
     {
         auto form = ShowForm();
         QTabWidget* pages = form->PageControl1;
-        QCOMPARE(pages->count(), 3);
-        const QStringList names{QStringLiteral("TabSheet1"), QStringLiteral("TabSheet2"), QStringLiteral("TabSheet12")};
+        QCOMPARE(pages->count(), 4);
+        const QStringList names{QStringLiteral("TabSheet1"), QStringLiteral("TabSheet2"), QStringLiteral("TabSheet13"),
+                                QStringLiteral("TabSheet12")};
         const QStringList captions{QStringLiteral("Расчет веса"), QStringLiteral("Расчет развертки"),
-                                   QStringLiteral("Всякое")};
-        for (int i = 0; i < 3; ++i) {
+                                   QStringLiteral("Сортамент"), QStringLiteral("Всякое")};
+        for (int i = 0; i < 4; ++i) {
             QCOMPARE(pages->widget(i)->objectName(), names[i]);
             QCOMPARE(pages->tabText(i), captions[i]);
         }

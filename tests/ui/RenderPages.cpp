@@ -1,9 +1,11 @@
 // gibomer-render OUTDIR: draws the main window offscreen, once per page, into PNG files
 // (Form1-TabSheet1.png, ...), and the weight page once more with results in every caption,
-// one of them too long for its panel (Form1-TabSheet1-results.png), and the terms window
-// (Form2.png).
+// one of them too long for its panel (Form1-TabSheet1-results.png), the profile page once for
+// each kind with a size chosen and weighed (Form1-TabSheet13-kind1.png, ...), and the terms
+// window (Form2.png).
 #include "RenderSupport.h"
 #include "pages/DecimalSeparator.h"
+#include "pages/ProfilePage.h"
 #include "pages/WeightPage.h"
 #include "windows/Teh.h"
 #include "windows/Unit2.h"
@@ -48,6 +50,22 @@ int main(int argc, char** argv)
     page.Button5->click();
     page.Edit8->setFocus();
     ok &= gibomer::render::SavePng(form, directory, QStringLiteral("Form1-TabSheet1-results"));
+
+    // The profile page with each kind checked, its third size chosen (the bar's and the
+    // tubes' second standard size), a length weighed and the length of 100 kg worked out.
+    form.PageControl1->setCurrentWidget(form.TabSheet13);
+    gibomer::ProfilePage& profiles = *form.TabSheet13;
+    profiles.Edit42->setText(QStringLiteral("6000"));
+    profiles.Edit43->setText(QStringLiteral("2"));
+    profiles.Edit44->setText(QStringLiteral("100"));
+    for (std::size_t kind = 0; kind < profiles.Kinds.size(); ++kind) {
+        profiles.Kinds[kind]->click();
+        profiles.ComboBox1->setCurrentIndex(2);
+        profiles.ComboBox1Change();
+        profiles.Button17->click();
+        profiles.Button18->click();
+        ok &= gibomer::render::SavePng(form, directory, QStringLiteral("Form1-TabSheet13-kind%1").arg(kind + 1));
+    }
 
     TForm2 form2(&form);
     form2.show();

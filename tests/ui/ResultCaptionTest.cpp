@@ -32,7 +32,7 @@ namespace {
 const QString Longest = QStringLiteral("-1,23456789012345E-4932");
 
 // Every result caption with the sub-page it stands on (none on the weight page and for the
-// arc, which stands over every sub-page).
+// arc, which stands over every sub-page), or the profile page.
 struct Caption {
     const char* name;
     const char* subPage;
@@ -43,7 +43,7 @@ const QList<Caption> Captions{
     {"Label6", nullptr},       {"Label11", nullptr},      {"Label17", nullptr},       {"Label27", nullptr},
     {"Label40", "TabSheet3"},  {"Label34", "TabSheet3"},  {"Label43", "TabSheet4"},   {"Label48", "TabSheet5"},
     {"Label30", "TabSheet6"},  {"Label44", "TabSheet7"},  {"Label56", "TabSheet8"},   {"Label39", "TabSheet9"},
-    {"Label62", "TabSheet11"},
+    {"Label62", "TabSheet11"}, {"Label74", "TabSheet13"}, {"Label79", "TabSheet13"},
 };
 // clang-format on
 
@@ -86,8 +86,11 @@ class ResultCaptionTest : public RecordingTest {
     // The main window with the caption's page (and sub-page) open, as a user opens them.
     static ResultCaption* Open(TForm1& form, const Caption& caption)
     {
-        if (caption.subPage)
-            OpenSubPage(form, QString::fromLatin1(caption.subPage));
+        const QString page = QString::fromLatin1(caption.subPage);
+        if (const int index = form.PageControl1->indexOf(form.findChild<QWidget*>(page)); caption.subPage && index >= 0)
+            ClickTab(form.PageControl1, index);
+        else if (caption.subPage)
+            OpenSubPage(form, page);
         QApplication::processEvents();
         return Control<ResultCaption>(form, QString::fromLatin1(caption.name));
     }

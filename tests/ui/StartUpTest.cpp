@@ -5,6 +5,7 @@
 #include "app/Version.h"
 #include "pages/DevelopmentPage.h"
 #include "pages/MiscPage.h"
+#include "pages/ProfilePage.h"
 #include "pages/WeightPage.h"
 #include "widgets/DrawingBox.h"
 
@@ -93,8 +94,10 @@ private slots:
         QVERIFY(form->TabSheet2->Edit16 == nullptr);
         QVERIFY(!form->TabSheet12->IsBuilt());
         QVERIFY(form->TabSheet12->Button16 == nullptr);
+        QVERIFY(!form->TabSheet13->IsBuilt());
+        QVERIFY(form->TabSheet13->ComboBox1 == nullptr);
         // Every tab is there from the start.
-        QCOMPARE(form->PageControl1->count(), 3);
+        QCOMPARE(form->PageControl1->count(), 4);
         QCOMPARE(form->PageControl1->tabText(1), QStringLiteral("Расчет развертки"));
         QCoreApplication::processEvents();
         QCOMPARE(built.count(), 0);
@@ -103,6 +106,7 @@ private slots:
         QCOMPARE(built.count(), 1);
         QVERIFY(form->TabSheet2->IsBuilt());
         QVERIFY(form->TabSheet12->IsBuilt());
+        QVERIFY(form->TabSheet13->IsBuilt());
         QCOMPARE(form->TabSheet2->Label34->text(), QStringLiteral("0"));
         QCOMPARE(form->PageControl1->currentWidget(), form->TabSheet1);
         QCOMPARE(QApplication::focusWidget(), form->Button2);

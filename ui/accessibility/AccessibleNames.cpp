@@ -2,6 +2,7 @@
 
 #include "MaterialDensities.h"
 #include "accessibility/AccessibleRoles.h"
+#include "pages/ProfilePage.h"
 #include "pages/SubPages.h"
 #include "widgets/ResultCaption.h"
 
@@ -22,6 +23,8 @@ namespace {
 
 // What each material radio button is, beyond its material.
 constexpr const char* Material = "материал; выбор заносит его плотность в поле «Плотность»";
+constexpr const char* ProfileMaterial = "материал профиля; выбор заносит его плотность в поле «Плотность» профиля";
+constexpr const char* KindOfProfile = "вид профиля; выбор меняет список размеров и чертеж";
 
 // In the order of the pages and their tab order: up to the density field, then the
 // materials, then the rest.
@@ -32,6 +35,7 @@ constexpr AccessibleName BeforeMaterials[] = {
     {"PageControl1", "Страницы", nullptr},
     {"TabSheet1", "Расчет веса", nullptr},
     {"TabSheet2", "Расчет развертки", nullptr},
+    {"TabSheet13", "Сортамент", nullptr},
     {"TabSheet12", "Всякое", nullptr},
     {"Button2", "Закрыть", nullptr},
 
@@ -122,6 +126,25 @@ constexpr AccessibleName AfterMaterials[] = {
     {"Button14", "Кольцо, расчет", nullptr},
     {"Edit38", "S — толщина кольца", "поле под полем D, без подписи; прибавляется к D"},
 
+    // The profile page. Its kinds, drawings and materials are named from its tables (below).
+    {"Panel10", "Вид профиля", nullptr},
+    {"Panel11", "Сечение профиля", nullptr},
+    {"Panel12", "Вес профиля", nullptr},
+    {"ComboBox1", "Профиль, размер", "обозначение по стандарту; у квадрата и труб первым стоит «свой размер»"},
+    {"Edit39", "Свой размер, сторона a, мм", nullptr},
+    {"Edit40", "Свой размер, сторона b, мм", nullptr},
+    {"Edit41", "Свой размер, стенка s, мм", "углы трубы: снаружи R = 1,5 s, внутри r = 0,5 s"},
+    {"Edit42", "Профиль, длина, мм", nullptr},
+    {"Edit43", "Профиль, количество, шт.", nullptr},
+    {"Button17", "Профиль, расчет", nullptr},
+    {"Label74", "Профиль, результат, кг", nullptr},
+    {"Panel13", "Длина по весу", nullptr},
+    {"Edit44", "Длина по весу, вес, кг", nullptr},
+    {"Button18", "Длина по весу, расчет", nullptr},
+    {"Label79", "Длина по весу, результат, м", nullptr},
+    {"Panel14", "Плотность и материалы профиля", nullptr},
+    {"Edit45", "Плотность профиля, г/см³", "для веса и длины профиля; выбор материала заносит сюда его плотность"},
+
     // The miscellany page.
     {"Button15", "ОЙ", nullptr},
     {"Button16", "Лицензионное соглашение", nullptr},
@@ -162,6 +185,16 @@ const std::vector<AccessibleName>& Table()
             if (part.result)
                 entries.push_back({part.result, texts.emplace_back("Развертка " + name + ", результат, мм"), nullptr});
         }
+        // The profile page's kinds and their drawings, and its own materials: "Сталь, профиль".
+        for (const ProfileKindChoice& choice : ProfileKindChoices) {
+            entries.push_back({choice.option, choice.name, KindOfProfile});
+            entries.push_back(
+                {choice.image, texts.emplace_back(std::string("Чертеж сечения: ") + choice.name), nullptr});
+        }
+        for (std::size_t row = 0; row < MaterialDensities.size(); ++row)
+            entries.push_back({ProfileDensityNames.options[row],
+                               texts.emplace_back(std::string(MaterialDensities[row].caption) + ", профиль"),
+                               ProfileMaterial});
         return entries;
     }();
     return table;

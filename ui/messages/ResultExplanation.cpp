@@ -112,18 +112,61 @@ QString DevelopmentExplanation(const DevelopmentOutcome& development, char32_t s
     return lines.join(u'\n');
 }
 
-QString WeightExplanation(const Weighing& weighing, const QString& densityText, char32_t separator)
+namespace {
+
+// "Плотность: 7,85 г/см³ (Сталь)": the density read, and the materials whose choice writes
+// the very text it was read from.
+QString DensityLine(long double value, const QString& densityText, char32_t separator)
 {
-    QString density = QStringLiteral("Плотность: ") + Number(weighing.density, separator) + QStringLiteral(" г/см³");
+    QString density = QStringLiteral("Плотность: ") + Number(value, separator) + QStringLiteral(" г/см³");
     QStringList names;
     for (const MaterialDensity* material : MaterialsWrittenAs(densityText.toStdString(), separator))
         names << QString::fromUtf8(material->caption.data(), qsizetype(material->caption.size()));
     if (!names.isEmpty())
         density += QStringLiteral(" (") + names.join(QStringLiteral(", ")) + QStringLiteral(")");
-    QStringList lines{density};
+    return density;
+}
+
+// The section's area in cm², as the standards tabulate it, from the mm² worked out.
+QString AreaLine(long double squareMillimetres, char32_t separator)
+{
+    return QStringLiteral("Площадь сечения: ") + Number(squareMillimetres / 100, separator) + QStringLiteral(" см²");
+}
+
+} // namespace
+
+QString WeightExplanation(const Weighing& weighing, const QString& densityText, char32_t separator)
+{
+    QStringList lines{DensityLine(weighing.density, densityText, separator)};
     if (weighing.count != 1)
         lines << QStringLiteral("Вес одной штуки: ") + Number(weighing.onePiece, separator) +
                      QStringLiteral(" кг, количество: ") + Number(weighing.count, separator);
+    return lines.join(u'\n');
+}
+
+QString ProfileWeightExplanation(const ProfileWeighing& weighing, const QString& size, const QString& tabulatedMass,
+                                 const QString& densityText, char32_t separator)
+{
+    QString metre = QStringLiteral("Масса 1 м: ") + Number(weighing.perMetre, separator) + QStringLiteral(" кг");
+    if (!tabulatedMass.isEmpty()) {
+        // The table's figure, with the separator results are written with.
+        QString tabulated = tabulatedMass;
+        tabulated.replace(u'.', QString::fromUcs4(&separator, 1));
+        metre += QStringLiteral(" (по таблице стандарта для стали: ") + tabulated + QStringLiteral(" кг)");
+    }
+    const QStringList lines{size, AreaLine(weighing.area, separator),
+                            DensityLine(weighing.density, densityText, separator), metre,
+                            QStringLiteral("Вес одной штуки: ") + Number(weighing.onePiece, separator) +
+                                QStringLiteral(" кг, количество: ") + Number(weighing.count, separator)};
+    return lines.join(u'\n');
+}
+
+QString ProfileLengthExplanation(const ProfileLength& length, const QString& size, const QString& densityText,
+                                 char32_t separator)
+{
+    const QStringList lines{size, AreaLine(length.area, separator), DensityLine(length.density, densityText, separator),
+                            QStringLiteral("Масса 1 м: ") + Number(length.perMetre, separator) + QStringLiteral(" кг"),
+                            QStringLiteral("Вес: ") + Number(length.weight, separator) + QStringLiteral(" кг")};
     return lines.join(u'\n');
 }
 

@@ -1,21 +1,14 @@
 #include "pages/WeightPage.h"
 
-#include "MaterialDensities.h"
-#include "NumberText.h"
 #include "StockWeights.h"
 #include "look/Fonts.h"
 #include "look/Red.h"
 #include "messages/Handlers.h"
 #include "messages/ResultExplanation.h"
 
-#include <QKeyEvent>
-
 namespace gibomer {
 
 namespace {
-
-const QColor Maroon(128, 0, 0);
-const QColor Cream(255, 251, 240);
 
 // The page's type: panel titles, field captions and fields, result captions.
 QFont TitleFont()
@@ -162,78 +155,45 @@ void WeightPage::BuildHexagonBar()
 
 void WeightPage::BuildDensity()
 {
-    Panel5 = MakePanel(this, "Panel5", QRect(444, 4, 137, 393), BevelPanel::Bevel::Raised, BevelPanel::Bevel::Lowered);
+    // The density panel as the profile page has it too: the same code, this page's names.
+    Panel5 = new DensityPanel(this, WeightDensityNames, separator_);
+    const std::array<QRadioButton*, MaterialCount>& options = Panel5->Options();
+    RadioButton1 = options[0];
+    RadioButton2 = options[1];
+    RadioButton3 = options[2];
+    RadioButton4 = options[3];
+    RadioButton5 = options[4];
+    RadioButton6 = options[5];
+    RadioButton7 = options[6];
+    RadioButton8 = options[7];
+    RadioButton9 = options[8];
+    RadioButton10 = options[9];
+    RadioButton11 = options[10];
+    RadioButton12 = options[11];
+    RadioButton13 = options[12];
+    RadioButton14 = options[13];
+    RadioButton16 = options[14];
+    Label18 = Panel5->Caption();
+    Edit11 = Panel5->Field();
 
-    // One radio button per material, top to bottom in the table's order; together they form
-    // the panel's one group. Only the checked one is a Tab stop.
-    for (std::size_t row = 0; row < MaterialDensities.size(); ++row) {
-        const MaterialDensity& material = MaterialDensities[row];
-        auto* option =
-            new RadioButton(QString::fromUtf8(material.caption.data(), qsizetype(material.caption.size())), Panel5);
-        option->setObjectName(QString::fromUtf8(material.option.data(), qsizetype(material.option.size())));
-        option->setFont(CaptionFont());
-        option->setGeometry(4, 20 + 16 * int(row), 125, 17);
-        option->installEventFilter(this);
-        materials_[row] = option;
-    }
-    RadioButton1 = materials_[0];
-    RadioButton2 = materials_[1];
-    RadioButton3 = materials_[2];
-    RadioButton4 = materials_[3];
-    RadioButton5 = materials_[4];
-    RadioButton6 = materials_[5];
-    RadioButton7 = materials_[6];
-    RadioButton8 = materials_[7];
-    RadioButton9 = materials_[8];
-    RadioButton10 = materials_[9];
-    RadioButton11 = materials_[10];
-    RadioButton12 = materials_[11];
-    RadioButton13 = materials_[12];
-    RadioButton14 = materials_[13];
-    RadioButton16 = materials_[14];
-
-    Label18 = MakeCaption(Panel5, "Label18", QStringLiteral("Плотность"), 16, 272,
-                          UiFont(SansSerifFamily, 21, FontStyle::Bold | FontStyle::Italic | FontStyle::Underline));
-    SetTextColour(Label18, Maroon);
-
-    // Steel's density in the separator in force, as checking steel would write it (a fixed
-    // "7,85" could not be read under a point).
-    Edit11 = MakeField(Panel5, "Edit11", QString::fromStdString(DefaultDensityText(separator_.Get())),
-                       QRect(4, 296, 85, 47), UiFont(TahomaFamily, 32, FontStyle::Bold));
-    Edit11->SetAutoSelect(false);
-    Edit11->SetFlatFrame(true);
-    QPalette palette = Edit11->palette();
-    palette.setColor(QPalette::Base, Cream);
-    palette.setColor(QPalette::Text, Red);
-    Edit11->setPalette(palette);
-
-    // Steel is checked at start; its handler does not run (the field already holds its text).
-    RadioButton1->setChecked(true);
-    for (QRadioButton* option : materials_)
-        option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-
-    const std::array<void (WeightPage::*)(), 15> handlers{
-        &WeightPage::RadioButton1Click,  &WeightPage::RadioButton2Click,  &WeightPage::RadioButton3Click,
-        &WeightPage::RadioButton4Click,  &WeightPage::RadioButton5Click,  &WeightPage::RadioButton6Click,
-        &WeightPage::RadioButton7Click,  &WeightPage::RadioButton8Click,  &WeightPage::RadioButton9Click,
-        &WeightPage::RadioButton10Click, &WeightPage::RadioButton11Click, &WeightPage::RadioButton12Click,
-        &WeightPage::RadioButton13Click, &WeightPage::RadioButton14Click, &WeightPage::RadioButton16Click,
-    };
-    for (std::size_t row = 0; row < materials_.size(); ++row) {
-        QRadioButton* option = materials_[row];
-        const auto handler = handlers[row];
-        // A handler runs only when its option turns from unchecked to checked, by the mouse
-        // or by the keyboard; clicking the checked option changes nothing.
-        connect(option, &QRadioButton::toggled, this, [this, option, handler](bool checked) {
-            option->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
-            if (checked)
-                RunHandler([this, handler] { (this->*handler)(); });
-        });
-    }
-
-    densityOrder_ = {RadioButton11, Edit11,        RadioButton9,  RadioButton8, RadioButton7,  RadioButton6,
-                     RadioButton5,  RadioButton4,  RadioButton3,  RadioButton2, RadioButton16, RadioButton14,
-                     RadioButton13, RadioButton12, RadioButton10, RadioButton1};
+    // Each option runs its own handler, by the option's name.
+    Panel5->SetHandlers({
+        [this] { RadioButton1Click(); },
+        [this] { RadioButton2Click(); },
+        [this] { RadioButton3Click(); },
+        [this] { RadioButton4Click(); },
+        [this] { RadioButton5Click(); },
+        [this] { RadioButton6Click(); },
+        [this] { RadioButton7Click(); },
+        [this] { RadioButton8Click(); },
+        [this] { RadioButton9Click(); },
+        [this] { RadioButton10Click(); },
+        [this] { RadioButton11Click(); },
+        [this] { RadioButton12Click(); },
+        [this] { RadioButton13Click(); },
+        [this] { RadioButton14Click(); },
+        [this] { RadioButton16Click(); },
+    });
 }
 
 QList<QWidget*> WeightPage::TabOrder() const
@@ -242,16 +202,8 @@ QList<QWidget*> WeightPage::TabOrder() const
                           Edit4,  Edit5,  Edit9,  Button3,          // round bar
                           Edit12, Edit13, Edit14, Edit15,  Button5, // pipe
                           Edit6,  Edit7,  Edit10, Button4};         // hexagon bar
-    order += densityOrder_;
+    order += Panel5->TabOrder();
     return order;
-}
-
-NumberReader WeightPage::DensityReader(QString& read) const
-{
-    return [this, &read] {
-        read = Edit11->text();
-        return TextToNumber(read.toStdString(), separator_.Get());
-    };
 }
 
 void WeightPage::ShowWeight(ResultCaption* caption, const Weighing& weighing, const QString& densityText)
@@ -264,134 +216,89 @@ void WeightPage::ShowWeight(ResultCaption* caption, const Weighing& weighing, co
 void WeightPage::Button1Click()
 {
     QString density;
-    ShowWeight(Label6, WeighSheet(Reader(Edit1), Reader(Edit2), Reader(Edit3), DensityReader(density), Reader(Edit8)),
+    ShowWeight(Label6, WeighSheet(Reader(Edit1), Reader(Edit2), Reader(Edit3), Panel5->Reader(density), Reader(Edit8)),
                density);
 }
 
 void WeightPage::Button3Click()
 {
     QString density;
-    ShowWeight(Label11, WeighBar(Reader(Edit5), Reader(Edit4), DensityReader(density), Reader(Edit9)), density);
+    ShowWeight(Label11, WeighBar(Reader(Edit5), Reader(Edit4), Panel5->Reader(density), Reader(Edit9)), density);
 }
 
 void WeightPage::Button4Click()
 {
     QString density;
-    ShowWeight(Label17, WeighHexBar(Reader(Edit6), Reader(Edit7), DensityReader(density), Reader(Edit10)), density);
+    ShowWeight(Label17, WeighHexBar(Reader(Edit6), Reader(Edit7), Panel5->Reader(density), Reader(Edit10)), density);
 }
 
 void WeightPage::Button5Click()
 {
     QString density;
     ShowWeight(Label27,
-               WeighPipe(Reader(Edit14), Reader(Edit12), Reader(Edit13), DensityReader(density), Reader(Edit15)),
+               WeighPipe(Reader(Edit14), Reader(Edit12), Reader(Edit13), Panel5->Reader(density), Reader(Edit15)),
                density);
-}
-
-void WeightPage::ChooseMaterial(QRadioButton* option)
-{
-    if (!option->isChecked())
-        return;
-    const MaterialDensity* material = FindMaterial(option->objectName().toStdString());
-    if (!material)
-        return;
-    Edit11->setText(QString::fromStdString(DensityText(*material, separator_.Get())));
 }
 
 void WeightPage::RadioButton1Click()
 {
-    ChooseMaterial(RadioButton1);
+    Panel5->ChooseMaterial(RadioButton1);
 }
 void WeightPage::RadioButton2Click()
 {
-    ChooseMaterial(RadioButton2);
+    Panel5->ChooseMaterial(RadioButton2);
 }
 void WeightPage::RadioButton3Click()
 {
-    ChooseMaterial(RadioButton3);
+    Panel5->ChooseMaterial(RadioButton3);
 }
 void WeightPage::RadioButton4Click()
 {
-    ChooseMaterial(RadioButton4);
+    Panel5->ChooseMaterial(RadioButton4);
 }
 void WeightPage::RadioButton5Click()
 {
-    ChooseMaterial(RadioButton5);
+    Panel5->ChooseMaterial(RadioButton5);
 }
 void WeightPage::RadioButton6Click()
 {
-    ChooseMaterial(RadioButton6);
+    Panel5->ChooseMaterial(RadioButton6);
 }
 void WeightPage::RadioButton7Click()
 {
-    ChooseMaterial(RadioButton7);
+    Panel5->ChooseMaterial(RadioButton7);
 }
 void WeightPage::RadioButton8Click()
 {
-    ChooseMaterial(RadioButton8);
+    Panel5->ChooseMaterial(RadioButton8);
 }
 void WeightPage::RadioButton9Click()
 {
-    ChooseMaterial(RadioButton9);
+    Panel5->ChooseMaterial(RadioButton9);
 }
 void WeightPage::RadioButton10Click()
 {
-    ChooseMaterial(RadioButton10);
+    Panel5->ChooseMaterial(RadioButton10);
 }
 void WeightPage::RadioButton11Click()
 {
-    ChooseMaterial(RadioButton11);
+    Panel5->ChooseMaterial(RadioButton11);
 }
 void WeightPage::RadioButton12Click()
 {
-    ChooseMaterial(RadioButton12);
+    Panel5->ChooseMaterial(RadioButton12);
 }
 void WeightPage::RadioButton13Click()
 {
-    ChooseMaterial(RadioButton13);
+    Panel5->ChooseMaterial(RadioButton13);
 }
 void WeightPage::RadioButton14Click()
 {
-    ChooseMaterial(RadioButton14);
+    Panel5->ChooseMaterial(RadioButton14);
 }
 void WeightPage::RadioButton16Click()
 {
-    ChooseMaterial(RadioButton16);
-}
-
-void WeightPage::WalkDensityPanel(QWidget* from, bool forward)
-{
-    const qsizetype count = densityOrder_.size();
-    const qsizetype at = densityOrder_.indexOf(from);
-    if (at < 0)
-        return;
-    QWidget* to = densityOrder_[(at + (forward ? 1 : count - 1)) % count];
-    to->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    if (auto* option = qobject_cast<QRadioButton*>(to))
-        option->setChecked(true);
-}
-
-bool WeightPage::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        auto* option = qobject_cast<QRadioButton*>(watched);
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (option && densityOrder_.contains(option)) {
-            switch (key->key()) {
-            case Qt::Key_Right:
-            case Qt::Key_Down:
-                WalkDensityPanel(option, true);
-                return true;
-            case Qt::Key_Left:
-            case Qt::Key_Up:
-                WalkDensityPanel(option, false);
-                return true;
-            default:
-                break;
-            }
-        }
-    }
-    return CalculatorPage::eventFilter(watched, event);
+    Panel5->ChooseMaterial(RadioButton16);
 }
 
 } // namespace gibomer

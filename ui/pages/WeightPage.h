@@ -2,7 +2,9 @@
 // The weight page "Расчет веса": the weights of sheet, round bar, hexagon bar and pipe, one
 // panel each, and the density panel with the density field all four read and the fifteen
 // materials that fill it.
+#include "MaterialDensities.h"
 #include "pages/CalculatorPage.h"
+#include "pages/DensityPanel.h"
 #include "widgets/Controls.h"
 #include "widgets/ResultCaption.h"
 
@@ -13,6 +15,14 @@
 namespace gibomer {
 
 struct Weighing;
+
+// The weight page's density panel: its options are named as the density table names them.
+inline constexpr DensityPanelNames WeightDensityNames = [] {
+    DensityPanelNames names{"Panel5", "Label18", "Edit11", {}};
+    for (std::size_t row = 0; row < MaterialCount; ++row)
+        names.options[row] = MaterialDensities[row].option.data();
+    return names;
+}();
 
 class WeightPage : public CalculatorPage {
     Q_OBJECT
@@ -46,7 +56,7 @@ public:
     LineEdit *Edit12{}, *Edit13{}, *Edit14{}, *Edit15{};
     PushButton* Button5{};
     // Density and materials (the numbering skips 15).
-    BevelPanel* Panel5{};
+    DensityPanel* Panel5{};
     QRadioButton *RadioButton1{}, *RadioButton2{}, *RadioButton3{}, *RadioButton4{}, *RadioButton5{}, *RadioButton6{},
         *RadioButton7{}, *RadioButton8{}, *RadioButton9{}, *RadioButton10{}, *RadioButton11{}, *RadioButton12{},
         *RadioButton13{}, *RadioButton14{}, *RadioButton16{};
@@ -76,11 +86,8 @@ public slots:
 
 protected:
     void BuildControls() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The density field's number, keeping the text it was read from.
-    NumberReader DensityReader(QString& read) const;
     // Writes the weight into its caption, explained by how it was reached.
     void ShowWeight(ResultCaption* caption, const Weighing& weighing, const QString& densityText);
 
@@ -89,15 +96,6 @@ private:
     void BuildHexagonBar();
     void BuildPipe();
     void BuildDensity();
-
-    // The material rule: when the option is checked, its material's density replaces the
-    // density field's text.
-    void ChooseMaterial(QRadioButton* option);
-    // Arrow keys on a radio button walk the density panel's controls in their tab order.
-    void WalkDensityPanel(QWidget* from, bool forward);
-
-    std::array<QRadioButton*, 15> materials_{};
-    QList<QWidget*> densityOrder_;
 };
 
 } // namespace gibomer

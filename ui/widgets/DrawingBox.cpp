@@ -11,8 +11,15 @@
 namespace gibomer {
 
 DrawingBox::DrawingBox(QWidget* parent, const char* name, int drawing, const QRect& box, Placement placement)
+    : DrawingBox(parent, name, drawingAsset(drawing), box, placement)
+{
+}
+
+DrawingBox::DrawingBox(QWidget* parent, const char* name, const DrawingAsset& asset, const QRect& box,
+                       Placement placement)
     : QWidget(parent),
-      drawing_(drawing),
+      asset_(&asset),
+      drawing_(asset.number),
       box_(box),
       placement_(placement)
 {
@@ -29,8 +36,7 @@ DrawingBox::DrawingBox(QWidget* parent, const char* name, int drawing, const QRe
 
 QSize DrawingBox::DrawingSize() const
 {
-    const DrawingAsset& asset = drawingAsset(drawing_);
-    return QSize(asset.width, asset.height);
+    return QSize(asset_->width, asset_->height);
 }
 
 QRect DrawingBox::FitInBox(const QSize& drawing, const QRect& box, bool centred)
@@ -88,7 +94,7 @@ void DrawingBox::Render(qreal pixelRatio)
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    PaintVectorDrawing(painter, drawingAsset(drawing_).resource, QRectF(QPointF(0, 0), QSizeF(size())));
+    PaintVectorDrawing(painter, asset_->resource, QRectF(QPointF(0, 0), QSizeF(size())));
     painter.end();
     picture_ = picture;
 }

@@ -22,6 +22,8 @@
 
 namespace gibomer {
 
+struct DrawingAsset;
+
 class DrawingBox : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +35,8 @@ public:
 
     // Drawing `drawing` (1..9) in the box at `box`, relative to the parent.
     DrawingBox(QWidget* parent, const char* name, int drawing, const QRect& box, Placement placement);
+    // Any drawing of the resource, such as a section drawing of the profile page.
+    DrawingBox(QWidget* parent, const char* name, const DrawingAsset& asset, const QRect& box, Placement placement);
 
     int Drawing() const { return drawing_; }
     // The drawing's own size.
@@ -58,6 +62,7 @@ private:
     void Place();
     void Render(qreal pixelRatio);
 
+    const DrawingAsset* asset_;
     int drawing_;
     QRect box_;
     Placement placement_;

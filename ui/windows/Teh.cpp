@@ -8,6 +8,7 @@
 #include "messages/Messages.h"
 #include "pages/DevelopmentPage.h"
 #include "pages/MiscPage.h"
+#include "pages/ProfilePage.h"
 #include "pages/TabPage.h"
 #include "pages/WeightPage.h"
 #include "widgets/PageSwitchFocus.h"
@@ -45,6 +46,7 @@ TForm1::TForm1(DecimalSeparator separator, PageBuilding building, QWidget* paren
     // One line per page; every tab is there from the start, the pages are built below.
     TabSheet1 = AddPage(new WeightPage(separator_), QStringLiteral("Расчет веса"));
     TabSheet2 = AddPage(new DevelopmentPage(separator_), QStringLiteral("Расчет развертки"));
+    TabSheet13 = AddPage(new ProfilePage(separator_), QStringLiteral("Сортамент"));
     TabSheet12 = AddPage(new MiscPage(), QStringLiteral("Всякое"));
     PageControl1->setCurrentWidget(TabSheet1);
     FocusStraightToTheNewPage(PageControl1);

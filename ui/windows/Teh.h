@@ -1,5 +1,5 @@
 #pragma once
-// The main window "Гибомер": the page control with its three pages inside a bevelled panel,
+// The main window "Гибомер": the page control with its four pages inside a bevelled panel,
 // and the "Закрыть" button under it. Closing it ends the program.
 #include "pages/DecimalSeparator.h"
 #include "widgets/Controls.h"
@@ -9,6 +9,7 @@
 namespace gibomer {
 class DevelopmentPage;
 class MiscPage;
+class ProfilePage;
 class TabPage;
 class WeightPage;
 } // namespace gibomer
@@ -43,6 +44,7 @@ public:
     QTabWidget* PageControl1;
     gibomer::WeightPage* TabSheet1;
     gibomer::DevelopmentPage* TabSheet2;
+    gibomer::ProfilePage* TabSheet13;
     gibomer::MiscPage* TabSheet12;
 
 public slots:

@@ -1,0 +1,186 @@
+#include "ProfileSections.h"
+
+#include "Extended.h"
+
+#include <stdexcept>
+
+namespace gibomer {
+
+namespace {
+
+// A fillet of radius ρ in the corner between two faces takes or adds the area between the
+// faces and its arc: ρ² (cot(φ/2) − (π − φ)/2), φ the angle between the faces. In a square
+// corner that is (1 − π/4) ρ². Where the flanges' inner faces slope, the root fillet sits in
+// a corner wider than square and the toe rounding in a narrower one. The factors are written
+// to more digits than the extended format holds, so that no library function's last bits
+// enter a result.
+struct FilletFactors {
+    long double slope;
+    long double root; // φ = 90° + atan(slope)
+    long double toe;  // φ = 90° − atan(slope)
+};
+
+// clang-format off
+constexpr FilletFactors Fillets[] = {
+    {0.0L, 0.2146018366025516903843391541801242789508L, 0.2146018366025516903843391541801242789508L},
+    {0.08L, 0.1777117257774265473747129433791284241578L, 0.2578817400651892314817587518117960672425L},
+};
+// clang-format on
+
+// 4 − π: four square corners rounded with radius ρ lose (4 − π) ρ².
+const Extended FourMinusPi = 0.8584073464102067615373566167204971158029L;
+const Extended OuterCorner = 1.5L; // a tube's outer corner radius, in walls
+const Extended InnerCorner = 0.5L; // its inner corner radius, in walls
+
+const FilletFactors& FilletsOf(long double slope)
+{
+    for (const FilletFactors& fillets : Fillets)
+        if (fillets.slope == slope)
+            return fillets;
+    throw std::invalid_argument("no fillet factors for this slope of the flanges");
+}
+
+Extended Squared(Extended value)
+{
+    return value * value;
+}
+
+// 2 s (a + b) − 4 s² − (4 − π) (R² − r²) with R = 1.5 s, r = 0.5 s: the ring between two
+// rectangles, less the corners the outer rounding cuts off, plus those the inner one leaves.
+Extended TubeArea(Extended a, Extended b, Extended s)
+{
+    Extended area = a + b;
+    area = area * s;
+    area = area * 2;
+    const Extended square = Squared(s);
+    const Extended inner = square * 4;
+    area = area - inner;
+    const Extended outerRadius = s * OuterCorner;
+    const Extended innerRadius = s * InnerCorner;
+    const Extended outerCorners = Squared(outerRadius);
+    const Extended innerCorners = Squared(innerRadius);
+    Extended corners = outerCorners - innerCorners;
+    corners = corners * FourMinusPi;
+    return area - corners;
+}
+
+// t (a + b − t) + (1 − π/4) (R² − 2 r²): two flanges overlapping in a t × t square, the
+// root fillet added, the two toe roundings taken off.
+Extended AngleArea(const ProfileSize& size)
+{
+    Extended area = Extended(size.a) + size.b;
+    area = area - size.t;
+    area = area * size.t;
+    const Extended root = Squared(size.R);
+    const Extended toes = Squared(size.r) * 2;
+    Extended fillets = root - toes;
+    fillets = fillets * FilletsOf(0).root;
+    return area + fillets;
+}
+
+// h s + 2 t (b − s) + corners × (k_root R² − k_toe r²): the web, the flanges beside it at
+// their mean thickness, and the fillets of two corners (a channel) or four (a beam).
+Extended FlangedArea(const ProfileSize& size, int corners)
+{
+    const FilletFactors& factors = FilletsOf(size.slope);
+    Extended area = Extended(size.h) * size.s;
+    Extended flanges = Extended(size.b) - size.s;
+    flanges = flanges * size.t;
+    flanges = flanges * 2;
+    area = area + flanges;
+    const Extended root = Squared(size.R) * factors.root;
+    const Extended toe = Squared(size.r) * factors.toe;
+    Extended fillets = root - toe;
+    fillets = fillets * corners;
+    return area + fillets;
+}
+
+} // namespace
+
+long double SectionArea(const ProfileSize& size)
+{
+    switch (size.kind) {
+    case ProfileKind::SquareBar:
+        return (Extended(size.a) * size.b).value();
+    case ProfileKind::SquareTube:
+    case ProfileKind::RectangularTube:
+        return TubeArea(size.a, size.b, size.s).value();
+    case ProfileKind::EqualAngle:
+    case ProfileKind::UnequalAngle:
+        return AngleArea(size).value();
+    case ProfileKind::Channel:
+        return FlangedArea(size, 2).value();
+    case ProfileKind::IBeam:
+        return FlangedArea(size, 4).value();
+    }
+    throw std::invalid_argument("no such kind of profile");
+}
+
+NumberReader TableArea(const ProfileSize& size)
+{
+    return [size] { return SectionArea(size); };
+}
+
+NumberReader TypedSquareBarArea(const NumberReader& a)
+{
+    return [a] {
+        const Extended side = a();
+        return (side * side).value();
+    };
+}
+
+NumberReader TypedSquareTubeArea(const NumberReader& a, const NumberReader& s)
+{
+    return [a, s] {
+        const Extended side = a();
+        const Extended wall = s();
+        return TubeArea(side, side, wall).value();
+    };
+}
+
+NumberReader TypedRectangularTubeArea(const NumberReader& a, const NumberReader& b, const NumberReader& s)
+{
+    return [a, b, s] {
+        const Extended first = a();
+        const Extended second = b();
+        const Extended wall = s();
+        return TubeArea(first, second, wall).value();
+    };
+}
+
+ProfileWeighing WeighProfile(const NumberReader& area, const NumberReader& length, const NumberReader& density,
+                             const NumberReader& count)
+{
+    ProfileWeighing weighing{};
+    weighing.area = area();
+    const long double millimetres = length();
+    weighing.density = density();
+    // mm² × g/cm³ ÷ 1000 is kg in one metre.
+    Extended w = weighing.area;
+    w = w * weighing.density;
+    w = w / 1000;
+    weighing.perMetre = w.value();
+    w = w * millimetres;
+    w = w / 1000;
+    weighing.onePiece = w.value();
+    weighing.count = count();
+    w = w * weighing.count;
+    weighing.weight = w.value();
+    return weighing;
+}
+
+ProfileLength LengthOfWeight(const NumberReader& area, const NumberReader& density, const NumberReader& weight)
+{
+    ProfileLength length{};
+    length.area = area();
+    length.density = density();
+    Extended perMetre = length.area;
+    perMetre = perMetre * length.density;
+    perMetre = perMetre / 1000;
+    length.perMetre = perMetre.value();
+    length.weight = weight();
+    length.metres = (Extended(length.weight) / perMetre).value();
+    return length;
+}
+
+} // namespace gibomer

@@ -1,0 +1,51 @@
+#pragma once
+// The areas of the profiles' sections from the standards' own geometry, fillets included,
+// and the weight of a length of profile. Areas are in mm², lengths in mm, the density in
+// g/cm³, weights in kg. Every step is one rounded extended operation, checked as the
+// weight page's are, so that the same input gives the same digits everywhere.
+#include "NumberReader.h"
+#include "ProfileTables.h"
+
+namespace gibomer {
+
+// The area of a standard size, from its dimensions and radii.
+long double SectionArea(const ProfileSize& size);
+
+// A size's area as a weighing takes it. A table's size reads no field.
+NumberReader TableArea(const ProfileSize& size);
+// Sides typed in, read in this order: a square bar's side a; a square tube's side a and
+// wall s; a rectangular tube's sides a and b and wall s. The tubes' corners follow the
+// standards' rule: rounded outside with R = 1.5 s and inside with r = 0.5 s.
+NumberReader TypedSquareBarArea(const NumberReader& a);
+NumberReader TypedSquareTubeArea(const NumberReader& a, const NumberReader& s);
+NumberReader TypedRectangularTubeArea(const NumberReader& a, const NumberReader& b, const NumberReader& s);
+
+// A weight of profile with the values it was reached by.
+struct ProfileWeighing {
+    long double area;     // mm², the section
+    long double density;  // g/cm³, as read from the density field
+    long double perMetre; // kg, one metre
+    long double onePiece; // kg, one piece of the length
+    long double count;    // as read from the count field
+    long double weight;   // kg, all pieces
+};
+
+// Reads the section (its typed sides, if any), the length, the density and the count, in
+// this order, and works out A × ρ ÷ 1000 (one metre) × L ÷ 1000 (one piece) × N.
+ProfileWeighing WeighProfile(const NumberReader& area, const NumberReader& length, const NumberReader& density,
+                             const NumberReader& count);
+
+// How many metres of the profile a weight makes.
+struct ProfileLength {
+    long double area;     // mm²
+    long double density;  // g/cm³
+    long double perMetre; // kg
+    long double weight;   // kg, as read
+    long double metres;
+};
+
+// Reads the section, the density and the weight, in this order, and works out
+// W ÷ (A × ρ ÷ 1000).
+ProfileLength LengthOfWeight(const NumberReader& area, const NumberReader& density, const NumberReader& weight);
+
+} // namespace gibomer

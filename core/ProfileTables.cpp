@@ -1,0 +1,275 @@
+#include "ProfileTables.h"
+
+#include "CalcErrors.h"
+#include "NumberText.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace gibomer {
+
+namespace {
+
+// The compiled-in texts of core/profiles/, written by the build (ProfileTexts.inc).
+// clang-format off
+constexpr ProfileTableText Texts[] = {
+#include "ProfileTexts.inc"
+};
+// clang-format on
+
+struct KindName {
+    std::string_view name;
+    ProfileKind kind;
+};
+
+constexpr KindName KindNames[] = {
+    {"square-bar", ProfileKind::SquareBar},
+    {"square-tube", ProfileKind::SquareTube},
+    {"rectangular-tube", ProfileKind::RectangularTube},
+    {"equal-angle", ProfileKind::EqualAngle},
+    {"unequal-angle", ProfileKind::UnequalAngle},
+    {"channel", ProfileKind::Channel},
+    {"i-beam", ProfileKind::IBeam},
+};
+
+// The columns each kind's table holds, mass last; an I-beam table with parallel flange faces
+// has a root radius only, which ГОСТ Р 57837 calls r.
+std::vector<std::vector<std::string_view>> ColumnSets(ProfileKind kind)
+{
+    switch (kind) {
+    case ProfileKind::SquareBar:
+        return {{"a", "mass"}};
+    case ProfileKind::SquareTube:
+        return {{"a", "s", "mass"}};
+    case ProfileKind::RectangularTube:
+        return {{"a", "b", "s", "mass"}};
+    case ProfileKind::EqualAngle:
+        return {{"b", "t", "R", "r", "mass"}};
+    case ProfileKind::UnequalAngle:
+        return {{"B", "b", "t", "R", "r", "mass"}};
+    case ProfileKind::Channel:
+        return {{"name", "h", "b", "s", "t", "R", "r", "mass"}};
+    case ProfileKind::IBeam:
+        return {{"name", "h", "b", "s", "t", "R", "r", "mass"}, {"name", "h", "b", "s", "t", "r", "mass"}};
+    }
+    return {};
+}
+
+std::vector<std::string_view> Words(std::string_view line)
+{
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        while (at < line.size() && (line[at] == ' ' || line[at] == '\t'))
+            ++at;
+        std::size_t end = at;
+        while (end < line.size() && line[end] != ' ' && line[end] != '\t')
+            ++end;
+        if (end > at)
+            words.push_back(line.substr(at, end - at));
+        at = end;
+    }
+    return words;
+}
+
+// A dimension as the table writes it, with the point, in a designation with the comma the
+// shop writes it with: "1.5" → "1,5".
+std::string Shown(std::string_view number)
+{
+    std::string shown(number);
+    std::replace(shown.begin(), shown.end(), '.', ',');
+    return shown;
+}
+
+class TableReader {
+public:
+    std::vector<ProfileSize> Read(std::string_view text)
+    {
+        std::size_t start = 0;
+        while (start <= text.size()) {
+            const std::size_t end = std::min(text.find('\n', start), text.size());
+            ++line_;
+            Line(text.substr(start, end - start));
+            start = end + 1;
+        }
+        return std::move(sizes_);
+    }
+
+private:
+    [[noreturn]] void Fail(const std::string& what) const
+    {
+        throw ProfileTableError("line " + std::to_string(line_) + ": " + what);
+    }
+
+    long double Number(std::string_view word) const
+    {
+        try {
+            return TextToNumber(word, PointSeparator);
+        } catch (const ConversionError&) {
+            Fail("'" + std::string(word) + "' is no number");
+        }
+    }
+
+    void Line(std::string_view line)
+    {
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        const std::vector<std::string_view> words = Words(line);
+        if (words.empty() || words.front().front() == '#')
+            return;
+        const std::string_view first = words.front();
+        if (first == "source")
+            Source(line);
+        else if (first == "kind")
+            Kind(words);
+        else if (first == "slope")
+            Slope(words);
+        else if (first == "columns")
+            Columns(words);
+        else
+            Size(words);
+    }
+
+    void Source(std::string_view line)
+    {
+        source_ = std::string(line.substr(line.find("source") + 6));
+        source_.erase(0, source_.find_first_not_of(" \t"));
+    }
+
+    void Kind(const std::vector<std::string_view>& words)
+    {
+        if (words.size() != 2)
+            Fail("a kind is one word");
+        for (const KindName& known : KindNames)
+            if (known.name == words[1])
+                kind_ = known.kind;
+        if (!kind_)
+            Fail("unknown kind '" + std::string(words[1]) + "'");
+    }
+
+    void Slope(const std::vector<std::string_view>& words)
+    {
+        if (words.size() != 2)
+            Fail("a slope is one number");
+        slope_ = Number(words[1]);
+    }
+
+    void Columns(const std::vector<std::string_view>& words)
+    {
+        if (!kind_)
+            Fail("columns before the kind");
+        columns_.assign(words.begin() + 1, words.end());
+        const auto sets = ColumnSets(*kind_);
+        if (std::find(sets.begin(), sets.end(), columns_) == sets.end())
+            Fail("these are not the columns of its kind");
+    }
+
+    void Size(const std::vector<std::string_view>& words)
+    {
+        if (columns_.empty())
+            Fail("a size before the columns");
+        if (source_.empty())
+            Fail("a size before the source");
+        if (words.size() != columns_.size())
+            Fail("a size with " + std::to_string(words.size()) + " values for " + std::to_string(columns_.size()) +
+                 " columns");
+        ProfileSize size;
+        size.kind = *kind_;
+        size.source = source_;
+        size.slope = slope_;
+        size.line = line_;
+        const bool rootRadiusOnly = std::find(columns_.begin(), columns_.end(), "R") == columns_.end();
+        std::vector<std::string> shown;
+        for (std::size_t column = 0; column < columns_.size(); ++column) {
+            const std::string_view name = columns_[column];
+            const std::string_view word = words[column];
+            if (name == "name") {
+                size.designation = std::string(word);
+                continue;
+            }
+            const long double value = Number(word);
+            if (name == "mass") {
+                size.mass = std::string(word);
+                continue;
+            }
+            shown.push_back(Shown(word));
+            if (name == "a" || name == "B")
+                size.a = value;
+            else if (name == "b")
+                size.b = value;
+            else if (name == "h")
+                size.h = value;
+            else if (name == "s")
+                size.s = value;
+            else if (name == "t")
+                size.t = value;
+            else if (name == "R" || (name == "r" && rootRadiusOnly))
+                size.R = value;
+            else if (name == "r")
+                size.r = value;
+        }
+        Complete(size, shown);
+        sizes_.push_back(std::move(size));
+    }
+
+    // A square's second side is its first; a designation not written out is the sides and
+    // the wall or flange thickness, "50×50×5".
+    static void Complete(ProfileSize& size, const std::vector<std::string>& shown)
+    {
+        const std::string times = "×";
+        switch (size.kind) {
+        case ProfileKind::SquareBar:
+            size.b = size.a;
+            size.designation = shown[0];
+            break;
+        case ProfileKind::SquareTube:
+            size.b = size.a;
+            size.designation = shown[0] + times + shown[0] + times + shown[1];
+            break;
+        case ProfileKind::EqualAngle:
+            size.a = size.b;
+            size.designation = shown[0] + times + shown[0] + times + shown[1];
+            break;
+        case ProfileKind::RectangularTube:
+        case ProfileKind::UnequalAngle:
+            size.designation = shown[0] + times + shown[1] + times + shown[2];
+            break;
+        case ProfileKind::Channel:
+        case ProfileKind::IBeam:
+            break;
+        }
+    }
+
+    std::size_t line_ = 0;
+    std::string source_;
+    std::optional<ProfileKind> kind_;
+    long double slope_ = 0;
+    std::vector<std::string_view> columns_;
+    std::vector<ProfileSize> sizes_;
+};
+
+} // namespace
+
+std::vector<ProfileSize> ReadProfileTable(std::string_view text)
+{
+    return TableReader().Read(text);
+}
+
+std::span<const ProfileTableText> ProfileTableTexts()
+{
+    return Texts;
+}
+
+std::vector<ProfileSize> ProfileSizes(ProfileKind kind)
+{
+    std::vector<ProfileSize> sizes;
+    for (const ProfileTableText& table : Texts) {
+        std::vector<ProfileSize> read = ReadProfileTable(table.text);
+        for (ProfileSize& size : read)
+            if (size.kind == kind)
+                sizes.push_back(std::move(size));
+    }
+    return sizes;
+}
+
+} // namespace gibomer

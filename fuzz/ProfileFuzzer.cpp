@@ -1,0 +1,214 @@
+// Fuzz target: the profile page's two buttons, the weight and the length by weight, on
+// arbitrary field texts, each run as its button runs it (texts → readers → core operation →
+// result text).
+//
+// Input: byte 0 picks the kind (its value modulo 7, in the page's order: square bar, square
+// tube, rectangular tube, equal angle, unequal angle, channel, I-beam) and the button (the
+// weight for an even value divided by 7, the length by weight for an odd one); byte 1 the
+// separator ('.' the point, ',' the comma, otherwise odd bytes the point and even ones the
+// comma); byte 2 the size (for the bar and the tubes 0 is the sides typed in, and any other
+// value a standard size, modulo the list's length); the rest is split at line feeds into the
+// field texts in reading order: the typed sides (a; a, s; a, b, s), then the length, the
+// density and the count, or the density and the weight (missing fields are empty).
+//
+// Every run must end in a result text or in one of the four calculation errors, and:
+//  - fields are read in reading order, each at most once, and all of them for a result;
+//  - a conversion error comes from the last field read and quotes exactly its text; no
+//    other outcome follows an unreadable field;
+//  - a square tube's typed sides weigh, to the last bit, as a rectangular tube with both
+//    sides a, and a rectangular tube's as the one with a and b swapped;
+//  - the weight is its metre's mass, worked out as the page explains it, times the length
+//    and the count; the result text reads back to a value that renders the same.
+#include "CalcErrors.h"
+#include "FuzzReport.h"
+#include "NumberText.h"
+#include "ProfileSections.h"
+#include "ProfileTables.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace gibomer;
+
+struct Fields {
+    std::vector<std::string> texts;
+    char32_t separator = U',';
+    std::vector<std::size_t> reads; // indices in the order read
+    bool lastReadThrew = false;
+
+    NumberReader Reader(std::size_t index)
+    {
+        return [this, index] {
+            reads.push_back(index);
+            lastReadThrew = true;
+            const long double value = TextToNumber(texts[index], separator);
+            lastReadThrew = false;
+            return value;
+        };
+    }
+};
+
+std::string Describe(const Fields& fields, ProfileKind kind, const ProfileSize* size, bool length)
+{
+    std::string out = "kind " + std::to_string(static_cast<int>(kind)) + (length ? ", length by weight" : ", weight") +
+                      ", size " + (size ? size->designation : std::string("typed")) + ", separator " +
+                      fuzz::Escaped(Utf8(fields.separator)) + "\n";
+    for (const std::string& text : fields.texts)
+        out += "  field " + fuzz::Escaped(text) + "\n";
+    out += "read:";
+    for (const std::size_t r : fields.reads)
+        out += " " + std::to_string(r);
+    return out;
+}
+
+std::size_t SideCount(ProfileKind kind)
+{
+    switch (kind) {
+    case ProfileKind::SquareBar:
+        return 1;
+    case ProfileKind::SquareTube:
+        return 2;
+    default:
+        return 3;
+    }
+}
+
+// The area reader of typed sides, from the fields at 0, 1, 2.
+NumberReader TypedArea(ProfileKind kind, Fields& fields, bool swapped = false)
+{
+    switch (kind) {
+    case ProfileKind::SquareBar:
+        return TypedSquareBarArea(fields.Reader(0));
+    case ProfileKind::SquareTube:
+        return TypedSquareTubeArea(fields.Reader(0), fields.Reader(1));
+    default:
+        return swapped ? TypedRectangularTubeArea(fields.Reader(1), fields.Reader(0), fields.Reader(2))
+                       : TypedRectangularTubeArea(fields.Reader(0), fields.Reader(1), fields.Reader(2));
+    }
+}
+
+struct Ending {
+    bool result = false;
+    long double value = 0;
+    std::string message; // of the error
+};
+
+template <typename Work> Ending Run(const Work& work)
+{
+    Ending ending;
+    try {
+        ending.value = work();
+        ending.result = true;
+    } catch (const CalcError& error) {
+        ending.message = error.message();
+    }
+    return ending;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 3)
+        return 0;
+    const ProfileKind kind = ProfileKinds[data[0] % ProfileKinds.size()];
+    const bool length = (data[0] / ProfileKinds.size()) % 2 == 1;
+    Fields fields;
+    fields.separator = data[1] == '.' || (data[1] != ',' && (data[1] & 1) != 0) ? U'.' : U',';
+
+    static const std::array<std::vector<ProfileSize>, 7> lists = [] {
+        std::array<std::vector<ProfileSize>, 7> all;
+        for (std::size_t k = 0; k < all.size(); ++k)
+            all[k] = ProfileSizes(ProfileKinds[k]);
+        return all;
+    }();
+    const std::vector<ProfileSize>& list = lists[static_cast<std::size_t>(kind)];
+    const bool typed = TakesTypedSize(kind) && data[2] == 0;
+    const ProfileSize* chosen = typed ? nullptr : &list[data[2] % list.size()];
+
+    const std::size_t sides = typed ? SideCount(kind) : 0;
+    const std::size_t first = 3; // the sides' places come first, used or not; then the length (or the density)
+    const std::size_t total = first + (length ? 2 : 3);
+    std::string_view rest(reinterpret_cast<const char*>(data) + 3, size - 3);
+    while (fields.texts.size() < total) {
+        const std::size_t end = rest.find('\n');
+        if (fields.texts.size() < sides || fields.texts.size() >= first) {
+            fields.texts.emplace_back(rest.substr(0, end));
+            rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        } else {
+            fields.texts.emplace_back();
+        }
+    }
+    ProfileWeighing weighing{};
+    const Ending ending = Run([&]() -> long double {
+        const NumberReader area = typed ? TypedArea(kind, fields) : TableArea(*chosen);
+        if (length)
+            return LengthOfWeight(area, fields.Reader(first), fields.Reader(first + 1)).metres;
+        weighing = WeighProfile(area, fields.Reader(first), fields.Reader(first + 1), fields.Reader(first + 2));
+        return weighing.weight;
+    });
+    const std::string described = Describe(fields, kind, chosen, length);
+
+    // The reading order: each field once, in order; all of them for a result.
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < sides; ++i)
+        order.push_back(i);
+    for (std::size_t i = first; i < fields.texts.size(); ++i)
+        order.push_back(i);
+    if (fields.reads.size() > order.size() || !std::equal(fields.reads.begin(), fields.reads.end(), order.begin()))
+        fuzz::Fail("fields read out of order", described);
+    if (ending.result && fields.reads.size() != order.size())
+        fuzz::Fail("a result without every field read", described);
+    if (!ending.result && fields.lastReadThrew) {
+        if (ending.message != "'" + fields.texts[fields.reads.back()] + "' is not a valid floating point value")
+            fuzz::Fail("the conversion error does not quote the last field read", described);
+    } else if (!ending.result && ending.message.find("is not a valid floating point value") != std::string::npos) {
+        fuzz::Fail("a conversion error that no read raised", described);
+    }
+
+    if (ending.result) {
+        const std::string text = NumberToText(ending.value, fields.separator);
+        if (NumberToText(TextToNumber(text, fields.separator), fields.separator) != text)
+            fuzz::Fail("the result text does not read back", described + "\nresult " + fuzz::Escaped(text));
+    }
+
+    // The weight is the metre's mass, which the explanation shows, times the length and count.
+    if (ending.result && !length) {
+        const Ending again = Run([&] {
+            Fields copy = fields;
+            const long double perMetre = weighing.area * weighing.density / 1000;
+            const long double onePiece = perMetre * TextToNumber(copy.texts[first], copy.separator) / 1000;
+            return onePiece * weighing.count;
+        });
+        if (!again.result || again.value != ending.value ||
+            weighing.perMetre != weighing.area * weighing.density / 1000)
+            fuzz::Fail("the weight is not its metre's mass times the length and the count", described);
+    }
+
+    // A square tube is a rectangular one with equal sides; a rectangle's sides may be swapped.
+    if (typed && kind != ProfileKind::SquareBar) {
+        Fields other = fields;
+        other.reads.clear();
+        const ProfileKind as = kind == ProfileKind::SquareTube ? ProfileKind::RectangularTube : kind;
+        if (kind == ProfileKind::SquareTube) {
+            other.texts[2] = other.texts[1]; // the wall
+            other.texts[1] = other.texts[0]; // b = a
+        }
+        const Ending twin = Run([&]() -> long double {
+            const NumberReader area = TypedArea(as, other, kind == ProfileKind::RectangularTube);
+            if (length)
+                return LengthOfWeight(area, other.Reader(first), other.Reader(first + 1)).metres;
+            return WeighProfile(area, other.Reader(first), other.Reader(first + 1), other.Reader(first + 2)).weight;
+        });
+        // Only where both read every side: a swap changes which unreadable side is quoted.
+        if (ending.result != twin.result || (ending.result && twin.value != ending.value))
+            fuzz::Fail("the same tube typed another way weighs otherwise", described);
+    }
+    return 0;
+}

@@ -1,0 +1,324 @@
+// The standard profile sizes: every row of every table against its own tabulated mass, a
+// written-out case per kind, the reader's errors, and the weighing's reading order and errors.
+#include "CalcErrors.h"
+#include "CaseNames.h"
+#include "ExpectedTexts.h"
+#include "NumberText.h"
+#include "ProfileSections.h"
+#include "ProfileTables.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <iostream>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gibomer {
+namespace {
+
+using test::Comma;
+using test::PrintTo;
+
+constexpr long double Steel = 7.85L;
+
+// One unit of a tabulated figure's last digit: "3.77" → 0.01, "108" → 1.
+long double LastDigit(std::string_view mass)
+{
+    const std::size_t point = mass.find('.');
+    const std::size_t decimals = point == std::string_view::npos ? 0 : mass.size() - point - 1;
+    return std::pow(10.0L, -static_cast<long double>(decimals));
+}
+
+// A steel metre's mass from the size's geometry, in kg.
+long double SteelMetre(const ProfileSize& size)
+{
+    return SectionArea(size) * Steel / 1000;
+}
+
+bool AgreesWithTable(const ProfileSize& size)
+{
+    const long double tabulated = TextToNumber(size.mass, PointSeparator);
+    // A hair over one unit, so that a difference of exactly one unit in the decimal text is
+    // not lost to the binary rounding of both sides.
+    return std::fabs(SteelMetre(size) - tabulated) <= LastDigit(size.mass) * 1.000001L;
+}
+
+// ---- every row of every table ------------------------------------------------------------
+
+struct TableCase {
+    std::string name;
+    ProfileTableText table;
+};
+
+std::vector<TableCase> Tables()
+{
+    std::vector<TableCase> cases;
+    for (const ProfileTableText& table : ProfileTableTexts())
+        cases.push_back({test::PurposeName(table.file), table});
+    return cases;
+}
+
+class EveryTable : public testing::TestWithParam<TableCase> {};
+
+// The areas come from the dimensions and radii alone; a dimension or radius mistyped, or a
+// mass, shows as a row whose steel metre misses the mass the standard tabulates.
+TEST_P(EveryTable, EachRowsSteelMetreAgreesWithItsTabulatedMassWithinTheLastDigit)
+{
+    const ProfileTableText& table = GetParam().table;
+    const std::vector<ProfileSize> sizes = ReadProfileTable(table.text);
+    ASSERT_FALSE(sizes.empty()) << table.file;
+    for (const ProfileSize& size : sizes) {
+        EXPECT_TRUE(AgreesWithTable(size))
+            << table.file << ":" << size.line << " " << size.designation << " (" << size.source << "): the table gives "
+            << size.mass << " kg/m, its geometry " << NumberToText(SteelMetre(size), U'.');
+    }
+}
+
+TEST_P(EveryTable, NamesItsStandardAndGivesEverySizeADistinctDesignation)
+{
+    const std::vector<ProfileSize> sizes = ReadProfileTable(GetParam().table.text);
+    std::map<std::string, std::size_t> seen;
+    for (const ProfileSize& size : sizes) {
+        EXPECT_EQ(size.source.rfind("ГОСТ ", 0), 0U) << size.line << ": " << size.source;
+        EXPECT_FALSE(size.designation.empty()) << size.line;
+        const auto [at, fresh] = seen.emplace(size.designation, size.line);
+        EXPECT_TRUE(fresh) << size.designation << " on lines " << at->second << " and " << size.line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, EveryTable, testing::ValuesIn(Tables()), test::RowName);
+
+// Not a check: how many sizes each kind holds and how many agree, for the record.
+TEST(ProfileKinds, ReportHowManySizesEachHoldsAndHowManyAgree)
+{
+    const char* const names[] = {"square bar", "square tube", "rectangular tube", "equal angle", "unequal angle",
+                                 "channel",    "I-beam"};
+    for (const ProfileKind kind : ProfileKinds) {
+        const std::vector<ProfileSize> sizes = ProfileSizes(kind);
+        std::size_t agreeing = 0;
+        for (const ProfileSize& size : sizes)
+            agreeing += AgreesWithTable(size) ? 1 : 0;
+        std::cout << names[static_cast<int>(kind)] << ": " << sizes.size() << " sizes, " << agreeing
+                  << " agree with the standard's mass\n";
+        EXPECT_FALSE(sizes.empty());
+    }
+}
+
+// ---- a written-out case per kind ----------------------------------------------------------
+
+struct StandardCase {
+    const char* name;
+    ProfileKind kind;
+    const char* designation;
+    const char* mass; // kg per metre as the standard tabulates it, written out here on purpose
+};
+
+class StandardSizes : public testing::TestWithParam<StandardCase> {};
+
+// The standards' masses, transcribed independently of core/profiles/: the size is offered
+// under the designation the shop orders it by, and a steel metre of it, weighed as the page
+// weighs it, agrees with the standard's mass within its last digit.
+TEST_P(StandardSizes, WeighAsTheStandardTabulates)
+{
+    const StandardCase& c = GetParam();
+    const ProfileSize* found = nullptr;
+    const std::vector<ProfileSize> sizes = ProfileSizes(c.kind);
+    for (const ProfileSize& size : sizes)
+        if (size.designation == c.designation)
+            found = &size;
+    ASSERT_NE(found, nullptr) << c.designation;
+    const ProfileWeighing metre =
+        WeighProfile(TableArea(*found), TextReader("1000", Comma), TextReader("7,85", Comma), TextReader("1", Comma));
+    const long double tabulated = TextToNumber(c.mass, PointSeparator);
+    EXPECT_LE(std::fabs(metre.weight - tabulated), LastDigit(c.mass) * 1.000001L)
+        << NumberToText(metre.weight, U'.') << " against " << c.mass;
+    EXPECT_EQ(metre.weight, metre.perMetre);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(OnePerKindAndSeries, StandardSizes, testing::Values(
+    StandardCase{"SquareBar10", ProfileKind::SquareBar, "10", "0.785"},
+    StandardCase{"SquareBar50", ProfileKind::SquareBar, "50", "19.6"},
+    StandardCase{"SquareTube40x40x2", ProfileKind::SquareTube, "40×40×2", "2.33"},
+    StandardCase{"SquareTube40x40x6", ProfileKind::SquareTube, "40×40×6", "5.92"},
+    StandardCase{"SquareTube15x15x1Comma5", ProfileKind::SquareTube, "15×15×1,5", "0.606"},
+    StandardCase{"RectangularTube15x10x1", ProfileKind::RectangularTube, "15×10×1", "0.348"},
+    StandardCase{"RectangularTube60x40x3", ProfileKind::RectangularTube, "60×40×3", "4.31"},
+    StandardCase{"EqualAngle50x50x5", ProfileKind::EqualAngle, "50×50×5", "3.77"},
+    StandardCase{"EqualAngle100x100x10", ProfileKind::EqualAngle, "100×100×10", "15.1"},
+    StandardCase{"UnequalAngle63x40x5", ProfileKind::UnequalAngle, "63×40×5", "3.91"},
+    StandardCase{"UnequalAngle160x100x10", ProfileKind::UnequalAngle, "160×100×10", "19.85"},
+    StandardCase{"Channel12U", ProfileKind::Channel, "12У", "10.4"},
+    StandardCase{"Channel20U", ProfileKind::Channel, "20У", "18.4"},
+    StandardCase{"Channel10P", ProfileKind::Channel, "10П", "8.59"},
+    StandardCase{"Channel16aP", ProfileKind::Channel, "16аП", "15.3"},
+    StandardCase{"IBeam20", ProfileKind::IBeam, "20", "21.0"},
+    StandardCase{"IBeam20B1", ProfileKind::IBeam, "20Б1", "21.3"},
+    StandardCase{"IBeam30Sh1", ProfileKind::IBeam, "30Ш1", "56.8"},
+    StandardCase{"IBeam30K1", ProfileKind::IBeam, "30К1", "87.0"}
+), test::RowName);
+// clang-format on
+
+// ---- typed sizes and the weighing ---------------------------------------------------------
+
+// Field texts read through TextReader, with every read recorded by the field's name.
+class Fields {
+public:
+    NumberReader operator()(std::string name, std::string text)
+    {
+        return [this, name = std::move(name), text = std::move(text)] {
+            read.push_back(name);
+            return TextToNumber(text, Comma);
+        };
+    }
+    std::vector<std::string> read;
+};
+
+TEST(TypedSizes, WeighExactlyAsTheirWrittenOutArithmetic)
+{
+    Fields f;
+    // 10 × 10 = 100 mm²; × 7.85 ÷ 1000 = 0.785 kg/m; × 2000 ÷ 1000 × 3.
+    const ProfileWeighing bar =
+        WeighProfile(TypedSquareBarArea(f("a", "10")), f("L", "2000"), f("rho", "7,85"), f("N", "3"));
+    EXPECT_EQ(NumberToText(bar.area, Comma), "100");
+    EXPECT_EQ(NumberToText(bar.perMetre, Comma), "0,785");
+    EXPECT_EQ(NumberToText(bar.onePiece, Comma), "1,57");
+    EXPECT_EQ(NumberToText(bar.weight, Comma), "4,71");
+    // A 40 × 40 × 2 tube: 2·2·80 − 4·4 − (4 − π)(3² − 1²) = 297.132741228718 mm².
+    const ProfileWeighing tube =
+        WeighProfile(TypedSquareTubeArea(f("a", "40"), f("s", "2")), f("L", "1000"), f("rho", "1"), f("N", "1"));
+    EXPECT_EQ(NumberToText(tube.area, Comma), "297,132741228718");
+    // The same tube typed as a rectangle of equal sides has the same area, to the last bit.
+    const ProfileWeighing rectangle = WeighProfile(TypedRectangularTubeArea(f("a", "40"), f("b", "40"), f("s", "2")),
+                                                   f("L", "1000"), f("rho", "1"), f("N", "1"));
+    EXPECT_EQ(rectangle.area, tube.area);
+}
+
+TEST(TypedSizes, ReadTheSidesThenLengthDensityAndCountInThisOrder)
+{
+    Fields f;
+    WeighProfile(TypedRectangularTubeArea(f("a", "60"), f("b", "40"), f("s", "3")), f("L", "6000"), f("rho", "7,85"),
+                 f("N", "2"));
+    EXPECT_EQ(f.read, (std::vector<std::string>{"a", "b", "s", "L", "rho", "N"}));
+}
+
+struct FieldErrorCase {
+    const char* name;
+    const char* a;
+    const char* b;
+    const char* s;
+    const char* length;
+    const char* density;
+    const char* count;
+    const char* quoted; // the text the conversion error quotes
+};
+
+class FieldErrors : public testing::TestWithParam<FieldErrorCase> {};
+
+// As on the weight page: the first field in reading order that cannot be read ends the
+// weighing with the conversion error quoting its whole text; later fields are not read.
+TEST_P(FieldErrors, QuoteTheFirstUnreadableFieldInReadingOrder)
+{
+    const FieldErrorCase& c = GetParam();
+    Fields f;
+    try {
+        WeighProfile(TypedRectangularTubeArea(f("a", c.a), f("b", c.b), f("s", c.s)), f("L", c.length),
+                     f("rho", c.density), f("N", c.count));
+        FAIL() << "no error";
+    } catch (const ConversionError& error) {
+        EXPECT_EQ(error.message(), test::ConversionMessage(c.quoted));
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(TubeFields, FieldErrors, testing::Values(
+    FieldErrorCase{"EmptySideBeforeEverythingElse", "", "", "", "", "", "", ""},
+    FieldErrorCase{"SecondSide", "60", "4O", "3", "", "7,85", "1", "4O"},
+    FieldErrorCase{"PointUnderAComma", "60", "40", "2.5", "1000", "7,85", "1", "2.5"},
+    FieldErrorCase{"LengthWithBlanksKept", "60", "40", "3", " 1 000 ", "x", "1", " 1 000 "},
+    FieldErrorCase{"DensityBeforeCount", "60", "40", "3", "1000", "7.85", "", "7.85"},
+    FieldErrorCase{"EmptyCount", "60", "40", "3", "1000", "7,85", "", ""}
+), test::RowName);
+// clang-format on
+
+TEST(TypedSizes, AnOverflowInTheSidesWinsOverAnUnreadableLength)
+{
+    Fields f;
+    EXPECT_THROW(WeighProfile(TypedSquareBarArea(f("a", "1E3000")), f("L", "abc"), f("rho", "7,85"), f("N", "1")),
+                 OverflowError);
+    EXPECT_EQ(f.read, (std::vector<std::string>{"a"}));
+}
+
+TEST(LengthOfWeight, GivesTheMetresThatWeighTheWeight)
+{
+    Fields f;
+    // 0.785 kg/m: 7.85 kg are 10 m.
+    const ProfileLength length = LengthOfWeight(TypedSquareBarArea(f("a", "10")), f("rho", "7,85"), f("W", "7,85"));
+    EXPECT_EQ(NumberToText(length.metres, Comma), "10");
+    EXPECT_EQ(f.read, (std::vector<std::string>{"a", "rho", "W"}));
+    // No metre weighs nothing: a zero density divides by zero.
+    EXPECT_THROW(LengthOfWeight(TypedSquareBarArea(f("a", "10")), f("rho", "0"), f("W", "1")), DivisionByZeroError);
+}
+
+// ---- the reader ---------------------------------------------------------------------------
+
+TEST(ProfileTableReader, MakesDesignationsAsTheShopWritesThem)
+{
+    const std::vector<ProfileSize> sizes = ReadProfileTable("source ГОСТ 8645-68, таблица\n"
+                                                            "kind rectangular-tube\n"
+                                                            "# a comment\n"
+                                                            "\n"
+                                                            "columns a b s mass\n"
+                                                            "60 40 2.5 3.70\n");
+    ASSERT_EQ(sizes.size(), 1U);
+    EXPECT_EQ(sizes[0].designation, "60×40×2,5");
+    EXPECT_EQ(sizes[0].source, "ГОСТ 8645-68, таблица");
+    EXPECT_EQ(sizes[0].line, 6U);
+    EXPECT_EQ(sizes[0].s, 2.5L);
+}
+
+TEST(ProfileTableReader, TakesTheOnlyRadiusOfAParallelFlangedBeamAsItsRoot)
+{
+    const std::vector<ProfileSize> sizes = ReadProfileTable("source ГОСТ Р 57837-2017, таблица 1\n"
+                                                            "kind i-beam\nslope 0\ncolumns name h b s t r mass\n"
+                                                            "20Б1 200 100 5.5 8 11 21.3\n");
+    ASSERT_EQ(sizes.size(), 1U);
+    EXPECT_EQ(sizes[0].designation, "20Б1");
+    EXPECT_EQ(sizes[0].R, 11.0L);
+    EXPECT_EQ(sizes[0].r, 0.0L);
+}
+
+struct BrokenTable {
+    const char* name;
+    const char* text;
+    const char* message;
+};
+
+class BrokenTables : public testing::TestWithParam<BrokenTable> {};
+
+TEST_P(BrokenTables, AreRefusedNamingTheLine)
+{
+    try {
+        ReadProfileTable(GetParam().text);
+        FAIL() << "read";
+    } catch (const ProfileTableError& error) {
+        EXPECT_EQ(std::string(error.what()), GetParam().message);
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Reader, BrokenTables, testing::Values(
+    BrokenTable{"UnknownKind", "source ГОСТ 1\nkind hexagon\n", "line 2: unknown kind 'hexagon'"},
+    BrokenTable{"ColumnsOfAnotherKind", "source ГОСТ 1\nkind equal-angle\ncolumns a s mass\n", "line 3: these are not the columns of its kind"},
+    BrokenTable{"SizeBeforeColumns", "source ГОСТ 1\nkind square-bar\n10 0.785\n", "line 3: a size before the columns"},
+    BrokenTable{"SizeWithoutSource", "kind square-bar\ncolumns a mass\n10 0.785\n", "line 3: a size before the source"},
+    BrokenTable{"ValueMissing", "source ГОСТ 1\nkind square-tube\ncolumns a s mass\n40 3\n", "line 4: a size with 2 values for 3 columns"},
+    BrokenTable{"DecimalComma", "source ГОСТ 1\nkind square-tube\ncolumns a s mass\n40 1,5 1.72\n", "line 4: '1,5' is no number"}
+), test::RowName);
+// clang-format on
+
+} // namespace
+} // namespace gibomer
