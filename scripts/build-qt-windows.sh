@@ -56,8 +56,11 @@ options=(
   "-DCMAKE_EXE_LINKER_FLAGS=-static -Wl,--no-insert-timestamp"
 )
 
-# The recipe's hash: the same options and compiler give the same Qt.
-hash=$(printf '%s\n' "$toolchain" "${options[@]}" | sha256sum | cut -c1-12)
+# What Debian's sources need changed to build this way (scripts/qt-windows/*.patch).
+patches=("$root"/scripts/qt-windows/*.patch)
+
+# The recipe's hash: the same compiler, options and changes give the same Qt.
+hash=$({ printf '%s\n' "$toolchain" "${options[@]}"; cat "${patches[@]}"; } | sha256sum | cut -c1-12)
 cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/gibomer
 prefix=$cache_root/qt-$upstream-mingw-w64-$hash
 stamp=$prefix/.built-from-qt6-base-$version
@@ -115,6 +118,9 @@ echo "Fetching the sources of qt6-base $version from Debian's archive." >&2
 # dpkg-source checks the files against the .dsc's checksums as it unpacks them.
 apt-get source --download-only qt6-base="$version" >&2
 dpkg-source -x qt6-base_*.dsc src >&2
+for patch in "${patches[@]}"; do
+  patch -d src -p1 --quiet <"$patch"
+done
 
 
 

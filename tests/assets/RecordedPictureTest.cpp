@@ -71,9 +71,9 @@ double DifferingShare(const QImage& a, const QImage& b, int threshold)
         const QRgb* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
         const QRgb* lineB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
         for (int x = 0; x < a.width(); ++x) {
-            const int d = std::max({std::abs(qRed(lineA[x]) - qRed(lineB[x])),
-                                    std::abs(qGreen(lineA[x]) - qGreen(lineB[x])),
-                                    std::abs(qBlue(lineA[x]) - qBlue(lineB[x]))});
+            const int d =
+                std::max({std::abs(qRed(lineA[x]) - qRed(lineB[x])), std::abs(qGreen(lineA[x]) - qGreen(lineB[x])),
+                          std::abs(qBlue(lineA[x]) - qBlue(lineB[x]))});
             differing += d > threshold;
         }
     }

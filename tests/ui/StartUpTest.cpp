@@ -106,7 +106,6 @@ private slots:
         QCOMPARE(built.count(), 1);
         QVERIFY(form->TabSheet2->IsBuilt());
         QVERIFY(form->TabSheet12->IsBuilt());
-        QVERIFY(form->TabSheet13->IsBuilt());
         QCOMPARE(form->TabSheet2->Label34->text(), QStringLiteral("0"));
         QCOMPARE(form->PageControl1->currentWidget(), form->TabSheet1);
         QCOMPARE(QApplication::focusWidget(), form->Button2);
@@ -115,6 +114,15 @@ private slots:
         form->repaint();
         QCoreApplication::processEvents();
         QCOMPARE(built.count(), 1);
+
+        // The profile page waits until it is first shown, then is whole: its controls made,
+        // named for screen readers and in the focus chain.
+        QVERIFY(!form->TabSheet13->IsBuilt());
+        form->PageControl1->setCurrentWidget(form->TabSheet13);
+        QVERIFY(form->TabSheet13->IsBuilt());
+        QVERIFY(form->TabSheet13->ComboBox1->isVisible());
+        QVERIFY(TabStops(*form).contains(QStringLiteral("ComboBox1")));
+        QVERIFY(!form->TabSheet13->ComboBox1->accessibleName().isEmpty());
     }
 
     void allAtOnceBuildsEverythingInTheConstructor()
@@ -131,6 +139,8 @@ private slots:
         auto atOnce = MakeForm(Building::AllAtOnce);
         auto afterPaint = MakeForm(Building::HiddenAfterFirstPaint);
         QVERIFY(ShowAndWaitForPages(*afterPaint));
+        afterPaint->PageControl1->setCurrentWidget(afterPaint->TabSheet13);
+        afterPaint->PageControl1->setCurrentWidget(afterPaint->TabSheet1);
 
         const QStringList stops = TabStops(*atOnce);
         QVERIFY(stops.contains(QStringLiteral("Edit16")));

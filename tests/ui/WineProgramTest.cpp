@@ -91,7 +91,10 @@ QRect ClientArea(const QString& window)
 {
     const QString text = Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
     const auto field = [&text](const char* name) {
-        return QRegularExpression(QStringLiteral("%1:\\s*(-?\\d+)").arg(QLatin1String(name))).match(text).captured(1).toInt();
+        return QRegularExpression(QStringLiteral("%1:\\s*(-?\\d+)").arg(QLatin1String(name)))
+            .match(text)
+            .captured(1)
+            .toInt();
     };
     return {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")};
 }
@@ -115,9 +118,9 @@ double DifferingShare(const QImage& a, const QImage& b, int threshold = 48)
         const QRgb* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
         const QRgb* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
         for (int column = 0; column < x.width(); ++column) {
-            const int d = std::max({std::abs(qRed(p[column]) - qRed(q[column])),
-                                    std::abs(qGreen(p[column]) - qGreen(q[column])),
-                                    std::abs(qBlue(p[column]) - qBlue(q[column]))});
+            const int d =
+                std::max({std::abs(qRed(p[column]) - qRed(q[column])), std::abs(qGreen(p[column]) - qGreen(q[column])),
+                          std::abs(qBlue(p[column]) - qBlue(q[column]))});
             differing += d > threshold;
         }
     }
@@ -159,12 +162,15 @@ class WineProgramTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QProcess> program_;
-    QString window_;                  // the main window on the X server
-    QRect client_;                    // its client area on the screen
-    std::unique_ptr<TForm1> linux_;   // the Linux program's main window, in the same state
+    QString window_;                // the main window on the X server
+    QRect client_;                  // its client area on the screen
+    std::unique_ptr<TForm1> linux_; // the Linux program's main window, in the same state
 
     // Where a control of the main window is on the screen.
-    QPoint OnScreen(const QWidget& control) const { return client_.topLeft() + control.mapTo(linux_.get(), control.rect().center()); }
+    QPoint OnScreen(const QWidget& control) const
+    {
+        return client_.topLeft() + control.mapTo(linux_.get(), control.rect().center());
+    }
     QPoint TabOnScreen(int index) const
     {
         const QTabBar* tabs = linux_->PageControl1->tabBar();
@@ -177,7 +183,10 @@ class WineProgramTest : public QObject {
         Xdotool({QStringLiteral("click"), QStringLiteral("1")});
         QTest::qWait(200);
     }
-    void Type(const QString& text) const { Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text}); }
+    void Type(const QString& text) const
+    {
+        Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
+    }
     void Key(const QString& key) const
     {
         Xdotool({QStringLiteral("key"), key});

@@ -59,6 +59,10 @@ public:
     // The checked kind, the size, the weighing, the length by weight, then the density panel.
     QList<QWidget*> TabOrder() const override;
 
+    // The rolled profiles are a page of their own that not every user opens, with its own
+    // density panel and size lists: built when first shown.
+    bool BuiltWhenFirstShown() const override { return true; }
+
     // The kind, the standards of the checked kind.
     BevelPanel* Panel10{};
     QLabel* Label64{};

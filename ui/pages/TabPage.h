@@ -34,6 +34,11 @@ public:
 
     bool IsBuilt() const { return built_; }
 
+    // Whether the page waits to be built until it is first shown, rather than being built
+    // right after the window's first paint: a page that few users open, whose controls cost
+    // more than the window's own start-up should carry.
+    virtual bool BuiltWhenFirstShown() const { return false; }
+
     // The page's controls in the order Tab walks them (controls that take no Tab stop at
     // the moment, such as unchecked radio buttons, are skipped by Tab all the same). Only
     // asked of a built page.

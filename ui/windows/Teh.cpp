@@ -52,9 +52,10 @@ TForm1::TForm1(DecimalSeparator separator, PageBuilding building, QWidget* paren
     FocusStraightToTheNewPage(PageControl1);
     TabSheet1->Build();
     if (building == PageBuilding::AllAtOnce)
-        BuildRemainingPages();
+        BuildRemainingPages(true);
     else
         buildAfterPaint_ = true;
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::BuildShownPage);
 
     ChainTabOrder();
 
@@ -73,7 +74,7 @@ TForm1::TForm1(DecimalSeparator separator, PageBuilding building, QWidget* paren
 void TForm1::BuildAllPages()
 {
     buildAfterPaint_ = false;
-    const QList<TabPage*> built = BuildRemainingPages();
+    const QList<TabPage*> built = BuildRemainingPages(false);
     if (built.isEmpty())
         return;
     for (TabPage* page : built)
@@ -82,11 +83,22 @@ void TForm1::BuildAllPages()
     emit PagesBuilt();
 }
 
-QList<TabPage*> TForm1::BuildRemainingPages()
+void TForm1::BuildShownPage()
+{
+    auto* page = dynamic_cast<TabPage*>(PageControl1->currentWidget());
+    if (!page || page->IsBuilt() || !page->BuiltWhenFirstShown())
+        return;
+    page->Build();
+    ApplyAccessibleNames(page);
+    ChainTabOrder();
+}
+
+QList<TabPage*> TForm1::BuildRemainingPages(bool all)
 {
     QList<TabPage*> built;
     for (int index = 0; index < PageControl1->count(); ++index) {
-        if (auto* page = dynamic_cast<TabPage*>(PageControl1->widget(index)); page && !page->IsBuilt()) {
+        auto* page = dynamic_cast<TabPage*>(PageControl1->widget(index));
+        if (page && !page->IsBuilt() && (all || !page->BuiltWhenFirstShown())) {
             page->Build();
             built.append(page);
         }

@@ -65,7 +65,10 @@ private:
         return page;
     }
     // Builds the pages not built yet and returns them.
-    QList<gibomer::TabPage*> BuildRemainingPages();
+    // Builds the pages not built yet; the ones built when first shown only where `all`.
+    QList<gibomer::TabPage*> BuildRemainingPages(bool all);
+    // Builds a page as it is first shown, where it waited for that.
+    void BuildShownPage();
     void ChainTabOrder();
 
     gibomer::DecimalSeparator separator_;

@@ -3,6 +3,7 @@
 // character height, a face marked semibold is found as such, and a file that lacks the
 // table an edit needs gives nothing.
 #include "fontfiles/FontEditing.h"
+#include "look/Fonts.h"
 #include "platform/ShopFonts.h"
 
 #include <QFile>

@@ -3,6 +3,7 @@
 // together table for table.
 #include "fontfiles/ThickenedOutlines.h"
 #include "fontfiles/TrueTypeFile.h"
+#include "look/Fonts.h"
 #include "platform/ShopFonts.h"
 
 #include <QFile>
