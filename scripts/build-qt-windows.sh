@@ -54,6 +54,7 @@ options=(
   # Same build, same bytes: no time stamp in the DLLs' headers.
   "-DCMAKE_SHARED_LINKER_FLAGS=-static -Wl,--no-insert-timestamp"
   "-DCMAKE_EXE_LINKER_FLAGS=-static -Wl,--no-insert-timestamp"
+  "-DCMAKE_MODULE_LINKER_FLAGS=-static -Wl,--no-insert-timestamp" # the plug-ins
 )
 
 # What Debian's sources need changed to build this way (scripts/qt-windows/*.patch).

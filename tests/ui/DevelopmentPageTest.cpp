@@ -14,7 +14,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#ifdef GIBOMER_HAS_QT_SVG
 #include <QSvgRenderer>
+#endif
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -98,6 +100,7 @@ const QStringList ResultNames{QStringLiteral("Label40"), QStringLiteral("Label34
                               QStringLiteral("Label48"), QStringLiteral("Label30"), QStringLiteral("Label44"),
                               QStringLiteral("Label56"), QStringLiteral("Label39"), QStringLiteral("Label62")};
 
+#ifdef GIBOMER_HAS_QT_SVG
 // The ids of the letters and notes of a drawing, as its file names them.
 QStringList TextIds(const QString& resource)
 {
@@ -112,6 +115,7 @@ QStringList TextIds(const QString& resource)
     }
     return ids;
 }
+#endif
 
 } // namespace
 
@@ -549,6 +553,10 @@ private slots:
     // panel and of the fields, buttons and captions.
     void everyLetterInSight()
     {
+#ifndef GIBOMER_HAS_QT_SVG
+        QSKIP("the letters' places are read from the SVG by Qt Svg, which this build has not; the recorded "
+              "pictures replay them where Qt Svg draws them (recorded_picture_test of the Linux build)");
+#else
         auto form = ShowForm();
         DevelopmentPage& page = Page(*form);
         for (DrawingBox* box : page.findChildren<DrawingBox*>()) {
@@ -578,6 +586,7 @@ private slots:
                 }
             }
         }
+#endif
     }
 
     // Nothing is drawn at start-up: a drawing is drawn when its sub-page is first shown.

@@ -29,6 +29,13 @@ links() {
   find "$WINEPREFIX/drive_c" -name 'Гибомер.lnk' 2>/dev/null
 }
 
+# What a run that was cut short left: removed, so that every run starts from a PC without it.
+for hive in HKCU HKLM; do
+  "$run" reg delete "$hive\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Gibomer" /f >/dev/null 2>&1 || true
+done
+links | while read -r link; do rm -f "$link"; done
+rm -rf "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs/Gibomer" "$WINEPREFIX/drive_c/Program Files/Gibomer"
+
 for mode in CurrentUser AllUsers; do
   if [ "$mode" = CurrentUser ]; then hive=HKCU; else hive=HKLM; fi
   key="$hive\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Gibomer"
