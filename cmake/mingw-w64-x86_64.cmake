@@ -21,8 +21,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # Self-contained executables: the GCC, C++ and threads runtimes linked in, so that Wine
-# (or a bare Windows) needs no DLL beside them.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# (or a bare Windows) needs no DLL beside them; no link time in the header, so that the same
+# sources give the same bytes.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
 
 # Test programs (and GoogleTest's listing of their tests) run under Wine.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/run-under-wine.sh)

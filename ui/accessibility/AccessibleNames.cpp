@@ -6,6 +6,7 @@
 #include "pages/SubPages.h"
 #include "widgets/ResultCaption.h"
 
+#include <QHash>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -207,30 +208,53 @@ std::span<const AccessibleName> AccessibleNames()
     return Table();
 }
 
+namespace {
+
+// The table by object name, made once: a window's controls are then each looked up once,
+// instead of the whole window being searched for every row.
+const QHash<QString, const AccessibleName*>& ByObject()
+{
+    static const QHash<QString, const AccessibleName*> index = [] {
+        QHash<QString, const AccessibleName*> byObject;
+        for (const AccessibleName& entry : Table())
+            byObject.insert(QString::fromLatin1(entry.object.data(), qsizetype(entry.object.size())), &entry);
+        return byObject;
+    }();
+    return index;
+}
+
+void Apply(QWidget* widget, const AccessibleName& entry)
+{
+    const QString name = QString::fromUtf8(entry.name.data(), qsizetype(entry.name.size()));
+    const QString description = entry.description ? QString::fromUtf8(entry.description) : QString();
+    if (auto* caption = qobject_cast<ResultCaption*>(widget))
+        caption->SetAccessiblePurpose(name, description);
+    else
+        widget->setAccessibleName(name);
+    if (!description.isEmpty())
+        widget->setAccessibleDescription(description);
+    // A page of a tab control: its tab is read with the same name.
+    if (auto* stack = qobject_cast<QStackedWidget*>(widget->parentWidget())) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) {
+            const int index = tabs->indexOf(widget);
+            if (index >= 0)
+                tabs->tabBar()->setAccessibleTabName(index, name);
+        }
+    }
+}
+
+} // namespace
+
 void ApplyAccessibleNames(QWidget* window)
 {
     InstallAccessibleRoles();
-    for (const AccessibleName& entry : Table()) {
-        const QString object = QString::fromLatin1(entry.object.data(), qsizetype(entry.object.size()));
-        QWidget* widget = window->objectName() == object ? window : window->findChild<QWidget*>(object);
-        if (!widget)
-            continue;
-        const QString name = QString::fromUtf8(entry.name.data(), qsizetype(entry.name.size()));
-        const QString description = entry.description ? QString::fromUtf8(entry.description) : QString();
-        if (auto* caption = qobject_cast<ResultCaption*>(widget))
-            caption->SetAccessiblePurpose(name, description);
-        else
-            widget->setAccessibleName(name);
-        if (!description.isEmpty())
-            widget->setAccessibleDescription(description);
-        // A page of a tab control: its tab is read with the same name.
-        if (auto* stack = qobject_cast<QStackedWidget*>(widget->parentWidget())) {
-            if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) {
-                const int index = tabs->indexOf(widget);
-                if (index >= 0)
-                    tabs->tabBar()->setAccessibleTabName(index, name);
-            }
-        }
+    const QHash<QString, const AccessibleName*>& byObject = ByObject();
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* widget : widgets) {
+        const auto found = byObject.constFind(widget->objectName());
+        if (found != byObject.cend())
+            Apply(widget, **found);
     }
 }
 
