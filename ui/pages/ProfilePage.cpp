@@ -5,6 +5,7 @@
 #include "look/Red.h"
 #include "messages/Handlers.h"
 #include "messages/ResultExplanation.h"
+#include "pages/WeighingControls.h"
 #include "widgets/DrawingBox.h"
 
 #include "Drawings.h"
@@ -13,50 +14,40 @@ namespace gibomer {
 
 namespace {
 
-// The page's type, as the weight page's: panel titles, captions and fields, results.
-QFont TitleFont()
-{
-    return UiFont(ComicFamily, 16);
-}
-
+// The page's type and controls, as the weight page's (pages/WeighingControls.h).
 QFont CaptionFont()
 {
-    return UiFont(SansSerifFamily, 16);
+    return WeighingCaptionFont();
 }
 
 QLabel* Title(QWidget* panel, const char* name, const QString& text, int left, int top)
 {
-    QLabel* title = MakeCaption(panel, name, text, left, top, TitleFont());
-    SetTextColour(title, Red);
-    return title;
+    return WeighingTitle(panel, name, text, left, top);
 }
 
 QLabel* Caption(QWidget* panel, const char* name, const QString& text, int left, int top)
 {
-    return MakeCaption(panel, name, text, left, top, CaptionFont());
+    return WeighingCaption(panel, name, text, left, top);
 }
 
 QLabel* Unit(QWidget* panel, const char* name, const QString& text, int left, int top)
 {
-    return MakeCaption(panel, name, text, left, top, panel->font());
+    return WeighingUnit(panel, name, text, left, top);
 }
 
 LineEdit* Field(QWidget* panel, const char* name, const QString& text, const QRect& place)
 {
-    return MakeField(panel, name, text, place, CaptionFont());
+    return WeighingField(panel, name, text, place);
 }
 
-// A result as the weight page's: shrinks in its place down to 12 px, then takes the row.
 ResultCaption* Result(QWidget* panel, const char* name, int left, int top)
 {
-    const ResultPlaces places{{left, top}, 12, {panel->contentsRect().left(), top}, 12};
-    return new ResultCaption(panel, name, QStringLiteral("0"), places,
-                             UiFont(SansSerifFamily, 16, FontStyle::Bold | FontStyle::Underline), Red);
+    return WeighingResult(panel, name, left, top);
 }
 
 BevelPanel* Panel(QWidget* page, const char* name, const QRect& place)
 {
-    return MakePanel(page, name, place, BevelPanel::Bevel::Lowered, BevelPanel::Bevel::Raised);
+    return WeighingPanel(page, name, place);
 }
 
 QString FromUtf8(const std::string& text)

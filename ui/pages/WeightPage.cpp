@@ -5,61 +5,41 @@
 #include "look/Red.h"
 #include "messages/Handlers.h"
 #include "messages/ResultExplanation.h"
+#include "pages/WeighingControls.h"
 
 namespace gibomer {
 
 namespace {
 
-// The page's type: panel titles, field captions and fields, result captions.
-QFont TitleFont()
-{
-    return UiFont(ComicFamily, 16);
-}
-
-QFont CaptionFont()
-{
-    return UiFont(SansSerifFamily, 16);
-}
-
-QFont ResultFont()
-{
-    return UiFont(SansSerifFamily, 16, FontStyle::Bold | FontStyle::Underline);
-}
-
+// The page's type and controls are those of both weighing pages (pages/WeighingControls.h).
 QLabel* Title(QWidget* panel, const char* name, const QString& text, int left, int top)
 {
-    QLabel* title = MakeCaption(panel, name, text, left, top, TitleFont());
-    SetTextColour(title, Red);
-    return title;
+    return WeighingTitle(panel, name, text, left, top);
 }
 
 QLabel* Caption(QWidget* panel, const char* name, const QString& text, int left, int top)
 {
-    return MakeCaption(panel, name, text, left, top, CaptionFont());
+    return WeighingCaption(panel, name, text, left, top);
 }
 
-// A unit caption, in the window's font.
 QLabel* Unit(QWidget* panel, const char* name, const QString& text, int left, int top)
 {
-    return MakeCaption(panel, name, text, left, top, panel->font());
+    return WeighingUnit(panel, name, text, left, top);
 }
 
-// A weight result: shrinks in its place down to 12 px; a result even longer takes the whole
-// row inside its panel, over the row's caption, at 12 px or more.
 ResultCaption* Result(QWidget* panel, const char* name, int left, int top)
 {
-    const ResultPlaces places{{left, top}, 12, {panel->contentsRect().left(), top}, 12};
-    return new ResultCaption(panel, name, QStringLiteral("0"), places, ResultFont(), Red);
+    return WeighingResult(panel, name, left, top);
 }
 
 LineEdit* Field(QWidget* panel, const char* name, const QString& text, int left, int top, int width)
 {
-    return MakeField(panel, name, text, QRect(left, top, width, 28), CaptionFont());
+    return WeighingField(panel, name, text, QRect(left, top, width, 28));
 }
 
 BevelPanel* StockPanel(QWidget* page, const char* name, int left, int top, int height)
 {
-    return MakePanel(page, name, QRect(left, top, 205, height), BevelPanel::Bevel::Lowered, BevelPanel::Bevel::Raised);
+    return WeighingPanel(page, name, QRect(left, top, 205, height));
 }
 
 } // namespace
