@@ -11,6 +11,10 @@ cd "$(dirname "$0")/.."
 require_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
 GIBOMER_QT_WINDOWS=$(scripts/build-qt-windows.sh)
 export GIBOMER_QT_WINDOWS
+# The same sources give the same bytes: every time the build writes (the resources' file
+# times, the executable's header, the zip's entries) is the last change of the sources.
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || echo 946684800)}
+export SOURCE_DATE_EPOCH
 linux_build=
 [ -x build/default/tests/ui/WineProgramTest ] && linux_build=$PWD/build/default
 # In CI a warning of our own code fails the build, as on Linux.
