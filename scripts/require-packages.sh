@@ -73,8 +73,9 @@ TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appst
                at-spi2-core openbox weston qt6-wayland xdotool qt6-gtk-platformtheme qt6ct clang-format)
 # What the Windows build needs: the mingw-w64 cross compiler (GCC keeps the 80-bit long
 # double there), 64-bit Wine to run the tests, GoogleTest's sources (googletest, in
-# TEST_PACKAGES) to build it with the same compiler, NSIS for the installer, and, for the Qt
+# TEST_PACKAGES) to build it with the same compiler, NSIS for the installer, zip for the
+# portable zip, and, for the Qt
 # for Windows that scripts/build-qt-windows.sh builds from Debian's sources, dpkg-dev to
 # unpack them; the program carries Qt's Russian texts and Comic Neue (RUNTIME_PACKAGES).
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 nsis dpkg-dev xz-utils
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 nsis zip dpkg-dev xz-utils
                   qt6-translations-l10n fonts-comic-neue)
