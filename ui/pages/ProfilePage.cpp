@@ -15,40 +15,13 @@ namespace gibomer {
 namespace {
 
 // The page's type and controls, as the weight page's (pages/WeighingControls.h).
-QFont CaptionFont()
-{
-    return WeighingCaptionFont();
-}
-
-QLabel* Title(QWidget* panel, const char* name, const QString& text, int left, int top)
-{
-    return WeighingTitle(panel, name, text, left, top);
-}
-
-QLabel* Caption(QWidget* panel, const char* name, const QString& text, int left, int top)
-{
-    return WeighingCaption(panel, name, text, left, top);
-}
-
-QLabel* Unit(QWidget* panel, const char* name, const QString& text, int left, int top)
-{
-    return WeighingUnit(panel, name, text, left, top);
-}
-
-LineEdit* Field(QWidget* panel, const char* name, const QString& text, const QRect& place)
-{
-    return WeighingField(panel, name, text, place);
-}
-
-ResultCaption* Result(QWidget* panel, const char* name, int left, int top)
-{
-    return WeighingResult(panel, name, left, top);
-}
-
-BevelPanel* Panel(QWidget* page, const char* name, const QRect& place)
-{
-    return WeighingPanel(page, name, place);
-}
+constexpr auto& CaptionFont = WeighingCaptionFont;
+constexpr auto& Title = WeighingTitle;
+constexpr auto& Caption = WeighingCaption;
+constexpr auto& Unit = WeighingUnit;
+constexpr auto& Field = WeighingField;
+constexpr auto& Result = WeighingResult;
+constexpr auto& Panel = WeighingPanel;
 
 QString FromUtf8(const std::string& text)
 {

@@ -12,25 +12,10 @@ namespace gibomer {
 namespace {
 
 // The page's type and controls are those of both weighing pages (pages/WeighingControls.h).
-QLabel* Title(QWidget* panel, const char* name, const QString& text, int left, int top)
-{
-    return WeighingTitle(panel, name, text, left, top);
-}
-
-QLabel* Caption(QWidget* panel, const char* name, const QString& text, int left, int top)
-{
-    return WeighingCaption(panel, name, text, left, top);
-}
-
-QLabel* Unit(QWidget* panel, const char* name, const QString& text, int left, int top)
-{
-    return WeighingUnit(panel, name, text, left, top);
-}
-
-ResultCaption* Result(QWidget* panel, const char* name, int left, int top)
-{
-    return WeighingResult(panel, name, left, top);
-}
+constexpr auto& Title = WeighingTitle;
+constexpr auto& Caption = WeighingCaption;
+constexpr auto& Unit = WeighingUnit;
+constexpr auto& Result = WeighingResult;
 
 LineEdit* Field(QWidget* panel, const char* name, const QString& text, int left, int top, int width)
 {
