@@ -2,6 +2,7 @@
 // SVG at build time, with the texts as outlines. Replayed at the page's size and at twice the
 // density, a picture must draw what Qt Svg draws from the SVG itself: the same shapes in the
 // same places, the letters included, and drawn afresh at the density (not a bitmap stretched).
+#include "DifferingPixels.h"
 #include "Drawings.h"
 #include "platform/VectorDrawing.h"
 
@@ -63,22 +64,7 @@ Drawn DrawBoth(const Case& drawing)
     return drawn;
 }
 
-// The share of pixels whose colour differs by more than `threshold` in some channel.
-double DifferingShare(const QImage& a, const QImage& b, int threshold)
-{
-    qint64 differing = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const QRgb* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const QRgb* lineB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            const int d =
-                std::max({std::abs(qRed(lineA[x]) - qRed(lineB[x])), std::abs(qGreen(lineA[x]) - qGreen(lineB[x])),
-                          std::abs(qBlue(lineA[x]) - qBlue(lineB[x]))});
-            differing += d > threshold;
-        }
-    }
-    return double(differing) / (double(a.width()) * a.height());
-}
+using gibomer::test::DifferingShare;
 
 // The pixels that are nearly black: the letters, the dimension lines and their arrows.
 qint64 BlackInk(const QImage& image)

@@ -3,6 +3,7 @@
 #include "CalcErrors.h"
 #include "CaseNames.h"
 #include "ExpectedTexts.h"
+#include "RecordedFields.h"
 #include "NumberText.h"
 #include "ProfileSections.h"
 #include "ProfileTables.h"
@@ -164,18 +165,7 @@ INSTANTIATE_TEST_SUITE_P(OnePerKindAndSeries, StandardSizes, testing::Values(
 
 // ---- typed sizes and the weighing ---------------------------------------------------------
 
-// Field texts read through TextReader, with every read recorded by the field's name.
-class Fields {
-public:
-    NumberReader operator()(std::string name, std::string text)
-    {
-        return [this, name = std::move(name), text = std::move(text)] {
-            read.push_back(name);
-            return TextToNumber(text, Comma);
-        };
-    }
-    std::vector<std::string> read;
-};
+using test::Fields;
 
 TEST(TypedSizes, WeighExactlyAsTheirWrittenOutArithmetic)
 {

@@ -3,6 +3,7 @@
 #include "Calculations.h"
 #include "CaseNames.h"
 #include "ExpectedTexts.h"
+#include "RecordedFields.h"
 #include "MaterialDensities.h"
 #include "NumberText.h"
 #include "StockWeights.h"
@@ -23,18 +24,7 @@ using test::PrintTo;
 using harness::Calculation;
 using test::Comma;
 
-// Field texts read through TextReader, with every read recorded by the field's name.
-class Fields {
-public:
-    NumberReader operator()(std::string name, std::string text)
-    {
-        return [this, name = std::move(name), text = std::move(text)] {
-            read.push_back(name);
-            return TextToNumber(text, Comma);
-        };
-    }
-    std::vector<std::string> read;
-};
+using test::Fields;
 
 struct DensityCase {
     const char* option;

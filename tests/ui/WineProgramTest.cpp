@@ -8,6 +8,7 @@
 //   GIBOMER_WINDOWS_PROGRAM  the staged gibomer.exe
 //   GIBOMER_WINE             wine64 (Debian's /usr/lib/wine/wine64), with WINEPREFIX set
 //   GIBOMER_PICTURES         where the photographs and the Linux drawings go, side by side
+#include "DifferingPixels.h"
 #include "UiTest.h"
 #include "pages/DecimalSeparator.h"
 #include "pages/MiscPage.h"
@@ -105,26 +106,10 @@ QImage Photograph(const QRect& area)
     return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
 }
 
-// The share of pixels that differ by more than `threshold` in some channel; images of
-// different sizes differ everywhere.
-double DifferingShare(const QImage& a, const QImage& b, int threshold = 48)
+// Pixels count as differing by more than a fifth of the scale.
+double DifferingShare(const QImage& a, const QImage& b)
 {
-    if (a.size() != b.size())
-        return 1;
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    qint64 differing = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const QRgb* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
-        const QRgb* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
-        for (int column = 0; column < x.width(); ++column) {
-            const int d =
-                std::max({std::abs(qRed(p[column]) - qRed(q[column])), std::abs(qGreen(p[column]) - qGreen(q[column])),
-                          std::abs(qBlue(p[column]) - qBlue(q[column]))});
-            differing += d > threshold;
-        }
-    }
-    return double(differing) / (double(x.width()) * x.height());
+    return test::DifferingShare(a, b, 48);
 }
 
 // Saves the photograph and the Linux drawing side by side, for the eye.
