@@ -8,9 +8,9 @@ namespace gibomer {
 
 namespace {
 
-// Passes every state and primitive on to a painter on the picture. Text is left to
-// QPaintEngine's own drawTextItem, which fills the glyphs' outlines as paths: those come
-// back here through drawPath.
+// Passes every state and primitive on to a painter on the picture. An engine of its own kind
+// (not one of the toolkit's extended engines) is handed text as its glyphs' outlines, filled
+// as paths through drawPath: the picture names no font.
 class ForwardingEngine : public QPaintEngine {
 public:
     explicit ForwardingEngine(QPainter& out) : QPaintEngine(AllFeatures), out_(out) {}
