@@ -76,6 +76,7 @@ TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appst
 # TEST_PACKAGES) to build it with the same compiler, NSIS for the installer, zip for the
 # portable zip, and, for the Qt
 # for Windows that scripts/build-qt-windows.sh builds from Debian's sources, dpkg-dev to
-# unpack them; the program carries Qt's Russian texts and Comic Neue (RUNTIME_PACKAGES).
+# unpack them; the program carries Qt's Russian texts and Comic Neue, and the tests' Wine
+# prefix gets Wine's Tahoma and "MS Sans Serif" (fonts-wine).
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 nsis zip dpkg-dev xz-utils
-                  qt6-translations-l10n fonts-comic-neue)
+                  qt6-translations-l10n fonts-comic-neue fonts-wine)

@@ -100,16 +100,33 @@ QRect ClientArea(const QString& window)
     return {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")};
 }
 
+// The widths of the window manager's frame around the window: left, right, top, bottom.
+QStringList FrameExtents(const QString& window)
+{
+    const QString text =
+        Run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_FRAME_EXTENTS")});
+    const QString values = text.section(u'=', 1).simplified().remove(u' ');
+    return values.isEmpty() ? QStringList() : values.split(u',');
+}
+
 QImage Photograph(const QRect& area)
 {
     QTest::qWait(300); // the last paint reaches the server
     return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
 }
 
-// Pixels count as differing by more than a fifth of the scale.
+// Colours count as differing by more than this in some channel: less than the page's grey
+// and a field's white differ by.
+constexpr int DifferingBy = 12;
+// Where the captions' widths differ between the faces: more than the raised tab's white and
+// the grey around it differ by.
+constexpr int CaptionWidthsDifferBy = 48;
+// The side of the blocks compared.
+constexpr int Block = 16;
+
 double DifferingShare(const QImage& a, const QImage& b)
 {
-    return test::DifferingShare(a, b, 48);
+    return test::DifferingShare(a, b, DifferingBy);
 }
 
 // Saves the photograph and the Linux drawing side by side, for the eye.
@@ -119,11 +136,25 @@ void SaveSideBySide(const QString& name, const QImage& wine, const QImage& linux
     if (directory.isEmpty())
         return;
     QDir().mkpath(directory);
-    QImage both(wine.width() + linux.width() + 8, std::max(wine.height(), linux.height()), QImage::Format_RGB32);
+    // A third picture where both have one: the pixels without a match, red on the faded drawing.
+    QImage marked;
+    if (wine.size() == linux.size()) {
+        marked = linux.convertToFormat(QImage::Format_RGB32);
+        const QImage unmatched = test::UnmatchedPixels(wine, linux, DifferingBy, 1);
+        for (int row = 0; row < marked.height(); ++row) {
+            const uchar* mask = unmatched.constScanLine(row);
+            QRgb* line = reinterpret_cast<QRgb*>(marked.scanLine(row));
+            for (int column = 0; column < marked.width(); ++column)
+                line[column] = mask[column] != 0 ? qRgb(255, 0, 0) : QColor(line[column]).lighter(160).rgb();
+        }
+    }
+    QImage both(wine.width() + linux.width() + marked.width() + 16, std::max(wine.height(), linux.height()),
+                QImage::Format_RGB32);
     both.fill(Qt::white);
     QPainter painter(&both);
     painter.drawImage(0, 0, wine);
     painter.drawImage(wine.width() + 8, 0, linux);
+    painter.drawImage(wine.width() + linux.width() + 16, 0, marked);
     painter.end();
     both.save(QStringLiteral("%1/%2.png").arg(directory, name));
 }
@@ -183,16 +214,42 @@ class WineProgramTest : public QObject {
     // (the bitmap "MS Sans Serif" strike is the same; Tahoma's and Comic Neue's smoothing
     // differ in shade along the letters' edges), so a few pixels in a hundred may differ; a
     // control moved, missing or in another face differs over far more.
+    // The program's window and the Linux drawing of it, compared block by block. Windows draws
+    // letters with its own rasteriser: other shades, an edge a pixel further out or in, so
+    // along text up to about half the pixels of a block find no pixel of their colour within a
+    // pixel in the other picture. A control missing, in another colour (down to a white field
+    // on the grey page) or moved by a block's width leaves whole blocks unmatched; the places
+    // to the pixel are the Linux tests' to check, from the same code.
+    // The tabs are as wide as their captions, which Windows' face sets a few pixels narrower
+    // than Linux's: there only colours further apart than the raised tab's white and the grey
+    // around it count.
     void CompareWithLinux(const QString& name, const QRect& region = {})
     {
         const QRect area = region.isNull() ? QRect(QPoint(0, 0), client_.size()) : region;
+        // The pointer off the tabs, which light up under it (the Linux drawing has it nowhere).
+        // It stays on the window's right edge: Wine tells the program nothing when the pointer
+        // leaves for the desktop.
+        const QPoint away = client_.topLeft() + QPoint(client_.width() - 3, client_.height() / 2);
+        Xdotool({QStringLiteral("mousemove"), QString::number(away.x()), QString::number(away.y())});
         const QImage wine = Photograph(area.translated(client_.topLeft()));
         const QImage linux = linux_->grab(area).toImage();
         SaveSideBySide(name, wine, linux);
-        const double share = DifferingShare(wine, linux);
-        QVERIFY2(share < 0.03, qPrintable(QStringLiteral("%1: %2 % of the pixels differ from the Linux drawing")
-                                              .arg(name)
-                                              .arg(share * 100, 0, 'f', 2)));
+        const QTabBar& tabs = *linux_->PageControl1->tabBar();
+        const int tabsBottom = tabs.mapTo(linux_.get(), QPoint(0, tabs.height())).y() - area.y();
+        const QRect tabRow(0, 0, area.width(), std::clamp(tabsBottom, 0, area.height()));
+        const QRect below(0, tabRow.height(), area.width(), area.height() - tabRow.height());
+        for (const auto& [part, threshold] : {std::pair{tabRow, CaptionWidthsDifferBy}, {below, DifferingBy}}) {
+            if (part.isEmpty())
+                continue;
+            const test::WorstBlock worst =
+                test::WorstUnmatchedBlock(wine.copy(part), linux.copy(part), threshold, 1, Block);
+            QVERIFY2(worst.share <= 0.75,
+                     qPrintable(QStringLiteral("%1: %2 % of the block at (%3, %4) differ from the Linux drawing")
+                                    .arg(name)
+                                    .arg(worst.share * 100, 0, 'f', 0)
+                                    .arg(worst.block.x() + part.x())
+                                    .arg(worst.block.y() + part.y())));
+        }
     }
 
     void Start()
@@ -203,14 +260,25 @@ class WineProgramTest : public QObject {
         QVERIFY2(program_->waitForStarted(), "Wine does not start");
         window_ = AwaitWindow(ApplicationTitle, {}, ProgramStart);
         QVERIFY2(!window_.isEmpty(), "no window titled \"Гибомер\" came");
+        // Input goes to the window once the window manager has made it the active one.
+        QElapsedTimer timer;
+        timer.start();
+        while (Xdotool({QStringLiteral("getactivewindow")}) != window_ && timer.elapsed() < Answer)
+            QTest::qWait(100);
+        QTest::qWait(500); // and Wine has drawn it
         client_ = ClientArea(window_);
         linux_ = std::make_unique<TForm1>(DecimalSeparator(U','));
         linux_->resize(client_.size());
+        // Laid out as when shown (the pages below the tabs), without a window on the screen.
+        linux_->setAttribute(Qt::WA_DontShowOnScreen);
+        linux_->show();
     }
 
     void ExpectEnd()
     {
-        QVERIFY2(program_->waitForFinished(Answer), "the program did not end");
+        // It may have ended already, while the test waited for something else.
+        QVERIFY2(program_->state() == QProcess::NotRunning || program_->waitForFinished(Answer),
+                 "the program did not end");
         QCOMPARE(program_->exitStatus(), QProcess::NormalExit);
         QCOMPARE(program_->exitCode(), 0);
         program_.reset();
@@ -232,9 +300,14 @@ private slots:
     void startsTitledAtItsPlaceWithItsSize()
     {
         QCOMPARE(client_.size(), QSize(TForm1::ClientWidth, TForm1::ClientHeight));
-        // The frame's outer corner at its place: the client area lies inside it by the frame.
-        QVERIFY2(client_.x() > 276 && client_.x() < 276 + 16 && client_.y() > 133 && client_.y() < 133 + 48,
-                 qPrintable(QStringLiteral("client area at (%1, %2)").arg(client_.x()).arg(client_.y())));
+        // The frame's outer corner at its place, (276, 133). Wine sets the client area where
+        // Windows' own frame would put it and the window manager draws its frame, of other
+        // widths, around it: so the corner may lie a few pixels off.
+        const QStringList extents = FrameExtents(window_);
+        QCOMPARE(extents.size(), 4); // left, right, top, bottom
+        const QPoint corner = client_.topLeft() - QPoint(extents[0].toInt(), extents[2].toInt());
+        QVERIFY2((corner - QPoint(276, 133)).manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("frame's corner at (%1, %2)").arg(corner.x()).arg(corner.y())));
         Key(QStringLiteral("Escape"));
         ExpectEnd();
     }
@@ -254,7 +327,6 @@ private slots:
     void sheetExampleComputes()
     {
         WeightPage& page = *linux_->TabSheet1;
-        const QImage before = Photograph(QRect(OnScreen(*page.Label6) - QPoint(60, 12), QSize(120, 24)));
         for (const auto& [field, text] : {std::pair{page.Edit1, "2"}, {page.Edit2, "1000"}, {page.Edit3, "2000"}}) {
             Click(OnScreen(*field));
             Key(QStringLiteral("ctrl+a"));
@@ -266,8 +338,23 @@ private slots:
         QCOMPARE(page.Label6->text(), QStringLiteral("31,4")); // the Linux program's answer
         const QRect caption(page.Label6->mapTo(linux_.get(), QPoint(0, 0)), page.Label6->size());
         CompareWithLinux(QStringLiteral("sheet-result"), caption);
-        const QImage after = Photograph(QRect(OnScreen(*page.Label6) - QPoint(60, 12), QSize(120, 24)));
-        QVERIFY2(DifferingShare(before, after) > 0.01, "the result caption did not change");
+
+        // The caption read from the photograph: it resembles the Linux drawing of the answer more
+        // than the drawing of nothing computed, of the answer with a point, one off in the last
+        // digit or with the comma moved.
+        const QRect around(caption.topLeft(), QSize(60, caption.height()));
+        const QImage photo = Photograph(around.translated(client_.topLeft()));
+        QString readAs;
+        double closest = 2;
+        for (const char* text : {"31,4", "0", "31.4", "31,3", "31,5", "314", "3,14"}) {
+            page.Label6->setText(QString::fromLatin1(text));
+            const double share = DifferingShare(photo, linux_->grab(around).toImage());
+            if (share < closest) {
+                closest = share;
+                readAs = QString::fromLatin1(text);
+            }
+        }
+        QCOMPARE(readAs, QStringLiteral("31,4"));
         Click(OnScreen(*linux_->Button2));
         ExpectEnd();
     }

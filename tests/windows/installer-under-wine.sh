@@ -71,5 +71,5 @@ for mode in CurrentUser AllUsers; do
   await_gone "$dir" || fail "$mode: left behind: $(find "$dir" | head -5)"
   [ -z "$(links)" ] || fail "$mode: left the Start-menu entry $(links)"
   [ -z "$(query "$key" DisplayName)" ] || fail "$mode: left the record $key"
-  echo "$mode: installed into $location and removed without a trace"
+  printf "%s: installed into %s and removed without a trace\n" "$mode" "$location"
 done

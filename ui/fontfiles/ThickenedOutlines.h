@@ -11,4 +11,8 @@ namespace gibomer {
 // (they would draw the strokes at their old weight). Empty when the font cannot be read.
 QByteArray WithThickenedOutlines(QByteArrayView font, double shareOfEm);
 
+// How much the font engine thickens the strokes when it emboldens a face, as a share of the
+// em: outlines thickened by it look as the engine draws them at one pixel per pixel.
+inline constexpr double EngineStrokeGain = 1.0 / 24;
+
 } // namespace gibomer

@@ -1,8 +1,30 @@
 #include "look/Fonts.h"
 
 #include <QGuiApplication>
+#include <QHash>
 
 namespace gibomer {
+
+namespace {
+
+// Set once at start-up, before any window asks for a font.
+QHash<QString, QString>& FacesInPlace()
+{
+    static QHash<QString, QString> faces;
+    return faces;
+}
+
+} // namespace
+
+QString FaceOf(const QString& family)
+{
+    return FacesInPlace().value(family, family);
+}
+
+void DrawFamilyWith(const QString& family, const QString& face)
+{
+    FacesInPlace().insert(family, face);
+}
 
 bool OnePixelRatio()
 {
@@ -16,9 +38,9 @@ QFont WindowFont()
 
 QFont UiFont(const QString& family, int pixelSize, FontStyles style)
 {
-    QFont font(family);
+    QFont font(FaceOf(family));
     if (family == ComicFamily)
-        font.setFamilies({ComicFamily, CyrillicFallback});
+        font.setFamilies({FaceOf(ComicFamily), CyrillicFallback});
     font.setBold(style.testFlag(FontStyle::Bold));
     font.setItalic(style.testFlag(FontStyle::Italic));
     font.setUnderline(style.testFlag(FontStyle::Underline));

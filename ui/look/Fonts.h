@@ -23,6 +23,11 @@ inline const QString ComicLookAlike = QStringLiteral("Comic Neue");
 // database need not search the system for a fallback (a costly query at start-up).
 inline const QString CyrillicFallback = QStringLiteral("DejaVu Sans");
 
+// The face that draws a family's text here: the family itself, unless the platform has put
+// one of its own faces in its place (LoadShopFonts does on Windows, platform/ShopFonts.h).
+QString FaceOf(const QString& family);
+void DrawFamilyWith(const QString& family, const QString& face);
+
 // Whether the screen draws one pixel per logical pixel (also before the application exists):
 // where bitmap strikes and the font engine's emboldening are drawn as they were made.
 bool OnePixelRatio();

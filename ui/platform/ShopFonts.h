@@ -17,7 +17,9 @@
 // - "Comic Sans MS": Comic Neue registered under that name (a substitution where its file is
 //   missing), with CyrillicFallback for the letters Comic Neue lacks.
 //
-// Windows: the system's own three faces. Where "Comic Sans MS" is missing (some trimmed
+// Windows: the system's own faces. "MS Sans Serif" text is drawn with its outline twin,
+// "Microsoft Sans Serif" (Tahoma where that is missing), since Qt draws the bitmap face at few
+// heights and without Russian letters. Where "Comic Sans MS" is missing (some trimmed
 // installations), the Comic Neue that comes with the program (fonts/ beside the executable)
 // stands in for it, as on Linux.
 #include <QString>

@@ -38,7 +38,6 @@ private:
 // the engine's emboldening stays: it follows the hinted strokes and keeps small text crisp.
 QByteArray HeavyBold(QByteArray font)
 {
-    constexpr double EngineStrokeGain = 1.0 / 24; // of the em, as the font engine thickens
     return OnePixelRatio() ? EmboldenedByTheEngine(std::move(font)) : WithThickenedOutlines(font, EngineStrokeGain);
 }
 
