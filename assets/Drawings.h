@@ -57,5 +57,8 @@ constexpr const DrawingAsset& sectionAsset(int number)
 inline constexpr const char* kIconSvg = ":/icon/gibomer.svg";    // scalable, for QIcon
 inline constexpr const char* kIconPng = ":/icon/gibomer-32.png"; // the same, rendered at 32 x 32
 inline constexpr int kIconSize = 32;                             // the SVG's nominal size
+// Where the program has no SVG renderer (Windows), the icon drawn at the build at the other
+// sizes a desktop asks for, as ":/icon/gibomer-<size>.png".
+inline constexpr int kIconDrawnSizes[] = {16, 24, 48, 64, 128, 256};
 
 } // namespace gibomer

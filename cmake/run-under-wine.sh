@@ -19,6 +19,11 @@ wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
 [ -x "$wine" ] || wine=$(command -v wine64)
 [ -x "$wineserver" ] || wineserver=$(command -v wineserver)
+# Wine keeps the QT_ variables from Windows programs (they are taken to be the Linux Qt's)
+# unless they come prefixed with WINE: here they are meant for the Windows program's Qt.
+for name in $(compgen -e); do
+  case $name in QT_*) export "WINE$name=${!name}" ;; esac
+done
 # No debug chatter, no Mono or Gecko installer, and nothing that looks for a display.
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY

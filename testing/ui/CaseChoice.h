@@ -3,6 +3,8 @@
 // CMake names no test function and a new case runs without being named anywhere. Call one
 // of these from the test class's init slot: the cases it skips run in the program's other
 // run (ctest names both).
+#include "look/Fonts.h"
+
 #include <QGuiApplication>
 #include <QStringList>
 #include <QTest>
@@ -31,6 +33,14 @@ inline void RunOnlyScaledCasesOnAScaledScreen(const QStringList& scaledCases)
 {
     if (qGuiApp->devicePixelRatio() != 1.0 && !scaledCases.contains(CurrentCase()))
         QSKIP("run on a screen of pixel ratio 1");
+}
+
+// Whether the platform draws the window font ("MS Sans Serif") with another face of its own
+// (Windows does, platform/ShopFonts.h): there the cases that measure that font's own widths
+// and heights in pixels are skipped, with the reason.
+inline bool WindowFontDrawnByAnotherFace()
+{
+    return FaceOf(SansSerifFamily) != SansSerifFamily;
 }
 
 } // namespace gibomer::test

@@ -3,6 +3,7 @@
 // opened), the bend panel and the eight developments with their warnings and errors, and
 // the keyboard.
 #include "CaseChoice.h"
+#include "DifferingPixels.h"
 #include "Drawings.h"
 #include "ExpectedBoxTexts.h"
 #include "UiTest.h"
@@ -213,7 +214,7 @@ private slots:
             int count = 0;
             for (int y = 0; y < tab.height(); ++y)
                 for (int x = 0; x < tab.width(); ++x)
-                    count += tab.pixelColor(x, y).rgb() == palette.color(QPalette::Highlight).rgb();
+                    count += !test::ColoursDiffer(tab.pixel(x, y), palette.color(QPalette::Highlight).rgb(), 24);
             return count;
         };
         QTest::mouseMove(bar, bar->tabRect(0).center());
@@ -350,7 +351,7 @@ private slots:
         // clang-format on
         const Type type = types.value(kind);
         const QFont font = result ? result->FullFont() : caption->font();
-        QCOMPARE(font.family(), SansSerifFamily);
+        QCOMPARE(font.family(), FaceOf(SansSerifFamily));
         QCOMPARE(font.pixelSize(), type.size);
         QCOMPARE(font.bold(), type.bold);
         QCOMPARE(font.italic(), false);
@@ -364,7 +365,7 @@ private slots:
         DevelopmentPage& page = Page(*form);
         for (QLineEdit* edit : page.findChildren<QLineEdit*>()) {
             const bool larger = edit == page.Edit18 || edit == page.Edit19;
-            QCOMPARE(edit->font().family(), SansSerifFamily);
+            QCOMPARE(edit->font().family(), FaceOf(SansSerifFamily));
             QCOMPARE(edit->font().pixelSize(), larger ? 13 : 11);
         }
         QCOMPARE(page.Button6->font().pixelSize(), 11);
@@ -372,7 +373,7 @@ private slots:
         const QColor buttonText = QApplication::palette().color(QPalette::ButtonText);
         for (const Development& part : Developments) {
             auto* button = Control<QPushButton>(*form, QString::fromLatin1(part.button));
-            QCOMPARE(button->font().family(), SansSerifFamily);
+            QCOMPARE(button->font().family(), FaceOf(SansSerifFamily));
             QCOMPARE(button->font().pixelSize(), 19);
             QVERIFY(button->font().bold());
             QVERIFY(button->font().underline());

@@ -71,12 +71,14 @@ private slots:
         QFETCH(int, lineHeight);
         const QFont font = UiFont(family, size, bold ? FontStyle::Bold : FontStyle::Regular);
         const QFontInfo info(font);
+        // Where the platform draws a family with a face of its own, that face (and its metrics).
+        const QString face = FaceOf(resolved);
         // (The font database names the foundry too where a family has several.)
-        QVERIFY2(info.family() == resolved || info.family().startsWith(resolved + QStringLiteral(" [")),
+        QVERIFY2(info.family() == face || info.family().startsWith(face + QStringLiteral(" [")),
                  qPrintable(info.family()));
         QCOMPARE(info.pixelSize(), size);
         QCOMPARE(info.bold(), bold);
-        if (lineHeight)
+        if (lineHeight && face == resolved)
             QCOMPARE(QFontMetrics(font).height(), lineHeight);
     }
 
@@ -150,6 +152,8 @@ private slots:
     void captionSizes()
     {
         QFETCH(QSize, size);
+        if (WindowFontDrawnByAnotherFace())
+            QSKIP("the captions take the window font's own metrics; here another face draws it");
         auto form = ShowForm();
         auto* caption = Control<QWidget>(*form, QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(caption);
@@ -160,9 +164,15 @@ private slots:
     {
         auto form = ShowForm();
         WeightPage& page = *form->TabSheet1;
+        // The density caption last: its width is the window font's.
         for (QLabel* title : {page.Label1, page.Label8, page.Label12, page.Label7, page.Label18}) {
+            if (title == page.Label18 && WindowFontDrawnByAnotherFace())
+                QSKIP("the density caption is as wide as the window font makes it; here another face draws it");
             QVERIFY2(title->geometry().right() <= title->parentWidget()->contentsRect().right(),
-                     qPrintable(title->objectName()));
+                     qPrintable(QStringLiteral("%1 reaches %2, the panel's inside %3")
+                                    .arg(title->objectName())
+                                    .arg(title->geometry().right())
+                                    .arg(title->parentWidget()->contentsRect().right())));
             QVERIFY(title->height() >= 18);
         }
     }

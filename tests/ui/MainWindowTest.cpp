@@ -31,7 +31,7 @@ private slots:
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
-        QCOMPARE(form->font().family(), SansSerifFamily);
+        QCOMPARE(form->font().family(), FaceOf(SansSerifFamily));
         QCOMPARE(form->font().pixelSize(), 11);
         QCOMPARE(form->palette().color(form->backgroundRole()), QApplication::palette().color(QPalette::Button));
     }
@@ -44,7 +44,7 @@ private slots:
         QCOMPARE(form->Button2->geometry(), QRect(0, 486, 601, 40));
         QCOMPARE(form->Button2->text(), QStringLiteral("Закрыть"));
         const QFont font = form->Button2->font();
-        QCOMPARE(font.family(), SansSerifFamily);
+        QCOMPARE(font.family(), FaceOf(SansSerifFamily));
         QCOMPARE(font.pixelSize(), 32);
         QVERIFY(font.bold());
         QVERIFY(font.underline());

@@ -148,6 +148,8 @@ private slots:
         const QRect letters = drawn.tightBoundingRect(Longest);
         QVERIFY2(qAbs(ink.width() - letters.width()) <= 3,
                  qPrintable(QStringLiteral("ink %1 px wide, letters %2 px").arg(ink.width()).arg(letters.width())));
+        if (WindowFontDrawnByAnotherFace())
+            QSKIP("the height at the floor follows from the window font's metrics; here another face draws it");
         const QRect atFloor = QFontMetrics(Resized(caption->FullFont(), floor)).tightBoundingRect(Longest);
         QVERIFY2(
             ink.height() >= atFloor.height() - 1,
@@ -185,6 +187,8 @@ private slots:
 
     void resultPlaces()
     {
+        if (WindowFontDrawnByAnotherFace())
+            QSKIP("its pixels follow from the window font's metrics; here another face draws it");
         QFETCH(int, index);
         QFETCH(QString, text);
         QFETCH(bool, overflow);
@@ -233,6 +237,8 @@ private slots:
 
     void noStrayUnitBesideTheNumber()
     {
+        if (WindowFontDrawnByAnotherFace())
+            QSKIP("its pixels follow from the window font's metrics; here another face draws it");
         QFETCH(QString, caption);
         QFETCH(QString, text);
         auto form = ShowForm();

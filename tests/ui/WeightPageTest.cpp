@@ -173,7 +173,7 @@ private slots:
         };
         // clang-format on
         const Type type = types.value(kind);
-        QCOMPARE(font.family(), type.family);
+        QCOMPARE(font.family(), FaceOf(type.family));
         QCOMPARE(font.pixelSize(), type.size);
         QCOMPARE(font.bold(), type.bold);
         QCOMPARE(font.italic(), type.italic);
@@ -188,12 +188,12 @@ private slots:
         for (QLineEdit* edit : page.findChildren<QLineEdit*>()) {
             if (edit == page.Edit11)
                 continue;
-            QCOMPARE(edit->font().family(), SansSerifFamily);
+            QCOMPARE(edit->font().family(), FaceOf(SansSerifFamily));
             QCOMPARE(edit->font().pixelSize(), 16);
             QCOMPARE(edit->height(), 28);
         }
         for (QRadioButton* option : page.findChildren<QRadioButton*>()) {
-            QCOMPARE(option->font().family(), SansSerifFamily);
+            QCOMPARE(option->font().family(), FaceOf(SansSerifFamily));
             QCOMPARE(option->font().pixelSize(), 16);
         }
         for (PushButton* button : {page.Button1, page.Button3, page.Button4, page.Button5}) {

@@ -15,7 +15,8 @@ namespace gibomer {
 QIcon ProgramIcon()
 {
     // The drawing for every size, and the hand-made 32 px picture where exactly that size is
-    // asked for (at a pixel ratio of 1). Either is left out where the resources lack it.
+    // asked for (at a pixel ratio of 1); without the drawing, its pictures at the other sizes.
+    // Each is left out where the resources lack it.
     QIcon icon;
     const QString vector = QString::fromLatin1(kIconSvg);
     const QString small = QString::fromLatin1(kIconPng);
@@ -23,6 +24,11 @@ QIcon ProgramIcon()
         icon.addFile(vector);
     if (QFile::exists(small))
         icon.addFile(small, QSize(kIconSize, kIconSize));
+    for (const int size : kIconDrawnSizes) {
+        const QString drawn = QStringLiteral(":/icon/gibomer-%1.png").arg(size);
+        if (QFile::exists(drawn))
+            icon.addFile(drawn, QSize(size, size));
+    }
     return icon;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/SystemErrorBox.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 
 #include <windows.h>
@@ -8,6 +9,10 @@ namespace gibomer {
 
 bool ShowSystemErrorBox(QWidget* owner, const QString& caption, const QString& text)
 {
+    // The system's box belongs on Windows' own desktop: drawn offscreen (the tests), the
+    // program's own box stands in.
+    if (QGuiApplication::platformName() != QLatin1String("windows"))
+        return false;
     // Owned by the active window, the box disables it until closed; without one it is modal
     // over the whole program. The stop icon brings the system's error sound with it.
     const HWND window = owner ? reinterpret_cast<HWND>(owner->window()->winId()) : nullptr;
