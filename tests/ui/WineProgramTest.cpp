@@ -182,16 +182,17 @@ class WineProgramTest : public QObject {
     QRect client_;                  // its client area on the screen
     std::unique_ptr<TForm1> linux_; // the Linux program's main window, in the same state
 
-    // Where a control of the main window is on the screen.
+    // Where a control of the main window is on the screen, at the scale it is drawn at.
     QPoint OnScreen(const QWidget& control) const
     {
-        return client_.topLeft() + control.mapTo(linux_.get(), control.rect().center());
+        return client_.topLeft() + control.mapTo(linux_.get(), control.rect().center()) * Scale();
     }
     QPoint TabOnScreen(int index) const
     {
         const QTabBar* tabs = linux_->PageControl1->tabBar();
-        return client_.topLeft() + tabs->mapTo(linux_.get(), tabs->tabRect(index).center());
+        return client_.topLeft() + tabs->mapTo(linux_.get(), tabs->tabRect(index).center()) * Scale();
     }
+    double Scale() const { return double(client_.width()) / TForm1::ClientWidth; }
 
     void Click(const QPoint& point) const
     {
@@ -309,6 +310,37 @@ private slots:
         QVERIFY2((corner - QPoint(276, 133)).manhattanLength() <= 4,
                  qPrintable(QStringLiteral("frame's corner at (%1, %2)").arg(corner.x()).arg(corner.y())));
         Key(QStringLiteral("Escape"));
+        ExpectEnd();
+    }
+
+    // On a screen too small for the window at the desktop's scale (GIBOMER_EXPECTED_SCALE: the
+    // scale that fits, 1 where the window fits as it is), it is drawn at the scale that fits,
+    // whole on the screen with the window manager's frame, and "Закрыть" ends it.
+    void wholeOnTheScreenAtTheScaleThatFits()
+    {
+        const double expected = qEnvironmentVariable("GIBOMER_EXPECTED_SCALE", QStringLiteral("1")).toDouble();
+        QVERIFY2(
+            qAbs(client_.width() - TForm1::ClientWidth * expected) <= 1 &&
+                qAbs(client_.height() - TForm1::ClientHeight * expected) <= 1,
+            qPrintable(
+                QStringLiteral("%1×%2 at a scale of %3").arg(client_.width()).arg(client_.height()).arg(expected)));
+        const QStringList extents = FrameExtents(window_);
+        QCOMPARE(extents.size(), 4); // left, right, top, bottom
+        const QRect frame =
+            client_.adjusted(-extents[0].toInt(), -extents[2].toInt(), extents[1].toInt(), extents[3].toInt());
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        SaveSideBySide(QStringLiteral("whole-on-the-screen"), Photograph(screen), QImage());
+        // Wine puts the client area where it lies inside Windows' own frame, placed on the
+        // screen at the fractional scale, and the window manager draws a frame of other widths
+        // around it: a frame edge may come out a pixel or two off the screen's edge.
+        constexpr int FrameMismatch = 3;
+        const QRect reach = screen.adjusted(-FrameMismatch, -FrameMismatch, FrameMismatch, FrameMismatch);
+        QVERIFY2(reach.contains(frame), qPrintable(QStringLiteral("the frame %1×%2 at (%3, %4) leaves the screen")
+                                                       .arg(frame.width())
+                                                       .arg(frame.height())
+                                                       .arg(frame.x())
+                                                       .arg(frame.y())));
+        Click(OnScreen(*linux_->Button2));
         ExpectEnd();
     }
 
