@@ -126,3 +126,25 @@ INSTANTIATE_TEST_SUITE_P(Record, VersionTexts, testing::Values(
 // clang-format on
 
 } // namespace
+
+// The program icon's sizes, as the icon group of the executable lists them: the desktop takes
+// the one it needs (16 px in a title bar, 48 px among large icons at 150 %, 256 px in Explorer)
+// instead of stretching another.
+TEST(ProgramIcon, HoldsEverySizeTheBuildDrew)
+{
+    const HMODULE self = GetModuleHandleW(nullptr);
+    const HRSRC found = FindResourceW(self, L"IDI_ICON1", MAKEINTRESOURCEW(14)); // RT_GROUP_ICON
+    ASSERT_NE(found, nullptr);
+    const auto* group = static_cast<const unsigned char*>(LockResource(LoadResource(self, found)));
+    ASSERT_NE(group, nullptr);
+    // The directory: reserved, type and count (16 bits each), then 14 bytes an entry, the
+    // width and height first (256 written as 0).
+    const int count = group[4] | group[5] << 8;
+    std::vector<int> sizes;
+    for (int i = 0; i < count; ++i) {
+        const unsigned char* entry = group + 6 + 14 * i;
+        EXPECT_EQ(entry[0], entry[1]) << "entry " << i << " is not square";
+        sizes.push_back(entry[0] == 0 ? 256 : entry[0]);
+    }
+    EXPECT_EQ(sizes, (std::vector<int>{GIBOMER_ICON_SIZES}));
+}
