@@ -10,8 +10,11 @@
 //   GIBOMER_PICTURES         where the photographs and the Linux drawings go, side by side
 #include "DifferingPixels.h"
 #include "UiTest.h"
+#include "UserActions.h"
 #include "pages/DecimalSeparator.h"
+#include "pages/DevelopmentPage.h"
 #include "pages/MiscPage.h"
+#include "pages/ProfilePage.h"
 #include "pages/WeightPage.h"
 #include "widgets/Controls.h"
 #include "windows/Teh.h"
@@ -22,6 +25,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTabBar>
@@ -187,10 +191,10 @@ class WineProgramTest : public QObject {
     {
         return client_.topLeft() + control.mapTo(linux_.get(), control.rect().center()) * Scale();
     }
-    QPoint TabOnScreen(int index) const
+    QPoint TabOnScreen(int index) const { return TabOnScreen(*linux_->PageControl1->tabBar(), index); }
+    QPoint TabOnScreen(const QTabBar& tabs, int index) const
     {
-        const QTabBar* tabs = linux_->PageControl1->tabBar();
-        return client_.topLeft() + tabs->mapTo(linux_.get(), tabs->tabRect(index).center()) * Scale();
+        return client_.topLeft() + tabs.mapTo(linux_.get(), tabs.tabRect(index).center()) * Scale();
     }
     double Scale() const { return double(client_.width()) / TForm1::ClientWidth; }
 
@@ -235,13 +239,29 @@ class WineProgramTest : public QObject {
         const QImage wine = Photograph(area.translated(client_.topLeft()));
         const QImage linux = linux_->grab(area).toImage();
         SaveSideBySide(name, wine, linux);
-        const QTabBar& tabs = *linux_->PageControl1->tabBar();
-        const int tabsBottom = tabs.mapTo(linux_.get(), QPoint(0, tabs.height())).y() - area.y();
-        const QRect tabRow(0, 0, area.width(), std::clamp(tabsBottom, 0, area.height()));
-        const QRect below(0, tabRow.height(), area.width(), area.height() - tabRow.height());
-        for (const auto& [part, threshold] : {std::pair{tabRow, CaptionWidthsDifferBy}, {below, DifferingBy}}) {
-            if (part.isEmpty())
+        // The rows of tabs (the pages' and the development page's parts'), each on its own.
+        QList<QRect> tabRows;
+        QImage wineRest = wine;
+        QImage linuxRest = linux;
+        for (const QTabBar* tabs : linux_->findChildren<QTabBar*>()) {
+            const QRect row = QRect(tabs->mapTo(linux_.get(), QPoint(0, 0)), tabs->size()).intersected(area);
+            if (!tabs->isVisible() || row.isEmpty())
                 continue;
+            tabRows.append(row.translated(-area.topLeft()));
+            for (QImage* image : {&wineRest, &linuxRest}) {
+                QPainter painter(image);
+                painter.fillRect(tabRows.last(), Qt::black);
+            }
+        }
+        Expect(name, wine, linux, tabRows, CaptionWidthsDifferBy);
+        Expect(name, wineRest, linuxRest, {QRect(QPoint(0, 0), area.size())}, DifferingBy);
+    }
+
+    // No block of the parts differs from the Linux drawing by more than three quarters.
+    static void Expect(const QString& name, const QImage& wine, const QImage& linux, const QList<QRect>& parts,
+                       int threshold)
+    {
+        for (const QRect& part : parts) {
             const test::WorstBlock worst =
                 test::WorstUnmatchedBlock(wine.copy(part), linux.copy(part), threshold, 1, Block);
             QVERIFY2(worst.share <= 0.75,
@@ -351,6 +371,32 @@ private slots:
             linux_->PageControl1->setCurrentIndex(index);
             QTest::qWait(300);
             CompareWithLinux(QStringLiteral("page-%1").arg(linux_->PageControl1->widget(index)->objectName()));
+        }
+        Click(OnScreen(*linux_->Button2));
+        ExpectEnd();
+    }
+
+    // The drawings, on Windows replayed from the pictures recorded at the build, on Linux drawn
+    // by Qt Svg: the development page's nine parts and the profile page's seven sections.
+    void everyDrawingLooksAsOnLinux()
+    {
+        linux_->BuildAllPages();
+        Click(TabOnScreen(linux_->PageControl1->indexOf(linux_->TabSheet2)));
+        linux_->PageControl1->setCurrentWidget(linux_->TabSheet2);
+        QTabWidget& parts = *linux_->TabSheet2->PageControl2;
+        for (int index = 0; index < parts.count(); ++index) {
+            Click(TabOnScreen(*parts.tabBar(), index));
+            parts.setCurrentIndex(index);
+            CompareWithLinux(QStringLiteral("part-%1").arg(index + 1));
+        }
+        Click(TabOnScreen(linux_->PageControl1->indexOf(linux_->TabSheet13)));
+        linux_->PageControl1->setCurrentWidget(linux_->TabSheet13);
+        for (const ProfileKindChoice& kind : ProfileKindChoices) {
+            auto* option = test::Control<QRadioButton>(*linux_, QString::fromLatin1(kind.option));
+            QVERIFY(option);
+            Click(OnScreen(*option));
+            option->click();
+            CompareWithLinux(QStringLiteral("section-%1").arg(QString::fromLatin1(kind.option)));
         }
         Click(OnScreen(*linux_->Button2));
         ExpectEnd();
