@@ -31,11 +31,10 @@ inline double DifferingShare(const QImage& a, const QImage& b, int threshold)
     return double(differing) / (double(x.width()) * x.height());
 }
 
-// Pixels of either picture that have no pixel of about their colour within `reach` pixels in
-// the other: two drawings of the same things by different font rasterisers
-// (letters' edges a pixel further out or in, shaded otherwise) hardly differ by it; a control
-// moved, missing or in another colour does.
-// The pixels of `a` (the size of both) that are unmatched in that sense, as a mask.
+// The pixels of either picture (the size of both) that have no pixel of about their colour
+// within `reach` pixels in the other, as a mask: two drawings of the same things by different
+// font rasterisers (letters' edges a pixel further out or in, shaded otherwise) hardly differ
+// by it; a control moved, missing or in another colour does.
 inline QImage UnmatchedPixels(const QImage& a, const QImage& b, int threshold, int reach)
 {
     const QImage x = a.convertToFormat(QImage::Format_RGB32);
@@ -59,9 +58,9 @@ inline QImage UnmatchedPixels(const QImage& a, const QImage& b, int threshold, i
     return mask;
 }
 
-// The block of `size` × `size` pixels with the largest share of unmatched pixels: where a
-// control moved, went missing or changed colour the block is all unmatched; along letters
-// drawn by another rasteriser, a few pixels of each block are.
+// The block of `size` × `size` pixels (less where the pictures are smaller) with the largest
+// share of unmatched pixels: where a control moved, went missing or changed colour the block
+// is all unmatched; along letters drawn by another rasteriser, a few pixels of each block are.
 struct WorstBlock {
     QRect block;
     double share = 0;
@@ -72,9 +71,11 @@ inline WorstBlock WorstUnmatchedBlock(const QImage& a, const QImage& b, int thre
     if (a.size() != b.size())
         return {QRect(QPoint(0, 0), a.size()), 1};
     const QImage mask = UnmatchedPixels(a, b, threshold, reach);
+    size = std::max(1, std::min({size, mask.width(), mask.height()}));
     WorstBlock worst;
-    for (int top = 0; top + size <= mask.height(); top += size / 2) {
-        for (int left = 0; left + size <= mask.width(); left += size / 2) {
+    const int step = std::max(1, size / 2);
+    for (int top = 0; top + size <= mask.height(); top += step) {
+        for (int left = 0; left + size <= mask.width(); left += step) {
             int count = 0;
             for (int row = top; row < top + size; ++row) {
                 const uchar* line = mask.constScanLine(row);
