@@ -18,6 +18,7 @@
 #include "pages/WeightPage.h"
 #include "widgets/Controls.h"
 #include "windows/Teh.h"
+#include "windows/TermsWindow.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -461,7 +462,15 @@ private slots:
         Click(OnScreen(*linux_->TabSheet12->Button16));
         const QString terms = AwaitWindow(QStringLiteral("Лицензионное соглашение"));
         QVERIFY2(!terms.isEmpty(), "the terms window did not open");
-        SaveSideBySide(QStringLiteral("terms"), Photograph(ClientArea(terms)), QImage());
+        // Beside the Linux program's own terms window, drawn as it shows it.
+        const std::unique_ptr<TForm2> form2 = MakeTermsWindow(*linux_);
+        form2->setAttribute(Qt::WA_DontShowOnScreen);
+        form2->show();
+        const QImage linux = form2->grab().toImage();
+        form2->hide();
+        const QImage wine = Photograph(ClientArea(terms));
+        SaveSideBySide(QStringLiteral("terms"), wine, linux);
+        Expect(QStringLiteral("terms"), wine, linux, {QRect(QPoint(0, 0), wine.size())}, DifferingBy);
         Key(QStringLiteral("Escape"));
         QVERIFY2(AwaitGone(QStringLiteral("Лицензионное соглашение"), terms), "Esc did not close the terms window");
         Click(OnScreen(*linux_->Button2));
