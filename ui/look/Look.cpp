@@ -20,10 +20,13 @@ QIcon ProgramIcon()
     QIcon icon;
     const QString vector = QString::fromLatin1(kIconSvg);
     const QString small = QString::fromLatin1(kIconPng);
-    if (QFile::exists(vector))
+    const bool drawing = QFile::exists(vector);
+    if (drawing)
         icon.addFile(vector);
     if (QFile::exists(small))
         icon.addFile(small, QSize(kIconSize, kIconSize));
+    if (drawing)
+        return icon;
     for (const int size : kIconDrawnSizes) {
         const QString drawn = QStringLiteral(":/icon/gibomer-%1.png").arg(size);
         if (QFile::exists(drawn))
