@@ -66,7 +66,13 @@ DevelopmentOutcome ThreeBendDevelopment(const BendFields& fields, const NumberRe
     const Extended H = Dimension(hField);
     const Extended H1 = Dimension(h1Field);
     constexpr int Bends = 3;
-    return {(L - L1 - R - S + H - R - S + H1 - R - S + L1 - 2 * R + Bends * arc).value(), bend, Bends};
+    // L and H are overall sizes, taken to the outer faces: L from the left leg's outer face to
+    // the lower flange's end, H from the flange's lower face to the top web's upper face.
+    // The lower flange ends at the right web's outer face, S right of L1's inner face, and
+    // loses one setback (R + S) to its bend: L - L1 - R - 2 × S. The right web runs between
+    // two bends and loses a setback at each: H - 2 × R - 2 × S. The left leg meets one bend
+    // (H1 - R - S), and the top web, L1 between inner faces, one inner radius at each end.
+    return {(L - L1 - R - 2 * S + H - 2 * R - 2 * S + H1 - R - S + L1 - 2 * R + Bends * arc).value(), bend, Bends};
 }
 
 DevelopmentOutcome HatDevelopment(const BendFields& fields, const NumberReader& lField, const NumberReader& l1Field,

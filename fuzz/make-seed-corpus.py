@@ -176,6 +176,9 @@ HANDLERS = {
     "channel": (CHANNEL, ",", ["2", "2", "40", "20"]),
     "offset": (OFFSET, ",", ["2", "2", "100", "40", "30"]),
     "three-bend": (THREE, ",", ["2", "2", "100", "40", "30", "20"]),
+    # R apart from S, so that a setback or a thickness missing from the web or the flange shows.
+    "three-bend-radius-apart-from-thickness": (THREE, ",", ["1", "3", "250", "70", "45", "25"]),
+    "three-bend-mode-sensitive": (THREE, ",", ["4,9", "4,0", "416,4", "3215", "19,1", "483,7"]),
     "hat": (HAT, ",", ["2", "2", "100", "40", "30"]),
     "box1": (BOX1, ",", ["2", "2", "100", "60"]),
     "box2": (BOX2, ",", ["2", "2", "100", "60", "20"]),

@@ -83,9 +83,9 @@ const SensitiveCase SensitiveCases[] = {
     // Downward and toward zero: 6650,5005 (the ratio 1,36 leaves its row)
     {"OffsetRatioOnARowBound", Calculation::Offset, {"17", "12,5", "2891", "695", "3794,9"},
      "6651,08925"},
-    // 53 bits: 656,027370000001
-    {"ThreeBend", Calculation::ThreeBend, {"6,7", "7", "152,59", "3781,7", "204,5", "308"},
-     "656,02737"},
+    // 53 bits: 900,904839999999
+    {"ThreeBend", Calculation::ThreeBend, {"4,9", "4,0", "416,4", "3215", "19,1", "483,7"},
+     "900,90484"},
     // 53 bits: 6,1233600000001; downward and toward zero: 6,12335999999999; upward:
     // 6,12336000000001
     {"Hat", Calculation::Hat, {"14,0", "12", "7,90", "1342,99", "31,1"}, "6,12336"},

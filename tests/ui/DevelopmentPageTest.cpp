@@ -650,7 +650,7 @@ private slots:
         QTest::newRow("1 Гиб") << 0 << QStringList{"50", "30"} << QStringLiteral("76,46194");
         QTest::newRow("2 Гиба U") << 1 << QStringList{"40", "20"} << QStringLiteral("76,92388");
         QTest::newRow("2 Гиба Z") << 2 << QStringList{"100", "40", "30"} << QStringLiteral("124,92388");
-        QTest::newRow("3 Гиба") << 3 << QStringList{"100", "40", "30", "20"} << QStringLiteral("147,38582");
+        QTest::newRow("3 Гиба") << 3 << QStringList{"100", "40", "30", "20"} << QStringLiteral("141,38582");
         QTest::newRow("4 Гиба") << 4 << QStringList{"100", "40", "30"} << QStringLiteral("149,84776");
         QTest::newRow("Короб 1") << 5 << QStringList{"100", "60"} << QStringLiteral("305,38582");
         QTest::newRow("Короб 2") << 6 << QStringList{"100", "60", "20"} << QStringLiteral("285,84776");
