@@ -184,7 +184,7 @@ private:
         }
         case Calculation::ThreeBend: { // L - L1 - R - 2 × S + H - 2 × R - 2 × S + H1 - R - S + L1 - 2 × R + 3 × arc
             const X L = d[0], L1 = d[1], H = d[2], H1 = d[3];
-            X x = Sub(Sub(Sub(L, L1), R), Mul(2, S));       // the lower flange, to the web's outer face
+            X x = Sub(Sub(Sub(L, L1), R), Mul(2, S));      // the lower flange, to the web's outer face
             x = Sub(Sub(Add(x, H), Mul(2, R)), Mul(2, S)); // the right web, between two bends
             x = Sub(Sub(Add(x, H1), R), S);
             x = Sub(Add(x, L1), Mul(2, R));
