@@ -2,6 +2,8 @@
 
 #include "Extended.h"
 
+#include <initializer_list>
+
 // Each length: the bend step first, then the part's own dimensions read in order and held
 // as doubles, then the formula in extended precision. Sums run left to right; a bracket,
 // a product or a quotient is one term where it stands. The number of bends each formula
@@ -26,6 +28,23 @@ Bend RunBendStep(const BendFields& fields)
     const BendOutcome bend = BendStep(fields);
     return {bend, bend.r, bend.s, bend.arc};
 }
+
+// A straight part of the blank as the explanation names it.
+struct Straight {
+    std::string_view name;
+    std::string_view formula;
+    Extended length;
+};
+
+// The development with its straight parts, in the order of the strip.
+DevelopmentOutcome WithStraights(DevelopmentOutcome development, std::initializer_list<Straight> straights)
+{
+    development.arcs = (development.bends * Extended(development.bend.arc)).value();
+    for (const Straight& straight : straights)
+        development.straights.at(development.straightCount++) = {straight.name, straight.formula,
+                                                                 straight.length.value()};
+    return development;
+}
 } // namespace
 
 DevelopmentOutcome OneBendDevelopment(const BendFields& fields, const NumberReader& lField, const NumberReader& l1Field)
@@ -33,7 +52,9 @@ DevelopmentOutcome OneBendDevelopment(const BendFields& fields, const NumberRead
     const auto [bend, R, S, arc] = RunBendStep(fields);
     const Extended L = Dimension(lField);
     const Extended L1 = Dimension(l1Field);
-    return {(L - S - R + L1 - R - S + arc).value(), bend, 1};
+    DevelopmentOutcome development{(L - S - R + L1 - R - S + arc).value(), bend, 1};
+    return WithStraights(development, {{"Горизонтальная полка", "L - S - R", L - S - R},
+                                       {"Вертикальная полка", "L1 - R - S", L1 - R - S}});
 }
 
 DevelopmentOutcome ChannelDevelopment(const BendFields& fields, const NumberReader& l1Field, const NumberReader& hField)
@@ -42,7 +63,10 @@ DevelopmentOutcome ChannelDevelopment(const BendFields& fields, const NumberRead
     const Extended L1 = Dimension(l1Field);
     const Extended H = Dimension(hField);
     constexpr int Bends = 2;
-    return {((L1 - 2 * R) + (H - R - S) * 2 + arc * Bends).value(), bend, Bends};
+    DevelopmentOutcome development{((L1 - 2 * R) + (H - R - S) * 2 + arc * Bends).value(), bend, Bends};
+    return WithStraights(development, {{"Левая стенка", "H - R - S", H - R - S},
+                                       {"Верх", "L1 - 2 × R", L1 - 2 * R},
+                                       {"Правая стенка", "H - R - S", H - R - S}});
 }
 
 DevelopmentOutcome OffsetDevelopment(const BendFields& fields, const NumberReader& lField, const NumberReader& l1Field,
@@ -53,7 +77,10 @@ DevelopmentOutcome OffsetDevelopment(const BendFields& fields, const NumberReade
     const Extended L1 = Dimension(l1Field);
     const Extended H = Dimension(hField);
     constexpr int Bends = 2;
-    return {(L - L1 - R + L1 - R - S + H - 2 * R - 2 * S + Bends * arc).value(), bend, Bends};
+    DevelopmentOutcome development{(L - L1 - R + L1 - R - S + H - 2 * R - 2 * S + Bends * arc).value(), bend, Bends};
+    return WithStraights(development, {{"Верхняя полка", "L1 - R - S", L1 - R - S},
+                                       {"Стенка", "H - 2 × R - 2 × S", H - 2 * R - 2 * S},
+                                       {"Нижняя полка", "L - L1 - R", L - L1 - R}});
 }
 
 DevelopmentOutcome ThreeBendDevelopment(const BendFields& fields, const NumberReader& lField,
@@ -72,7 +99,12 @@ DevelopmentOutcome ThreeBendDevelopment(const BendFields& fields, const NumberRe
     // loses one setback (R + S) to its bend: L - L1 - R - 2 × S. The right web runs between
     // two bends and loses a setback at each: H - 2 × R - 2 × S. The left leg meets one bend
     // (H1 - R - S), and the top web, L1 between inner faces, one inner radius at each end.
-    return {(L - L1 - R - 2 * S + H - 2 * R - 2 * S + H1 - R - S + L1 - 2 * R + Bends * arc).value(), bend, Bends};
+    DevelopmentOutcome development{
+        (L - L1 - R - 2 * S + H - 2 * R - 2 * S + H1 - R - S + L1 - 2 * R + Bends * arc).value(), bend, Bends};
+    return WithStraights(development, {{"Левая полка", "H1 - R - S", H1 - R - S},
+                                       {"Верх", "L1 - 2 × R", L1 - 2 * R},
+                                       {"Правая стенка", "H - 2 × R - 2 × S", H - 2 * R - 2 * S},
+                                       {"Нижняя полка", "L - L1 - R - 2 × S", L - L1 - R - 2 * S}});
 }
 
 DevelopmentOutcome HatDevelopment(const BendFields& fields, const NumberReader& lField, const NumberReader& l1Field,
@@ -83,7 +115,15 @@ DevelopmentOutcome HatDevelopment(const BendFields& fields, const NumberReader& 
     const Extended L1 = Dimension(l1Field);
     const Extended H = Dimension(hField);
     constexpr int Bends = 4;
-    return {(((L - L1) / 2 - (R + S)) * 2 + L1 - 2 * R + (H - 2 * (R + S)) * 2 + Bends * arc).value(), bend, Bends};
+    DevelopmentOutcome development{
+        (((L - L1) / 2 - (R + S)) * 2 + L1 - 2 * R + (H - 2 * (R + S)) * 2 + Bends * arc).value(), bend, Bends};
+    const Extended flange = (L - L1) / 2 - (R + S);
+    const Extended web = H - 2 * (R + S);
+    return WithStraights(development, {{"Левая полка", "(L - L1) / 2 - (R + S)", flange},
+                                       {"Левая стенка", "H - 2 × (R + S)", web},
+                                       {"Верх", "L1 - 2 × R", L1 - 2 * R},
+                                       {"Правая стенка", "H - 2 × (R + S)", web},
+                                       {"Правая полка", "(L - L1) / 2 - (R + S)", flange}});
 }
 
 DevelopmentOutcome Box1Development(const BendFields& fields, const NumberReader& lField, const NumberReader& l1Field)
@@ -92,8 +132,15 @@ DevelopmentOutcome Box1Development(const BendFields& fields, const NumberReader&
     const Extended L = Dimension(lField);
     const Extended L1 = Dimension(l1Field);
     constexpr int Bends = 3; // the fourth corner is where the strip's ends meet
-    return {((L - 2 * S - R) + (L - 2 * R - 2 * S) + (L1 - 2 * S - R) + (L1 - 2 * R - 2 * S) + Bends * arc).value(),
-            bend, Bends};
+    DevelopmentOutcome development{
+        ((L - 2 * S - R) + (L - 2 * R - 2 * S) + (L1 - 2 * S - R) + (L1 - 2 * R - 2 * S) + Bends * arc).value(), bend,
+        Bends};
+    // From the end at the square corner round the box: the bottom, the far side, the top and
+    // the side that comes down onto the bottom.
+    return WithStraights(development, {{"Низ", "L - 2 × S - R", L - 2 * S - R},
+                                       {"Правая сторона", "L1 - 2 × R - 2 × S", L1 - 2 * R - 2 * S},
+                                       {"Верх", "L - 2 × R - 2 × S", L - 2 * R - 2 * S},
+                                       {"Левая сторона", "L1 - 2 × S - R", L1 - 2 * S - R}});
 }
 
 DevelopmentOutcome Box2Development(const BendFields& fields, const NumberReader& lField, const NumberReader& l1Field,
@@ -104,8 +151,17 @@ DevelopmentOutcome Box2Development(const BendFields& fields, const NumberReader&
     const Extended L1 = Dimension(l1Field);
     const Extended L2 = Dimension(l2Field);
     constexpr int Bends = 4;
-    return {((L - 2 * S - 2 * R) + (L1 - 2 * R - 2 * S) * 2 + ((L - L2) / 2 - R - S) * 2 + Bends * arc).value(), bend,
-            Bends};
+    DevelopmentOutcome development{
+        ((L - 2 * S - 2 * R) + (L1 - 2 * R - 2 * S) * 2 + ((L - L2) / 2 - R - S) * 2 + Bends * arc).value(), bend,
+        Bends};
+    // From one edge of the slot round the box to the other.
+    const Extended bottom = (L - L2) / 2 - R - S;
+    const Extended side = L1 - 2 * R - 2 * S;
+    return WithStraights(development, {{"Низ слева", "(L - L2) / 2 - R - S", bottom},
+                                       {"Левая сторона", "L1 - 2 × R - 2 × S", side},
+                                       {"Верх", "L - 2 × S - 2 × R", L - 2 * S - 2 * R},
+                                       {"Правая сторона", "L1 - 2 × R - 2 × S", side},
+                                       {"Низ справа", "(L - L2) / 2 - R - S", bottom}});
 }
 
 DevelopmentOutcome RingDevelopment(const BendFields& fields, const NumberReader& dField,

@@ -5,14 +5,34 @@
 #include "BendAllowance.h"
 #include "NumberReader.h"
 
+#include <array>
+#include <cstddef>
+#include <string_view>
+
 namespace gibomer {
 
-// A developed length with the bend step it was built on and how many bends of that arc
-// its formula adds (the ring adds none).
+// One straight part of a blank, between a free end and a bend or between two bends: what
+// it is on the drawing, how it is worked out from the drawing's dimensions, its length.
+struct StraightPart {
+    std::string_view name;
+    std::string_view formula;
+    long double length = 0;
+};
+
+// The most straight parts a blank of the development page has.
+inline constexpr std::size_t MostStraightParts = 5;
+
+// A developed length with the bend step it was built on, how many bends of that arc its
+// formula adds (the ring adds none), and the straight parts it adds, in the order of the
+// strip from one free end (none for the ring). The length is worked out by its formula on
+// its own; the straight parts are for a person to check it by hand.
 struct DevelopmentOutcome {
     long double length;
     BendOutcome bend;
     int bends;
+    std::array<StraightPart, MostStraightParts> straights{};
+    std::size_t straightCount = 0;
+    long double arcs = 0; // all the bends' arcs together
 };
 
 DevelopmentOutcome OneBendDevelopment(const BendFields& bend, const NumberReader& l, const NumberReader& l1);

@@ -3,7 +3,8 @@
 // the neutral layer at the bend step's K), its bend marks set by all but one of the
 // drawing's dimensions, and every dimension the drawing names is measured back off the
 // faces of the bent part: on the examples and on random parts over the rows of the
-// neutral-layer table, each must come out as drawn.
+// neutral-layer table, each must come out as drawn, and the straight parts the core names
+// must be the ones bent.
 #include "BendAllowance.h"
 #include "Calculations.h"
 #include "FlatPatterns.h"
@@ -41,7 +42,7 @@ struct Drawing {
     const char* name;
     Calculation calculation;
     PartPlan plan;
-    std::vector<const char*> measured;                         // what plan.measure reads, in order
+    std::vector<const char*> measured;                                // what plan.measure reads, in order
     std::function<std::vector<long double>(const Dimensions&)> drawn; // their values on the drawing
     // Dimensions with room for every bend of inner radius r in a sheet s thick.
     std::function<Dimensions(std::mt19937_64&, double r, double s)> randomPart;
@@ -68,7 +69,8 @@ long double Along(const bender::StraightPart& part)
 const std::vector<Drawing>& Drawings()
 {
     static const std::vector<Drawing> drawings{
-        {"OneBend", Calculation::OneBend,
+        {"OneBend",
+         Calculation::OneBend,
          // The horizontal leg from its free end to the right, then up.
          {{1, 0},
           {Turn::Left},
@@ -79,9 +81,14 @@ const std::vector<Drawing>& Drawings()
           },
           {true, false}},
          {"L", "L1"},
-         [](const Dimensions& d) { return std::vector<long double>{d[0], d[1]}; },
-         [](std::mt19937_64& g, double r, double s) { return Dimensions{r + s + Room(g), r + s + Room(g)}; }},
-        {"Channel", Calculation::Channel,
+         [](const Dimensions& d) {
+             return std::vector<long double>{d[0], d[1]};
+         },
+         [](std::mt19937_64& g, double r, double s) {
+             return Dimensions{r + s + Room(g), r + s + Room(g)};
+         }},
+        {"Channel",
+         Calculation::Channel,
          // Up the left leg, along the web, down the right leg.
          {{0, 1},
           {Turn::Right, Turn::Right},
@@ -93,9 +100,14 @@ const std::vector<Drawing>& Drawings()
           },
           {true, true, false}},
          {"L1", "H (left leg)", "H (right leg)"},
-         [](const Dimensions& d) { return std::vector<long double>{d[0], d[1], d[1]}; },
-         [](std::mt19937_64& g, double r, double s) { return Dimensions{2 * r + Room(g), r + s + Room(g)}; }},
-        {"Offset", Calculation::Offset,
+         [](const Dimensions& d) {
+             return std::vector<long double>{d[0], d[1], d[1]};
+         },
+         [](std::mt19937_64& g, double r, double s) {
+             return Dimensions{2 * r + Room(g), r + s + Room(g)};
+         }},
+        {"Offset",
+         Calculation::Offset,
          // The upper flange from its free end, down the web, along the lower flange.
          {{1, 0},
           {Turn::Right, Turn::Left},
@@ -107,12 +119,15 @@ const std::vector<Drawing>& Drawings()
           },
           {false, true, true}},
          {"L", "L1", "H"},
-         [](const Dimensions& d) { return std::vector<long double>{d[0], d[1], d[2]}; },
+         [](const Dimensions& d) {
+             return std::vector<long double>{d[0], d[1], d[2]};
+         },
          [](std::mt19937_64& g, double r, double s) {
              const double l1 = r + s + Room(g);
              return Dimensions{l1 + r + Room(g), l1, 2 * (r + s) + Room(g)};
          }},
-        {"ThreeBend", Calculation::ThreeBend,
+        {"ThreeBend",
+         Calculation::ThreeBend,
          // Up the left leg, along the top web, down the right web, along the lower flange.
          {{0, 1},
           {Turn::Right, Turn::Right, Turn::Left},
@@ -125,79 +140,94 @@ const std::vector<Drawing>& Drawings()
           },
           {false, true, true, true}},
          {"L", "L1", "H", "H1"},
-         [](const Dimensions& d) { return std::vector<long double>{d[0], d[1], d[2], d[3]}; },
+         [](const Dimensions& d) {
+             return std::vector<long double>{d[0], d[1], d[2], d[3]};
+         },
          [](std::mt19937_64& g, double r, double s) {
              const double l1 = 2 * r + Room(g);
              return Dimensions{l1 + r + 2 * s + Room(g), l1, 2 * (r + s) + Room(g), r + s + Room(g)};
          }},
-        {"Hat", Calculation::Hat,
+        {"Hat",
+         Calculation::Hat,
          // The left flange from its free end, up, over the crown, down, along the right flange.
          {{1, 0},
           {Turn::Left, Turn::Right, Turn::Right, Turn::Left},
           [](const BentPart& p) {
               const auto& s = p.straights;
-              return std::vector<long double>{
-                  s[4].xMax - s[0].xMin,                                // L: free end to free end
-                  s[3].xMin - s[1].xMax,                                // L1: between the webs' inner faces
-                  s[2].yMax - s[0].yMin,                                // H at the left flange
-                  s[2].yMax - s[4].yMin,                                // H at the right flange
-                  (s[1].xMin - s[0].xMin) - (s[4].xMax - s[3].xMax)}; // the flanges alike
+              return std::vector<long double>{s[4].xMax - s[0].xMin, // L: free end to free end
+                                              s[3].xMin - s[1].xMax, // L1: between the webs' inner faces
+                                              s[2].yMax - s[0].yMin, // H at the left flange
+                                              s[2].yMax - s[4].yMin, // H at the right flange
+                                              (s[1].xMin - s[0].xMin) - (s[4].xMax - s[3].xMax)}; // the flanges alike
           },
           {false, true, true, true, true}},
          {"L", "L1", "H (left)", "H (right)", "left flange less right flange"},
-         [](const Dimensions& d) { return std::vector<long double>{d[0], d[1], d[2], d[2], 0}; },
+         [](const Dimensions& d) {
+             return std::vector<long double>{d[0], d[1], d[2], d[2], 0};
+         },
          [](std::mt19937_64& g, double r, double s) {
              const double l1 = 2 * r + Room(g);
              return Dimensions{l1 + 2 * (r + s) + Room(g), l1, 2 * (r + s) + Room(g)};
          }},
-        {"Box1", Calculation::Box1,
+        {"Box1",
+         Calculation::Box1,
          // From the bottom's free end at the square corner, anticlockwise round the box.
          {{1, 0},
           {Turn::Left, Turn::Left, Turn::Left},
           [](const BentPart& p) {
               const auto& s = p.straights;
-              return std::vector<long double>{s[1].xMax - s[3].xMin,  // L: outer width
-                                              s[2].yMax - s[0].yMin,  // L1: outer height
-                                              s[0].xMin - s[3].xMin,  // the bottom's end under the left side's outer face
+              return std::vector<long double>{s[1].xMax - s[3].xMin, // L: outer width
+                                              s[2].yMax - s[0].yMin, // L1: outer height
+                                              s[0].xMin -
+                                                  s[3].xMin, // the bottom's end under the left side's outer face
                                               s[3].yMin - s[0].yMax}; // the left side's end on the bottom's inner face
           },
           {true, true, true, false}},
          {"L", "L1", "bottom's end past the left side's outer face", "left side's end above the bottom"},
-         [](const Dimensions& d) { return std::vector<long double>{d[0], d[1], 0, 0}; },
+         [](const Dimensions& d) {
+             return std::vector<long double>{d[0], d[1], 0, 0};
+         },
          [](std::mt19937_64& g, double r, double s) {
              return Dimensions{2 * (r + s) + Room(g), 2 * (r + s) + Room(g)};
          }},
-        {"Box2", Calculation::Box2,
+        {"Box2",
+         Calculation::Box2,
          // From the slot's left edge, clockwise round the box to its right edge.
          {{-1, 0},
           {Turn::Right, Turn::Right, Turn::Right, Turn::Right},
           [](const BentPart& p) {
               const auto& s = p.straights;
-              return std::vector<long double>{
-                  s[3].xMax - s[1].xMin,                                // L: outer width
-                  s[2].yMax - s[0].yMin,                                // L1 at the left side
-                  s[4].xMin - s[0].xMax,                                // L2: the slot
-                  s[2].yMax - s[4].yMin,                                // L1 at the right side
-                  (s[0].xMax - s[1].xMin) - (s[3].xMax - s[4].xMin)}; // the slot in the middle
+              return std::vector<long double>{s[3].xMax - s[1].xMin, // L: outer width
+                                              s[2].yMax - s[0].yMin, // L1 at the left side
+                                              s[4].xMin - s[0].xMax, // L2: the slot
+                                              s[2].yMax - s[4].yMin, // L1 at the right side
+                                              (s[0].xMax - s[1].xMin) -
+                                                  (s[3].xMax - s[4].xMin)}; // the slot in the middle
           },
           {true, true, false, true, true}},
          {"L", "L1 (left)", "L2", "L1 (right)", "left bottom less right bottom"},
-         [](const Dimensions& d) { return std::vector<long double>{d[0], d[1], d[2], d[1], 0}; },
+         [](const Dimensions& d) {
+             return std::vector<long double>{d[0], d[1], d[2], d[1], 0};
+         },
          [](std::mt19937_64& g, double r, double s) {
              const double l2 = Uniform(g, 1, 300);
              return Dimensions{l2 + 2 * (r + s) + Room(g), 2 * (r + s) + Room(g), l2};
          }},
-        {"Ring", Calculation::Ring,
+        {"Ring",
+         Calculation::Ring,
          // Rolled from the seam at the bottom, a quarter turn at a time: no straight part.
          {{1, 0},
           {Turn::Left, Turn::Left, Turn::Left, Turn::Left},
           [](const BentPart& p) {
               const auto& s = p.straights;
-              return std::vector<long double>{Along(s[0]),           Along(s[1]), Along(s[2]), Along(s[3]),
-                                              s[1].xMin - s[3].xMax, // D across
-                                              s[2].yMin - s[0].yMax, // D upward
+              return std::vector<long double>{Along(s[0]),
+                                              Along(s[1]),
+                                              Along(s[2]),
+                                              Along(s[3]),
+                                              s[1].xMin - s[3].xMax,     // D across
+                                              s[2].yMin - s[0].yMax,     // D upward
                                               s[4].end.x - s[0].start.x, // the ends meet at the seam
-                                              s[0].yMax - s[0].yMin}; // S
+                                              s[0].yMax - s[0].yMin};    // S
           },
           {true, true, true, true, false, false, false, false}},
          {"straight 1", "straight 2", "straight 3", "straight 4", "D across", "D upward", "seam gap", "S"},
@@ -270,6 +300,14 @@ std::string BendBack(const Drawing& drawing, const TypedPart& typed)
         if (!(std::fabs(measured[i] - drawn[i]) <= Tolerance))
             out << drawing.measured[i] << " comes out " << static_cast<double>(measured[i]) << ", drawn "
                 << static_cast<double>(drawn[i]) << "; ";
+    // The straight parts the core names for its explanation are the ones bent.
+    for (std::size_t i = 0; i < development.straightCount; ++i) {
+        const StraightPart& straight = development.straights[i];
+        const long double bent = i < part.straights.size() ? Along(part.straights[i]) : 0;
+        if (development.straightCount != part.straights.size() || !(std::fabs(straight.length - bent) <= Tolerance))
+            out << "straight part " << straight.name << " is " << static_cast<double>(straight.length) << ", bent "
+                << static_cast<double>(bent) << "; ";
+    }
     if (out.tellp() > 0)
         out << "blank " << static_cast<double>(development.length) << " (" << Describe(typed) << ")";
     return out.str();

@@ -1,7 +1,7 @@
 // How each result was reached, on its caption: the tooltip and the accessible description
-// after a successful click (the bend's R/S, table row and K; the bends of a development;
-// a weight's density, material and one piece), none at start, and the previous one kept
-// when a click fails.
+// after a successful click (the bend's R/S, table row and K; the bends, straight parts and
+// arcs of a development; a weight's density, material and one piece), none at start, and
+// the previous one kept when a click fails.
 #include "UiTest.h"
 #include "widgets/ResultCaption.h"
 
@@ -119,28 +119,62 @@ private slots:
                                             "K = 0,5\n"
                                             "Дуга = (S × K + R) × 1,57 = 32,97");
 
-        // Developments: the bend and how many bends the length counts.
+        // Developments: the bend, how many bends the length counts, and the straight parts and
+        // arcs it adds up, each named as on the drawing.
         QTest::newRow("one bend") << comma
                                   << Fields{{"Edit16", "2"}, {"Edit17", "2"}, {"Edit18", "50"}, {"Edit19", "30"}}
                                   << T("Button7") << T("Label34")
                                   << T("R = 2, S = 2, R/S = 1\n"
                                        "Таблица нейтрального слоя, строка 9: от 0,851 до 1,1\n"
                                        "K = 0,421\n"
-                                       "Гибов: 1, дуга = (S × K + R) × 1,57 = 4,46194");
+                                       "Гибов: 1, дуга = (S × K + R) × 1,57 = 4,46194\n"
+                                       "Горизонтальная полка: L - S - R = 46\n"
+                                       "Вертикальная полка: L1 - R - S = 26\n"
+                                       "Дуга: 4,46194\n"
+                                       "Развертка: 46 + 26 + 4,46194 = 76,46194");
         QTest::newRow("hat, four bends")
             << comma << Fields{{"Edit16", "2"}, {"Edit17", "2"}, {"Edit29", "100"}, {"Edit30", "40"}, {"Edit31", "30"}}
             << T("Button11") << T("Label44")
             << T("R = 2, S = 2, R/S = 1\n"
                  "Таблица нейтрального слоя, строка 9: от 0,851 до 1,1\n"
                  "K = 0,421\n"
-                 "Гибов: 4, дуга каждого = (S × K + R) × 1,57 = 4,46194");
+                 "Гибов: 4, дуга каждого = (S × K + R) × 1,57 = 4,46194\n"
+                 "Левая полка: (L - L1) / 2 - (R + S) = 26\n"
+                 "Левая стенка: H - 2 × (R + S) = 22\n"
+                 "Верх: L1 - 2 × R = 36\n"
+                 "Правая стенка: H - 2 × (R + S) = 22\n"
+                 "Правая полка: (L - L1) / 2 - (R + S) = 26\n"
+                 "Дуги: 4 × 4,46194 = 17,84776\n"
+                 "Развертка: 26 + 22 + 36 + 22 + 26 + 17,84776 = 149,84776");
+        // The three bends with R apart from S: the right web loses a setback at each of its
+        // two bends, the lower flange starts at the web's outer face.
+        QTest::newRow("three bends, R 3 and S 1")
+            << comma << Fields{{"Edit16", "3"},  {"Edit17", "1"},  {"Edit25", "250"},
+                               {"Edit26", "70"}, {"Edit27", "45"}, {"Edit28", "25"}}
+            << T("Button10") << T("Label30")
+            << T("R = 3, S = 1, R/S = 3\n"
+                 "Таблица нейтрального слоя, строка 13: от 2,51 до 3,5\n"
+                 "K = 0,463\n"
+                 "Гибов: 3, дуга каждого = (S × K + R) × 1,57 = 5,43691\n"
+                 "Левая полка: H1 - R - S = 21\n"
+                 "Верх: L1 - 2 × R = 64\n"
+                 "Правая стенка: H - 2 × R - 2 × S = 37\n"
+                 "Нижняя полка: L - L1 - R - 2 × S = 175\n"
+                 "Дуги: 3 × 5,43691 = 16,31073\n"
+                 "Развертка: 21 + 64 + 37 + 175 + 16,31073 = 313,31073");
         QTest::newRow("box 1, three bends, 1.75 in rows 11 and 12")
             << comma << Fields{{"Edit16", "7"}, {"Edit17", "4"}, {"Edit32", "100"}, {"Edit33", "60"}} << T("Button12")
             << T("Label56")
             << T("R = 7, S = 4, R/S = 1,75\n"
                  "R/S на границе строк 11 и 12 таблицы нейтрального слоя, взята строка 12: от 1,75 до 2,5\n"
                  "K = 0,455\n"
-                 "Гибов: 3, дуга каждого = (S × K + R) × 1,57 = 13,8474");
+                 "Гибов: 3, дуга каждого = (S × K + R) × 1,57 = 13,8474\n"
+                 "Низ: L - 2 × S - R = 85\n"
+                 "Правая сторона: L1 - 2 × R - 2 × S = 38\n"
+                 "Верх: L - 2 × R - 2 × S = 78\n"
+                 "Левая сторона: L1 - 2 × S - R = 45\n"
+                 "Дуги: 3 × 13,8474 = 41,5422\n"
+                 "Развертка: 85 + 38 + 78 + 45 + 41,5422 = 287,5422");
         QTest::newRow("ring, no bend counted")
             << comma << Fields{{"Edit16", "2"}, {"Edit17", "2"}, {"Edit37", "100"}, {"Edit38", "2"}} << T("Button14")
             << T("Label62")
@@ -155,7 +189,12 @@ private slots:
                  "R/S в промежутке между строками 9 (до 1.1) и 10 (от 1.11) таблицы нейтрального слоя, "
                  "взят K строки 9: от 0.851 до 1.1\n"
                  "K = 0.421\n"
-                 "Гибов: 2, дуга каждого = (S × K + R) × 1.57 = 4.77594");
+                 "Гибов: 2, дуга каждого = (S × K + R) × 1.57 = 4.77594\n"
+                 "Левая стенка: H - R - S = 15.8\n"
+                 "Верх: L1 - 2 × R = 35.6\n"
+                 "Правая стенка: H - R - S = 15.8\n"
+                 "Дуги: 2 × 4.77594 = 9.55188\n"
+                 "Развертка: 15.8 + 35.6 + 15.8 + 9.55188 = 76.75188");
 
         // Weights: the density used, whose it is, and one piece when the count is not 1.
         QTest::newRow("sheet, steel, count 1") << comma << Fields{{"Edit1", "1"}, {"Edit2", "1000"}, {"Edit3", "1000"}}

@@ -90,6 +90,40 @@ QString ArcFormula(char32_t separator)
     return QStringLiteral("(S × K + R) × ") + Number(1.57L, separator);
 }
 
+// A term of the hand sum; a negative one in brackets.
+QString Term(long double value, char32_t separator)
+{
+    const QString text = Number(value, separator);
+    return value < 0 ? QStringLiteral("(") + text + QStringLiteral(")") : text;
+}
+
+// Each straight part the blank adds, as the drawing names it, then the bends' arcs together,
+// then the sum that makes the length: what to check the blank against the drawing with.
+QStringList StraightsAndArcs(const DevelopmentOutcome& development, char32_t separator)
+{
+    QStringList lines;
+    if (development.straightCount == 0)
+        return lines;
+    QStringList terms;
+    for (std::size_t i = 0; i < development.straightCount; ++i) {
+        const StraightPart& straight = development.straights[i];
+        lines << QString::fromUtf8(straight.name.data(), qsizetype(straight.name.size())) + QStringLiteral(": ") +
+                     QString::fromUtf8(straight.formula.data(), qsizetype(straight.formula.size())) +
+                     QStringLiteral(" = ") + Number(straight.length, separator);
+        terms << Term(straight.length, separator);
+    }
+    const QString arc = Number(development.bend.arc, separator);
+    if (development.bends == 1)
+        lines << QStringLiteral("Дуга: ") + arc;
+    else
+        lines << QStringLiteral("Дуги: ") + Number(development.bends, separator) + QStringLiteral(" × ") + arc +
+                     QStringLiteral(" = ") + Number(development.arcs, separator);
+    terms << Term(development.arcs, separator);
+    lines << QStringLiteral("Развертка: ") + terms.join(QStringLiteral(" + ")) + QStringLiteral(" = ") +
+                 Number(development.length, separator);
+    return lines;
+}
+
 } // namespace
 
 QString ArcExplanation(const BendOutcome& bend, char32_t separator)
@@ -109,6 +143,7 @@ QString DevelopmentExplanation(const DevelopmentOutcome& development, char32_t s
         lines << QStringLiteral("Гибов: ") + Number(development.bends, separator) +
                      (development.bends == 1 ? QStringLiteral(", дуга = ") : QStringLiteral(", дуга каждого = ")) +
                      ArcFormula(separator) + QStringLiteral(" = ") + arc;
+    lines << StraightsAndArcs(development, separator);
     return lines.join(u'\n');
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // How a result was reached, in words, for the result caption's tooltip and its accessible
 // description: for a bend, R/S, the row of the neutral-layer table it fell in and the K
-// taken; for a development, also how many bends its length counts and the arc of each; for
-// a weight, the density used (and whose it is) and the weight of one piece; for a profile,
+// taken; for a development, also how many bends its length counts and the arc of each, and
+// the straight parts (named as on the drawing) and arcs it adds up to its length; for a weight, the density used (and whose it is) and the weight of one piece; for a profile,
 // also its size, its section's area and the mass of one metre. Built only from
 // what the calculation returned, with every number written as results are written.
 #include "BendAllowance.h"
