@@ -173,6 +173,27 @@ TEST_P(DevelopmentOutcomes, CarryTheBendStepAndTheBendsCounted)
     EXPECT_EQ(outcome.length, harness::CalculateValue(c.part, plain.For(c.part, c.texts), plain.Display()));
 }
 
+// The straight parts the explanation lists, one more than the bends of a strip with two free
+// ends and of the closed box, and the bends' arcs, add up to the length (which its own
+// formula sums in its own order, so up to the last bits).
+TEST_P(DevelopmentOutcomes, AddUpTheirStraightPartsAndArcs)
+{
+    const DevelopmentCase& c = GetParam();
+    RecordedFields fields;
+    const DevelopmentOutcome outcome = Develop(c.part, fields.For(c.part, c.texts), fields.Display());
+    EXPECT_EQ(outcome.straightCount, c.bends == 0 ? 0u : static_cast<std::size_t>(c.bends) + 1);
+    EXPECT_EQ(outcome.arcs, c.bends * static_cast<long double>(outcome.bend.arc));
+    long double sum = 0;
+    for (std::size_t i = 0; i < outcome.straightCount; ++i) {
+        EXPECT_FALSE(outcome.straights[i].name.empty());
+        EXPECT_FALSE(outcome.straights[i].formula.empty());
+        sum += outcome.straights[i].length;
+    }
+    if (c.bends != 0) {
+        EXPECT_NEAR(static_cast<double>(sum + outcome.arcs), static_cast<double>(outcome.length), 1e-12);
+    }
+}
+
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Parts, DevelopmentOutcomes, testing::Values(
     DevelopmentCase{"OneBend", Calculation::OneBend, {"2", "2", "50", "30"}, 1},
