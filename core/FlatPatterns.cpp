@@ -93,12 +93,14 @@ DevelopmentOutcome ThreeBendDevelopment(const BendFields& fields, const NumberRe
     const Extended H = Dimension(hField);
     const Extended H1 = Dimension(h1Field);
     constexpr int Bends = 3;
-    // L and H are overall sizes, taken to the outer faces: L from the left leg's outer face to
-    // the lower flange's end, H from the flange's lower face to the top web's upper face.
-    // The lower flange ends at the right web's outer face, S right of L1's inner face, and
-    // loses one setback (R + S) to its bend: L - L1 - R - 2 × S. The right web runs between
-    // two bends and loses a setback at each: H - 2 × R - 2 × S. The left leg meets one bend
-    // (H1 - R - S), and the top web, L1 between inner faces, one inner radius at each end.
+    // The drawing takes L and H over the outer faces: L from the left leg's outer face to the
+    // lower flange's end, H from the lower flange's lower face to the top web's upper face; L1
+    // is the width under the top web, between inner faces. So the right web's left face stands
+    // S + L1 from where L starts and its right face 2 × S + L1, and the lower flange starts R
+    // beyond the right face, where its bend's inner radius ends: L - L1 - R - 2 × S. The right
+    // web runs between two bends and loses a setback (R + S) at each: H - 2 × R - 2 × S. The
+    // left leg loses one setback (H1 - R - S), the top web an inner radius at each end
+    // (L1 - 2 × R).
     DevelopmentOutcome development{
         (L - L1 - R - 2 * S + H - 2 * R - 2 * S + H1 - R - S + L1 - 2 * R + Bends * arc).value(), bend, Bends};
     return WithStraights(development, {{"Левая полка", "H1 - R - S", H1 - R - S},
