@@ -309,7 +309,7 @@ std::string BendBack(const Drawing& drawing, const TypedPart& typed)
                 << static_cast<double>(bent) << "; ";
     }
     if (out.tellp() > 0)
-        out << "blank " << static_cast<double>(development.length) << " (" << Describe(typed) << ")";
+        out << drawing.name << ", blank " << static_cast<double>(development.length) << " (" << Describe(typed) << ")";
     return out.str();
 }
 
