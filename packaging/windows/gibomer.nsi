@@ -22,6 +22,11 @@ SetCompressor /SOLID lzma
 SetDateSave off
 ManifestDPIAware true
 ManifestSupportedOS all
+;   -DSIGN=<sign.sh> -DSIGN_TIME=<seconds>: the installer and the uninstaller signed as they are written.
+!ifdef SIGN
+  !finalize 'sh "${SIGN}" ${SIGN_TIME} "%1"' = 0
+  !uninstfinalize 'sh "${SIGN}" ${SIGN_TIME} "%1"' = 0
+!endif
 ; A per-user install needs no rights: an all-users one starts the installer anew elevated.
 RequestExecutionLevel user
 
