@@ -63,4 +63,10 @@ rm -rf "$dir"
 verify "$dir/uninstall.exe"
 verify "$dir/gibomer.exe"
 "$run" "$dir/uninstall.exe" /S /CurrentUser || fail "the signed uninstaller ended with status $?"
+tries=0
+while [ -e "$dir" ] && [ "$tries" -lt 100 ]; do # the uninstaller runs on from a copy of itself
+  tries=$((tries + 1))
+  sleep 0.2
+done
+[ ! -e "$dir" ] || fail "the signed uninstaller left $dir"
 echo "signed: the executable, the DLLs, the installer and its uninstaller; two builds the same"
