@@ -22,7 +22,7 @@ SetCompressor /SOLID lzma
 SetDateSave off
 ManifestDPIAware true
 ManifestSupportedOS all
-;   -DSIGN=<sign.sh> -DSIGN_TIME=<seconds>: the installer and the uninstaller signed as they are written.
+; -DSIGN=<sign.sh> -DSIGN_TIME=<seconds>: the installer and the uninstaller signed as they are written.
 !ifdef SIGN
   !finalize 'sh "${SIGN}" ${SIGN_TIME} "%1"' = 0
   !uninstfinalize 'sh "${SIGN}" ${SIGN_TIME} "%1"' = 0

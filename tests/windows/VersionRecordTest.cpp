@@ -191,15 +191,20 @@ TEST(ProgramIcon, HoldsEverySizeTheBuildDrew)
 
 namespace {
 
-// The manifest compiled in beside the record (RT_MANIFEST, CREATEPROCESS_MANIFEST_RESOURCE_ID).
-std::string OwnManifest()
+// The manifest of a module (RT_MANIFEST, CREATEPROCESS_MANIFEST_RESOURCE_ID); empty if none.
+std::string ManifestOf(HMODULE module)
 {
-    const HMODULE self = GetModuleHandleW(nullptr);
-    const HRSRC found = FindResourceW(self, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+    const HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
     if (found == nullptr)
         return {};
-    const auto* data = static_cast<const char*>(LockResource(LoadResource(self, found)));
-    return data == nullptr ? std::string() : std::string(data, SizeofResource(self, found));
+    const auto* data = static_cast<const char*>(LockResource(LoadResource(module, found)));
+    return data == nullptr ? std::string() : std::string(data, SizeofResource(module, found));
+}
+
+// The manifest compiled in beside the record.
+std::string OwnManifest()
+{
+    return ManifestOf(GetModuleHandleW(nullptr));
 }
 
 struct ManifestPart {
@@ -308,6 +313,20 @@ TEST(InstallerRecord, TheProgramsVersionAndPublisher)
         ASSERT_TRUE(Text(record, name).has_value()) << "no " << shown;
         EXPECT_EQ(Text(record, name), Text(OwnRecord(), name)) << shown;
     }
+}
+
+// The installer asks for no rights as it starts: a per-user install needs none, and an
+// all-users one starts the installer anew elevated.
+TEST(InstallerRecord, StartedAsInvoker)
+{
+    const wchar_t* installer = _wgetenv(L"GIBOMER_INSTALLER");
+    if (installer == nullptr)
+        GTEST_SKIP() << "GIBOMER_INSTALLER names no installer";
+    const HMODULE module = LoadLibraryExW(installer, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    ASSERT_NE(module, nullptr);
+    const std::string manifest = ManifestOf(module);
+    FreeLibrary(module);
+    EXPECT_NE(manifest.find(R"(<requestedExecutionLevel level="asInvoker")"), std::string::npos) << manifest;
 }
 
 } // namespace
