@@ -322,7 +322,8 @@ TEST(InstallerRecord, StartedAsInvoker)
     const wchar_t* installer = _wgetenv(L"GIBOMER_INSTALLER");
     if (installer == nullptr)
         GTEST_SKIP() << "GIBOMER_INSTALLER names no installer";
-    const HMODULE module = LoadLibraryExW(installer, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    const HMODULE module =
+        LoadLibraryExW(installer, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
     ASSERT_NE(module, nullptr);
     const std::string manifest = ManifestOf(module);
     FreeLibrary(module);
