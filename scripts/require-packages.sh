@@ -77,6 +77,8 @@ TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appst
 # portable zip, and, for the Qt
 # for Windows that scripts/build-qt-windows.sh builds from Debian's sources, dpkg-dev to
 # unpack them; the program carries Qt's Russian texts and Comic Neue, and the tests' Wine
-# prefix gets Wine's Tahoma and "MS Sans Serif" (fonts-wine).
+# prefix gets Wine's Tahoma and "MS Sans Serif" (fonts-wine); osslsigncode signs where a
+# certificate is given, and the signing test makes a throw-away one with openssl; unzip
+# unpacks the portable zip in its test.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 nsis zip dpkg-dev xz-utils
-                  qt6-translations-l10n fonts-comic-neue fonts-wine)
+                  qt6-translations-l10n fonts-comic-neue fonts-wine osslsigncode openssl unzip)

@@ -14,6 +14,10 @@ mkdir -p "$copy"
 # The tracked files as they stand in the work tree, nothing the builds left.
 (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$copy")
 qt=$(sed -n 's/^GIBOMER_QT_WINDOWS:PATH=//p' "$build_dir/CMakeCache.txt")
+# The time that this build wrote into its packages (the sources' last change where it was
+# configured), for the copy too.
+SOURCE_DATE_EPOCH=$(sed -n 's/^GIBOMER_SOURCE_DATE:INTERNAL=//p' "$build_dir/CMakeCache.txt")
+export SOURCE_DATE_EPOCH
 cmake -S "$copy" -B "$copy/build" -G Ninja --toolchain "$copy/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGIBOMER_QT_WINDOWS="$qt" -DQT_HOST_PATH=/usr \
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DGIBOMER_BUILD_TESTS=OFF \

@@ -25,16 +25,26 @@ int StartInside(int wanted, int length, int areaStart, int areaLength)
     return std::max(areaStart, std::min(wanted, areaStart + areaLength - length));
 }
 
+// A frame never lies inside its window. Wine gives a window whose frame the X window manager
+// draws margins of Windows' own frame, which are negative on the sides and at the bottom at
+// some scales (-2 at 125 %): taken as they are, the window's bottom rows would be placed below
+// the screen's edge.
+QMargins Outside(const QMargins& margins)
+{
+    return {std::max(0, margins.left()), std::max(0, margins.top()), std::max(0, margins.right()),
+            std::max(0, margins.bottom())};
+}
+
 // The window manager's frame around the window. Before the window is first shown it is not
 // known yet; the frame of a window already on the screen is the best guess then, as the
 // same window manager draws both.
 QMargins FrameMargins(const QWidget& window)
 {
     if (const QWindow* handle = window.windowHandle(); handle && handle->isVisible())
-        return handle->frameMargins();
+        return Outside(handle->frameMargins());
     for (const QWidget* other : QApplication::topLevelWidgets()) {
         if (other != &window && other->isVisible() && other->windowHandle())
-            return other->windowHandle()->frameMargins();
+            return Outside(other->windowHandle()->frameMargins());
     }
     return {};
 }
@@ -73,7 +83,8 @@ protected:
         window_.removeEventFilter(this);
         deleteLater();
         if (const QScreen* screen = window_.screen()) {
-            const QPoint place = PlaceInside(QRect(place_, window_.frameGeometry().size()), AvailableArea(*screen));
+            const QSize frame = window_.size().grownBy(Outside(handle->frameMargins()));
+            const QPoint place = PlaceInside(QRect(place_, frame), AvailableArea(*screen));
             if (place != window_.pos())
                 window_.move(place);
         }
