@@ -8,6 +8,7 @@
 #include "app/Application.h"
 #include "app/StartUp.h"
 #include "look/Look.h"
+#include "messages/Messages.h"
 #include "pages/DecimalSeparator.h"
 #include "windows/Teh.h"
 #include "windows/TermsWindow.h"
@@ -23,11 +24,20 @@ int main(int argc, char** argv)
 
     // The terms window, hidden until "Лицензионное соглашение" shows it; kept until the end.
     std::unique_ptr<TForm2> form2;
-    QObject::connect(&form1, &TForm1::PagesBuilt, &form1, [&form1, &form2] {
+    bool painted = false; // the other pages are built right after the first paint
+    QObject::connect(&form1, &TForm1::PagesBuilt, &form1, [&form1, &form2, &painted] {
+        painted = true;
         form2 = MakeTermsWindow(form1);
         gibomer::SetProgramIcon(form1);
     });
 
     form1.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    if (painted)
+        return status;
+    // The event loop ended before the window was ever drawn: nobody closed it, the system
+    // (or the desktop) ended the program. Say so rather than vanish without a word.
+    gibomer::ShowError(
+        QStringLiteral("Гибомер закрылся, не успев показать окно (код %1). Запустите его еще раз.").arg(status));
+    return status != 0 ? status : 1;
 }
