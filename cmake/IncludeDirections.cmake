@@ -5,7 +5,7 @@
 # - a room of ui/ includes a room at its own level or above it in the order below, or a room
 #   the order does not know,
 # - the font-file library (ui/fontfiles/) includes a Qt Widgets header,
-# - a file of ui/, testing/, tests/, bench/ or fuzz/ includes a ui/ header by its bare name,
+# - a file of ui/, tests/, bench/ or fuzz/ includes a ui/ header by its bare name,
 # - a file includes a header of the tests' support (tests/support/core, tests/support/ui)
 #   without its folder ("support/ui/UiTest.h").
 cmake_minimum_required(VERSION 3.25)
@@ -62,7 +62,7 @@ endforeach()
 
 set(faults)
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}"
-     "${SOURCE_DIR}/ui/*.cpp" "${SOURCE_DIR}/ui/*.h" "${SOURCE_DIR}/testing/*.cpp" "${SOURCE_DIR}/testing/*.h"
+     "${SOURCE_DIR}/ui/*.cpp" "${SOURCE_DIR}/ui/*.h"
      "${SOURCE_DIR}/tests/*.cpp" "${SOURCE_DIR}/tests/*.h" "${SOURCE_DIR}/bench/*.cpp" "${SOURCE_DIR}/bench/*.h"
      "${SOURCE_DIR}/fuzz/*.cpp" "${SOURCE_DIR}/fuzz/*.h")
 foreach(source IN LISTS sources)

@@ -2,12 +2,12 @@
 // the drawings (size, proportions, every letter in sight, drawn only once their sub-page is
 // opened), the bend panel and the eight developments with their warnings and errors, and
 // the keyboard.
-#include "CaptionTable.h"
-#include "CaseChoice.h"
-#include "DifferingPixels.h"
+#include "support/ui/CaptionTable.h"
+#include "support/ui/CaseChoice.h"
+#include "support/ui/DifferingPixels.h"
 #include "Drawings.h"
-#include "ExpectedBoxTexts.h"
-#include "UiTest.h"
+#include "support/ui/ExpectedBoxTexts.h"
+#include "support/ui/UiTest.h"
 #include "look/Fonts.h"
 #include "pages/DevelopmentPage.h"
 #include "pages/SubPages.h"

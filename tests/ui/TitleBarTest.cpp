@@ -3,8 +3,8 @@
 // shows the title on the navy of the active window or the grey of an inactive one, with a
 // close box as its only button; the close box closes the window, and a double click on the
 // bar changes nothing. Only a Wayland desktop gets it.
-#include "CaseChoice.h"
-#include "UiTest.h"
+#include "support/ui/CaseChoice.h"
+#include "support/ui/UiTest.h"
 #include "platform/TitleBar.h"
 #include "windows/Unit2.h"
 #include "platform/WindowFrame.h"

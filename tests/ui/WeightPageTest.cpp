@@ -1,9 +1,9 @@
 // The weight page: its controls in their initial state and places, the four weight buttons
 // with their results and errors, the material rule, the density panel's keyboard, and the
 // result captions (shrinking to fit, selectable).
-#include "CaptionTable.h"
-#include "ExpectedBoxTexts.h"
-#include "UiTest.h"
+#include "support/ui/CaptionTable.h"
+#include "support/ui/ExpectedBoxTexts.h"
+#include "support/ui/UiTest.h"
 #include "look/Fonts.h"
 #include "pages/WeightPage.h"
 

@@ -8,9 +8,9 @@
 //   GIBOMER_WINDOWS_PROGRAM  the staged gibomer.exe
 //   GIBOMER_WINE             wine64 (Debian's /usr/lib/wine/wine64), with WINEPREFIX set
 //   GIBOMER_PICTURES         where the photographs and the Linux drawings go, side by side
-#include "DifferingPixels.h"
-#include "UiTest.h"
-#include "UserActions.h"
+#include "support/ui/DifferingPixels.h"
+#include "support/ui/UiTest.h"
+#include "support/ui/UserActions.h"
 #include "pages/DecimalSeparator.h"
 #include "pages/DevelopmentPage.h"
 #include "pages/MiscPage.h"

@@ -14,7 +14,7 @@
 // Rendering: zero and subnormals give "0"; otherwise 18 significant digits correctly
 // rounded, cut to 15 by the 16th digit alone, trailing zeros dropped, fixed notation for a
 // decimal point position N of −3 to 15 (value 0.d × 10^N), scientific otherwise.
-#include "ExpectedTexts.h"
+#include "support/core/ExpectedTexts.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "UserActions.h"
+#include "support/ui/UserActions.h"
 
 #include "look/Look.h"
 #include "pages/DevelopmentPage.h"

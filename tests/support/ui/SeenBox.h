@@ -1,7 +1,7 @@
 #pragma once
 // What a message box showed, captured by a watchdog handler before it was closed, and the
 // text the conversion error's box shows.
-#include "ModalWatchdog.h"
+#include "support/ui/ModalWatchdog.h"
 
 #include <QMessageBox>
 #include <QString>

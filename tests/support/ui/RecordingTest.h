@@ -1,8 +1,8 @@
 #pragma once
 // The base of a test class whose cases record the notice and error boxes instead of showing
 // them and fail on any modal box they did not expect.
-#include "ModalWatchdog.h"
-#include "RecordedBoxes.h"
+#include "support/ui/ModalWatchdog.h"
+#include "support/ui/RecordedBoxes.h"
 #include "messages/Messages.h"
 
 #include <QObject>

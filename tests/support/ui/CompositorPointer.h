@@ -4,7 +4,7 @@
 // is never told where its window is on the output; the pointer finds it: it goes over the
 // output point by point until the window sees it, and the window's top-left pixel is then the
 // pointer's place less where in the window the window saw it.
-#include "CompositorInput.h"
+#include "support/ui/CompositorInput.h"
 
 #include <QEvent>
 #include <QList>

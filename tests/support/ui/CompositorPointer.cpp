@@ -1,4 +1,4 @@
-#include "CompositorPointer.h"
+#include "support/ui/CompositorPointer.h"
 
 #include <QElapsedTimer>
 #include <QEnterEvent>

@@ -1,4 +1,4 @@
-#include "SeenBox.h"
+#include "support/ui/SeenBox.h"
 
 #include <QAbstractButton>
 #include <QPushButton>

@@ -5,7 +5,7 @@
 // conversion error quoting the next field's text, and the last one in a result. Two fields
 // read the other way round show at once, even where their values commute and every value
 // example passes.
-#include "Calculations.h"
+#include "support/core/Calculations.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 // Texts the tests expect, written here once and built without the core's own code, so that
 // a check against them stays a check. The independent models, the core tests, the fuzz
-// checks and (through testing/ui/ExpectedBoxTexts.h, in the boxes' form) the UI tests all
+// checks and (through tests/support/ui/ExpectedBoxTexts.h, in the boxes' form) the UI tests all
 // read them from here; the program's own copies are core/CalcErrors.cpp, core/BendAllowance.h and ui/pages/MiscPage.cpp.
 #include <string>
 #include <string_view>

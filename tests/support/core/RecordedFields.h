@@ -1,7 +1,7 @@
 #pragma once
 // Field texts as a button reads them (TextToNumber with the decimal comma), each read
 // recorded by the field's name: the tests of a calculation's reading order use it.
-#include "ExpectedTexts.h"
+#include "support/core/ExpectedTexts.h"
 #include "NumberReader.h"
 #include "NumberText.h"
 

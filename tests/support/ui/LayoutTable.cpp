@@ -1,6 +1,6 @@
-#include "LayoutTable.h"
+#include "support/ui/LayoutTable.h"
 
-#include "UserActions.h"
+#include "support/ui/UserActions.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

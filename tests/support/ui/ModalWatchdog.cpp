@@ -1,4 +1,4 @@
-#include "ModalWatchdog.h"
+#include "support/ui/ModalWatchdog.h"
 
 #include "messages/Messages.h"
 

@@ -1,9 +1,9 @@
-#include "CalculationModel.h"
+#include "support/core/CalculationModel.h"
 
 #include "BendAllowance.h"
-#include "ExpectedTexts.h"
-#include "NeutralLayerModel.h"
-#include "NumberModel.h"
+#include "support/core/ExpectedTexts.h"
+#include "support/core/NeutralLayerModel.h"
+#include "support/core/NumberModel.h"
 
 #include <algorithm>
 #include <cmath>

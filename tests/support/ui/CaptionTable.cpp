@@ -1,6 +1,6 @@
-#include "CaptionTable.h"
+#include "support/ui/CaptionTable.h"
 
-#include "UiTest.h"
+#include "support/ui/UiTest.h"
 #include "look/Fonts.h"
 #include "widgets/ResultCaption.h"
 

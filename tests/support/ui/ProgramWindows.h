@@ -3,7 +3,7 @@
 // compositor: the main window shown and on the screen, the terms window made, hidden, and
 // opened by the "Всякое" page's button, the program icon set. Nothing here makes a window
 // active: under a compositor that is its doing, as it gives a newly shown window the keyboard.
-#include "ModalWatchdog.h"
+#include "support/ui/ModalWatchdog.h"
 #include "windows/Teh.h"
 #include "windows/Unit2.h"
 

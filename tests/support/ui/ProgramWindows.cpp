@@ -1,10 +1,10 @@
-#include "ProgramWindows.h"
+#include "support/ui/ProgramWindows.h"
 
 #include "look/Look.h"
 #include "pages/DecimalSeparator.h"
 #include "messages/Messages.h"
 #include "pages/MiscPage.h"
-#include "UserActions.h"
+#include "support/ui/UserActions.h"
 #include "windows/TermsWindow.h"
 
 #include <QRegularExpression>

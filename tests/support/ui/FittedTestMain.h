@@ -1,17 +1,18 @@
 #pragma once
-// The main function of a UI test program: the offscreen platform, the program's own
-// start-up, then the test class's cases.
-#include "OffscreenPlatform.h"
+// The main function of a UI test program that runs the windows on a real screen, its
+// application made as the program makes its own: at a scale where the main window fits the
+// screen (app/Application.h). Then the program's own start-up and the test class's cases.
+#include "support/ui/OffscreenPlatform.h"
+#include "app/Application.h"
 #include "app/StartUp.h"
 
-#include <QApplication>
 #include <QTest>
 
-#define GIBOMER_UI_TEST_MAIN(TestClass)                                                                                \
+#define GIBOMER_UI_TEST_MAIN_AT_A_SCALE_THAT_FITS(TestClass)                                                           \
     int main(int argc, char** argv)                                                                                    \
     {                                                                                                                  \
         gibomer::test::ChooseOffscreenPlatform();                                                                      \
-        QApplication application(argc, argv);                                                                          \
+        const auto application = gibomer::MakeApplication(argc, argv);                                                 \
         gibomer::StartUp();                                                                                            \
         TestClass test;                                                                                                \
         return QTest::qExec(&test, argc, argv);                                                                        \

@@ -1,4 +1,4 @@
-#include "CompositorInput.h"
+#include "support/ui/CompositorInput.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>

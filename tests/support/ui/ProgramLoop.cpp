@@ -1,4 +1,4 @@
-#include "ProgramLoop.h"
+#include "support/ui/ProgramLoop.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,8 +1,8 @@
 #pragma once
-// The expected message texts of testing/core/ExpectedTexts.h in the form the boxes show
+// The expected message texts of tests/support/core/ExpectedTexts.h in the form the boxes show
 // them: an error box ends the core's message with a full stop, a notice box shows its text
 // as it is. The UI tests take every message from here, never from a literal of their own.
-#include "ExpectedTexts.h"
+#include "support/core/ExpectedTexts.h"
 
 #include <QString>
 

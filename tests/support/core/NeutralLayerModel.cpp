@@ -1,4 +1,4 @@
-#include "NeutralLayerModel.h"
+#include "support/core/NeutralLayerModel.h"
 
 #include <cstddef>
 #include <cstdlib>

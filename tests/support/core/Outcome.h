@@ -2,7 +2,7 @@
 // How a click ends: the calculation run as its button runs it, its result or the message
 // box that stopped it sorted into one of five endings.
 #include "CalcErrors.h"
-#include "Calculations.h"
+#include "support/core/Calculations.h"
 #include "NumberReader.h"
 #include "NumberText.h"
 

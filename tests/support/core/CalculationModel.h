@@ -5,8 +5,8 @@
 // operation), R, S, the ratio, the arc and the dimensions stored as doubles and checked, K
 // from the model's own table, the warnings collected, the result rendered by the number
 // model. Plain extended arithmetic, so it follows whatever mode the processor is in.
-#include "Calculations.h"
-#include "Outcome.h"
+#include "support/core/Calculations.h"
+#include "support/core/Outcome.h"
 
 #include <cstddef>
 #include <string>
