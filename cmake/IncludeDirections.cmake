@@ -5,7 +5,9 @@
 # - a room of ui/ includes a room at its own level or above it in the order below, or a room
 #   the order does not know,
 # - the font-file library (ui/fontfiles/) includes a Qt Widgets header,
-# - a file of ui/, testing/, tests/, bench/ or fuzz/ includes a ui/ header by its bare name.
+# - a file of ui/, tests/, bench/ or fuzz/ includes a ui/ header by its bare name,
+# - a file includes a header of the tests' support (tests/support/core, tests/support/ui)
+#   without its folder ("support/ui/UiTest.h").
 cmake_minimum_required(VERSION 3.25)
 
 foreach(variable SOURCE_DIR WIDGETS_HEADERS)
@@ -50,9 +52,17 @@ foreach(header IN LISTS ui_headers)
   list(APPEND bare_ui_headers "${name}")
 endforeach()
 
+# Every header of the tests' support by its bare name, which an include must not use alone.
+file(GLOB_RECURSE support_headers RELATIVE "${SOURCE_DIR}/tests/support" "${SOURCE_DIR}/tests/support/*.h")
+set(bare_support_headers)
+foreach(header IN LISTS support_headers)
+  get_filename_component(name "${header}" NAME)
+  list(APPEND bare_support_headers "${name}")
+endforeach()
+
 set(faults)
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}"
-     "${SOURCE_DIR}/ui/*.cpp" "${SOURCE_DIR}/ui/*.h" "${SOURCE_DIR}/testing/*.cpp" "${SOURCE_DIR}/testing/*.h"
+     "${SOURCE_DIR}/ui/*.cpp" "${SOURCE_DIR}/ui/*.h"
      "${SOURCE_DIR}/tests/*.cpp" "${SOURCE_DIR}/tests/*.h" "${SOURCE_DIR}/bench/*.cpp" "${SOURCE_DIR}/bench/*.h"
      "${SOURCE_DIR}/fuzz/*.cpp" "${SOURCE_DIR}/fuzz/*.h")
 foreach(source IN LISTS sources)
@@ -82,6 +92,9 @@ foreach(source IN LISTS sources)
     endif()
     if(NOT included MATCHES "/" AND included IN_LIST bare_ui_headers)
       list(APPEND faults "${source}: a ui/ header is included without its room: ${line}")
+    endif()
+    if(NOT included MATCHES "/" AND included IN_LIST bare_support_headers)
+      list(APPEND faults "${source}: a header of the tests' support is included without its folder: ${line}")
     endif()
   endforeach()
 endforeach()

@@ -2,7 +2,7 @@
 // Properties both fuzz targets hold the core to, with what they print when one breaks.
 #include "CalcErrors.h"
 #include "FuzzReport.h"
-#include "NumberModel.h"
+#include "support/core/NumberModel.h"
 #include "NumberText.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 // What a fuzz target prints when a property breaks, before it aborts (libFuzzer then keeps
 // the input as a crash file). Texts are shown with every byte outside printable ASCII
 // escaped, so that NUL, control characters and UTF-8 sequences are visible.
-#include "CaseNames.h"
+#include "support/core/CaseNames.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,12 +2,12 @@
 // What the handler fuzz target holds a recorded run to: the order of reading, where a
 // conversion error may come from, a result text that reads back, and the calculation
 // model's outcome, warnings, value and text.
-#include "CalculationModel.h"
+#include "support/core/CalculationModel.h"
 #include "FuzzChecks.h"
 #include "FuzzReport.h"
 #include "HandlerRun.h"
-#include "NumberModel.h"
-#include "Outcome.h"
+#include "support/core/NumberModel.h"
+#include "support/core/Outcome.h"
 
 #include <algorithm>
 #include <string>

@@ -21,7 +21,7 @@
 //  - the bend warnings come after S is read and before any dimension;
 //  - the result text reads back with TextToNumber to a value that renders the same.
 // The run and its record are in HandlerRun.h, the checks in HandlerChecks.h.
-#include "Calculations.h"
+#include "support/core/Calculations.h"
 #include "HandlerChecks.h"
 #include "HandlerRun.h"
 

@@ -3,11 +3,11 @@
 // what it did: the fields it read and in what order, the warnings it showed and after how
 // many reads, and how it ended.
 #include "CalcErrors.h"
-#include "CalculationModel.h"
-#include "Calculations.h"
+#include "support/core/CalculationModel.h"
+#include "support/core/Calculations.h"
 #include "FuzzReport.h"
 #include "NumberText.h"
-#include "Outcome.h"
+#include "support/core/Outcome.h"
 
 #include <cstddef>
 #include <exception>

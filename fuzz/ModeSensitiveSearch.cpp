@@ -7,12 +7,12 @@
 //
 // Usage: mode_sensitive_search [SAMPLES [SEED]]   (defaults 200000 and 1)
 //        mode_sensitive_search CALCULATION FIELD...  (one case, e.g. Pipe 3231 452 440,4 9 884)
-#include "CalculationModel.h"
-#include "Calculations.h"
-#include "DisturbedModes.h"
+#include "support/core/CalculationModel.h"
+#include "support/core/Calculations.h"
+#include "support/core/DisturbedModes.h"
 #include "Extended.h"
-#include "NumberModel.h"
-#include "Outcome.h"
+#include "support/core/NumberModel.h"
+#include "support/core/Outcome.h"
 
 #include <algorithm>
 #include <cstddef>

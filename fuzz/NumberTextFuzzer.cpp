@@ -15,7 +15,7 @@
 #include "CalcErrors.h"
 #include "FuzzChecks.h"
 #include "FuzzReport.h"
-#include "NumberModel.h"
+#include "support/core/NumberModel.h"
 #include "NumberText.h"
 
 #include <cmath>

@@ -15,8 +15,10 @@ export GIBOMER_QT_WINDOWS
 # times, the executable's header, the zip's entries) is the last change of the sources.
 SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || echo 946684800)}
 export SOURCE_DATE_EPOCH
+# The Linux build whose tools drive the Windows program (tests/windows/linux-driven). Without
+# them the tests that need them are reported as skipped, with the reason.
 linux_build=
-[ -x build/default/tests/ui/WineProgramTest ] && linux_build=$PWD/build/default
+[ -x build/default/tests/windows/linux-driven/WineProgramTest ] && linux_build=$PWD/build/default
 # In CI a warning of our own code fails the build, as on Linux.
 cmake --preset windows -DGIBOMER_WARNINGS_AS_ERRORS="${CI:-OFF}" -DGIBOMER_LINUX_BUILD="$linux_build"
 cmake --build --preset windows

@@ -2,7 +2,7 @@
 // SVG at build time, with the texts as outlines. Replayed at the page's size and at twice the
 // density, a picture must draw what Qt Svg draws from the SVG itself: the same shapes in the
 // same places, the letters included, and drawn afresh at the density (not a bitmap stretched).
-#include "DifferingPixels.h"
+#include "support/ui/DifferingPixels.h"
 #include "Drawings.h"
 #include "platform/VectorDrawing.h"
 

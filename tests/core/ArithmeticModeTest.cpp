@@ -5,10 +5,10 @@
 // arithmetic error leaves the calculation mode behind with clean flags; reading a number
 // gives the caller its own mode back.
 #include "CalcErrors.h"
-#include "Calculations.h"
-#include "CaseNames.h"
-#include "DisturbedModes.h"
-#include "ExpectedTexts.h"
+#include "support/core/Calculations.h"
+#include "support/core/CaseNames.h"
+#include "support/core/DisturbedModes.h"
+#include "support/core/ExpectedTexts.h"
 #include "Extended.h"
 #include "NumberText.h"
 

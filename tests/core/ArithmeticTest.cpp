@@ -1,6 +1,6 @@
 // The checked arithmetic: which operation fails, with which error, and what stays silent.
 #include "CalcErrors.h"
-#include "ExpectedTexts.h"
+#include "support/core/ExpectedTexts.h"
 #include "Extended.h"
 #include "NumberText.h"
 

@@ -2,9 +2,9 @@
 // the errors, and the eight developed lengths built on it.
 #include "BendAllowance.h"
 #include "CalcErrors.h"
-#include "Calculations.h"
-#include "CaseNames.h"
-#include "ExpectedTexts.h"
+#include "support/core/Calculations.h"
+#include "support/core/CaseNames.h"
+#include "support/core/ExpectedTexts.h"
 #include "Extended.h"
 #include "FlatPatterns.h"
 #include "NumberText.h"

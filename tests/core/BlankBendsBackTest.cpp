@@ -6,9 +6,9 @@
 // neutral-layer table, each must come out as drawn, and the straight parts the core names
 // must be the ones bent.
 #include "BendAllowance.h"
-#include "Calculations.h"
+#include "support/core/Calculations.h"
 #include "FlatPatterns.h"
-#include "PlaneBender.h"
+#include "support/core/PlaneBender.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 // weight of one piece; a development's bend step and the number of bends it counts; the
 // materials a density text belongs to. Each is what the same run computed and read, every
 // field read once, and the result the same as the plain calculation's.
-#include "Calculations.h"
-#include "CaseNames.h"
-#include "ExpectedTexts.h"
+#include "support/core/Calculations.h"
+#include "support/core/CaseNames.h"
+#include "support/core/ExpectedTexts.h"
 #include "FlatPatterns.h"
 #include "MaterialDensities.h"
 #include "NumberText.h"
-#include "Outcome.h"
+#include "support/core/Outcome.h"
 #include "StockWeights.h"
 
 #include <gtest/gtest.h>

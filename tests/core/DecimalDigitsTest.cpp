@@ -1,7 +1,7 @@
 // The leading 18 digits of a result, worked out with integers: against the C runtime's
 // printf, and on the exact ties that decide between two neighbours.
 #include "CRuntime.h"
-#include "CaseNames.h"
+#include "support/core/CaseNames.h"
 #include "DecimalDigits.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 // Result texts of extended values with all 64 significand bits in play: boundary values
 // built bit by bit, in the manner of a floating-point test-case generator. For each value,
 // either sign and either separator, NumberToText must give the digits of the plain model
-// of the rendering rules (testing/core/NumberModel.h), and its text must read back to a
+// of the rendering rules (tests/support/core/NumberModel.h), and its text must read back to a
 // value that renders to the same text; where the digits are worked out by hand, the row
 // gives them.
 #include "CalcErrors.h"
-#include "CaseNames.h"
-#include "ExpectedTexts.h"
-#include "NumberModel.h"
+#include "support/core/CaseNames.h"
+#include "support/core/ExpectedTexts.h"
+#include "support/core/NumberModel.h"
 #include "NumberText.h"
 
 #include <gtest/gtest.h>

@@ -3,11 +3,11 @@
 // the awkward texts and every case the fuzz targets (fuzz/) have turned up; the last tests
 // hold a field text of 10 MB to a second and to memory proportional to the text.
 #include "CalcErrors.h"
-#include "Calculations.h"
-#include "CaseNames.h"
-#include "ExpectedTexts.h"
+#include "support/core/Calculations.h"
+#include "support/core/CaseNames.h"
+#include "support/core/ExpectedTexts.h"
 #include "NumberText.h"
-#include "Outcome.h"
+#include "support/core/Outcome.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // bound, the 1.75 shared by two rows, a gap, a negative ratio); and the bend step reporting
 // the ratio, row and K it computed its arc with.
 #include "BendAllowance.h"
-#include "CaseNames.h"
-#include "ExpectedTexts.h"
+#include "support/core/CaseNames.h"
+#include "support/core/ExpectedTexts.h"
 #include "Extended.h"
 #include "NumberText.h"
 

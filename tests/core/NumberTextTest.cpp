@@ -1,8 +1,8 @@
 // Field text ↔ number: the accepted forms, the rejected ones, and the result texts.
 #include "CalcErrors.h"
 #include "CRuntime.h"
-#include "CaseNames.h"
-#include "ExpectedTexts.h"
+#include "support/core/CaseNames.h"
+#include "support/core/ExpectedTexts.h"
 #include "NumberText.h"
 
 #include <gtest/gtest.h>

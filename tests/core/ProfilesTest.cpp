@@ -1,9 +1,9 @@
 // The standard profile sizes: every row of every table against its own tabulated mass, a
 // written-out case per kind, the reader's errors, and the weighing's reading order and errors.
 #include "CalcErrors.h"
-#include "CaseNames.h"
-#include "ExpectedTexts.h"
-#include "RecordedFields.h"
+#include "support/core/CaseNames.h"
+#include "support/core/ExpectedTexts.h"
+#include "support/core/RecordedFields.h"
 #include "NumberText.h"
 #include "ProfileSections.h"
 #include "ProfileTables.h"

@@ -1,9 +1,9 @@
 // The order in which each of the thirteen calculations reads its fields, run through the
 // core as the buttons run it (ReadingOrderPlan.h has the plan and the texts).
-#include "Calculations.h"
-#include "ExpectedTexts.h"
-#include "Outcome.h"
-#include "ReadingOrderPlan.h"
+#include "support/core/Calculations.h"
+#include "support/core/ExpectedTexts.h"
+#include "support/core/Outcome.h"
+#include "support/core/ReadingOrderPlan.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Material densities and the four stock weights: results, reading order, first error.
 #include "CalcErrors.h"
-#include "Calculations.h"
-#include "CaseNames.h"
-#include "ExpectedTexts.h"
-#include "RecordedFields.h"
+#include "support/core/Calculations.h"
+#include "support/core/CaseNames.h"
+#include "support/core/ExpectedTexts.h"
+#include "support/core/RecordedFields.h"
 #include "MaterialDensities.h"
 #include "NumberText.h"
 #include "StockWeights.h"

@@ -6,8 +6,8 @@
 // Qt passes accessibility events on only while a platform accessibility bridge is active,
 // which the offscreen platform never has: the announcement tests (resultAnnounced,
 // failedCalculationNotAnnounced) run under run-with-atspi.sh, the others anywhere.
-#include "CaseChoice.h"
-#include "UiTest.h"
+#include "support/ui/CaseChoice.h"
+#include "support/ui/UiTest.h"
 #include "accessibility/AccessibleNames.h"
 #include "pages/DevelopmentPage.h"
 #include "pages/WeightPage.h"

@@ -10,9 +10,9 @@
 // ones among them: its windows are made as the program makes them, at a scale where the main
 // window fits the output, and fit it.
 #include "pages/WeightPage.h"
-#include "FittedTestMain.h"
-#include "ProgramWindows.h"
-#include "UiTest.h"
+#include "support/ui/FittedTestMain.h"
+#include "support/ui/ProgramWindows.h"
+#include "support/ui/UiTest.h"
 #include "windows/Unit2.h"
 
 #include <QDebug>

@@ -2,11 +2,12 @@
 // the drawings (size, proportions, every letter in sight, drawn only once their sub-page is
 // opened), the bend panel and the eight developments with their warnings and errors, and
 // the keyboard.
-#include "CaseChoice.h"
-#include "DifferingPixels.h"
+#include "support/ui/CaptionTable.h"
+#include "support/ui/CaseChoice.h"
+#include "support/ui/DifferingPixels.h"
 #include "Drawings.h"
-#include "ExpectedBoxTexts.h"
-#include "UiTest.h"
+#include "support/ui/ExpectedBoxTexts.h"
+#include "support/ui/UiTest.h"
 #include "look/Fonts.h"
 #include "pages/DevelopmentPage.h"
 #include "pages/SubPages.h"
@@ -284,12 +285,8 @@ private slots:
     // The captions: text, top-left corner, type and colour.
     void captions_data()
     {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QPoint>("place");
-        QTest::addColumn<QString>("kind");
-        const auto row = [](const char* name, const char* text, QPoint place, const char* kind) {
-            QTest::newRow(name) << QString::fromUtf8(text) << place << QString::fromLatin1(kind);
-        };
+        CaptionColumns();
+        const auto row = CaptionRow;
         row("Label31", "R", {28, 40}, "dimension");
         row("Label32", "S", {28, 68}, "dimension");
         row("Label33", "Дуга", {12, 96}, "dimension");
@@ -326,37 +323,14 @@ private slots:
 
     void captions()
     {
-        QFETCH(QString, text);
-        QFETCH(QPoint, place);
-        QFETCH(QString, kind);
-        auto form = ShowForm();
-        auto* caption = Control<QWidget>(*form, QString::fromLatin1(QTest::currentDataTag()));
-        QVERIFY(caption);
-        const auto* result = qobject_cast<ResultCaption*>(caption);
-        QCOMPARE(result ? result->text() : qobject_cast<QLabel*>(caption)->text(), text);
-        QCOMPARE(caption->pos(), place);
-        QCOMPARE(caption->size(), caption->sizeHint()); // sized to its text
-        struct Type {
-            int size;
-            bool bold, underline;
-            QColor colour;
-        };
         const QColor red(208, 0, 0);
         // clang-format off
-        const QMap<QString, Type> types{
-            {QStringLiteral("dimension"), {19, false, false, QApplication::palette().color(QPalette::WindowText)}},
-            {QStringLiteral("arc"), {19, true, false, red}},
-            {QStringLiteral("result"), {24, true, true, red}},
-        };
+        CheckCaption({
+            {QStringLiteral("dimension"), {SansSerifFamily, 19, false, false, false, QApplication::palette().color(QPalette::WindowText)}},
+            {QStringLiteral("arc"), {SansSerifFamily, 19, true, false, false, red}},
+            {QStringLiteral("result"), {SansSerifFamily, 24, true, false, true, red}},
+        });
         // clang-format on
-        const Type type = types.value(kind);
-        const QFont font = result ? result->FullFont() : caption->font();
-        QCOMPARE(font.family(), FaceOf(SansSerifFamily));
-        QCOMPARE(font.pixelSize(), type.size);
-        QCOMPARE(font.bold(), type.bold);
-        QCOMPARE(font.italic(), false);
-        QCOMPARE(font.underline(), type.underline);
-        QCOMPARE(caption->palette().color(QPalette::WindowText), type.colour);
     }
 
     void fieldsAndButtonsType()

@@ -7,7 +7,7 @@
 //
 // Run it with QT_SCALE_FACTOR=2 to see the drawings on a screen of twice the density.
 #include "RenderSupport.h"
-#include "UserActions.h"
+#include "support/ui/UserActions.h"
 #include "messages/Messages.h"
 #include "pages/DecimalSeparator.h"
 #include "pages/DevelopmentPage.h"

@@ -3,8 +3,8 @@
 // "." under Russian settings). The main keyboard's "." and ",", the keypad's other keys and a
 // pasted text reach the field as they are, so that a "." typed on the main
 // keyboard under a comma is read, and refused, as before.
-#include "ExpectedBoxTexts.h"
-#include "UiTest.h"
+#include "support/ui/ExpectedBoxTexts.h"
+#include "support/ui/UiTest.h"
 #include "pages/DevelopmentPage.h"
 #include "pages/WeightPage.h"
 

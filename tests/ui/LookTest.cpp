@@ -1,8 +1,8 @@
 // The look: the Windows font names resolve to installed fonts at the character heights
 // asked for, the captions come out at the sizes they were drawn for, the tab under the
 // pointer is highlighted; and the regional setting's decimal symbol is read as one character.
-#include "CaseChoice.h"
-#include "UiTest.h"
+#include "support/ui/CaseChoice.h"
+#include "support/ui/UiTest.h"
 #include "look/Fonts.h"
 #include "pages/WeightPage.h"
 #include "widgets/ResultCaption.h"

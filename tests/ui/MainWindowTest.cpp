@@ -1,6 +1,6 @@
 // The main window: its frame and place, the page control, the close button, the keyboard
 // (focus at start, Esc, Enter and Space, the tab order) and the decimal separator.
-#include "UiTest.h"
+#include "support/ui/UiTest.h"
 #include "look/Fonts.h"
 #include "pages/WeightPage.h"
 

@@ -2,8 +2,8 @@
 // buttons, text, the keys that close them), the focus after an error, and the handler
 // wrapper that keeps every exception out of the event loop.
 #include "CalcErrors.h"
-#include "ExpectedBoxTexts.h"
-#include "UiTest.h"
+#include "support/ui/ExpectedBoxTexts.h"
+#include "support/ui/UiTest.h"
 #include "messages/Handlers.h"
 #include "pages/WeightPage.h"
 

@@ -1,7 +1,7 @@
 // The "Всякое" page and the terms window: the joke notice, the terms window's modality,
 // its fixed text, its place, and where the focus goes when it closes.
-#include "ExpectedBoxTexts.h"
-#include "UiTest.h"
+#include "support/ui/ExpectedBoxTexts.h"
+#include "support/ui/UiTest.h"
 #include "pages/MiscPage.h"
 #include "windows/TermsText.h"
 #include "windows/TermsWindow.h"

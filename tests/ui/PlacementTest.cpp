@@ -5,7 +5,7 @@
 // places. GIBOMER_EXPECTED_PLACES names, in the X server's pixels, where the main window
 // and the terms window must be ("x,y x,y"), when the case knows it.
 #include "pages/MiscPage.h"
-#include "UiTest.h"
+#include "support/ui/UiTest.h"
 #include "windows/TermsWindow.h"
 
 #include <QProcess>

@@ -20,9 +20,9 @@
 // caption the window gains is reported without a change here.
 //
 // or {"error": "..."} when the case cannot be carried out (bad JSON, an unknown control).
-#include "OffscreenPlatform.h"
-#include "RecordedBoxes.h"
-#include "UserActions.h"
+#include "support/ui/OffscreenPlatform.h"
+#include "support/ui/RecordedBoxes.h"
+#include "support/ui/UserActions.h"
 #include "app/StartUp.h"
 #include "messages/Messages.h"
 #include "pages/DecimalSeparator.h"

@@ -2,8 +2,8 @@
 // their lists, drawings and typed sides, the weight and the length by weight with their results,
 // errors and explanations, the keyboard, and its density panel (the weight page's, with names of
 // its own).
-#include "ExpectedBoxTexts.h"
-#include "UiTest.h"
+#include "support/ui/ExpectedBoxTexts.h"
+#include "support/ui/UiTest.h"
 #include "pages/ProfilePage.h"
 #include "pages/WeightPage.h"
 #include "widgets/DrawingBox.h"

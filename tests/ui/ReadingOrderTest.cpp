@@ -2,9 +2,9 @@
 // arc and the eight developments. The plan and the texts are the core tests' own
 // (ReadingOrderPlan.h); here they go into the fields by name and the button is clicked, so
 // that a handler passing its fields to the core in the wrong order fails as well.
-#include "ExpectedBoxTexts.h"
-#include "ReadingOrderPlan.h"
-#include "UiTest.h"
+#include "support/ui/ExpectedBoxTexts.h"
+#include "support/core/ReadingOrderPlan.h"
+#include "support/ui/UiTest.h"
 #include "pages/DevelopmentPage.h"
 #include "widgets/ResultCaption.h"
 

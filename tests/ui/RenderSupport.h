@@ -2,7 +2,7 @@
 // What the render tools share: the program's own start-up before the first window (offscreen
 // unless a platform was chosen), the output folder from the command line, and saving a
 // window's picture as a PNG file.
-#include "OffscreenPlatform.h"
+#include "support/ui/OffscreenPlatform.h"
 #include "app/StartUp.h"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 // a sub-page's result moves under its button and keeps 16 px at least. The longest text a
 // number can give fits at the floor in every place; no part of a covered caption shows; the
 // caption's menu copies the whole result; the caption is never a Tab stop.
-#include "CaseChoice.h"
-#include "UiTest.h"
+#include "support/ui/CaseChoice.h"
+#include "support/ui/UiTest.h"
 #include "look/Fonts.h"
 #include "pages/DevelopmentPage.h"
 #include "pages/WeightPage.h"

@@ -2,7 +2,7 @@
 // after a successful click (the bend's R/S, table row and K; the bends, straight parts and
 // arcs of a development; a weight's density, material and one piece), none at start, and
 // the previous one kept when a click fails.
-#include "UiTest.h"
+#include "support/ui/UiTest.h"
 #include "widgets/ResultCaption.h"
 
 #include <QAbstractButton>

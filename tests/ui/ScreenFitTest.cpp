@@ -13,7 +13,7 @@
 //                           pixels (under a window manager only), or none
 //   GIBOMER_SCREEN_SHOTS    a folder for pictures of the screen at each step, to look at
 //                           (named by the screen, the desktop's scale and the step)
-#include "UiTest.h"
+#include "support/ui/UiTest.h"
 #include "pages/MiscPage.h"
 #include "windows/TermsWindow.h"
 

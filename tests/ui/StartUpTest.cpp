@@ -1,7 +1,7 @@
 // Start-up builds the weight page before the first paint and the other pages right after it.
 // The window that results must be the window built all at once: the same controls, the
 // same tab stops in the same order and the same names for screen readers.
-#include "UiTest.h"
+#include "support/ui/UiTest.h"
 #include "app/Version.h"
 #include "pages/DevelopmentPage.h"
 #include "pages/MiscPage.h"

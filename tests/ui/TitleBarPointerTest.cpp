@@ -4,9 +4,9 @@
 // on, with xdotool. Dragging the bar moves the window by as much as the pointer went, with
 // its size and normal state kept; a double click on the bar changes nothing; the close box
 // closes the window, and on the main window ends the program's loop with status 0.
-// The windows are found on weston's output through the pointer (testing/ui/CompositorPointer.h).
-#include "ProgramWindows.h"
-#include "UiTest.h"
+// The windows are found on weston's output through the pointer (tests/support/ui/CompositorPointer.h).
+#include "support/ui/ProgramWindows.h"
+#include "support/ui/UiTest.h"
 #include "platform/TitleBar.h"
 #include "windows/Unit2.h"
 

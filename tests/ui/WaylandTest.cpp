@@ -4,8 +4,8 @@
 // request to take the whole screen, maximised or full screen, leaves each window as it was;
 // the weight example computes, the terms window opens and closes by its close box, and
 // "Закрыть" or the close box ends the program's loop with status 0.
-#include "ProgramWindows.h"
-#include "UiTest.h"
+#include "support/ui/ProgramWindows.h"
+#include "support/ui/UiTest.h"
 #include "windows/Unit2.h"
 #include "pages/WeightPage.h"
 #include "platform/TitleBar.h"

@@ -1,8 +1,9 @@
 // The weight page: its controls in their initial state and places, the four weight buttons
 // with their results and errors, the material rule, the density panel's keyboard, and the
 // result captions (shrinking to fit, selectable).
-#include "ExpectedBoxTexts.h"
-#include "UiTest.h"
+#include "support/ui/CaptionTable.h"
+#include "support/ui/ExpectedBoxTexts.h"
+#include "support/ui/UiTest.h"
 #include "look/Fonts.h"
 #include "pages/WeightPage.h"
 
@@ -103,12 +104,8 @@ private slots:
     // The captions: text (blanks included), top-left corner, and their type.
     void captions_data()
     {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QPoint>("place");
-        QTest::addColumn<QString>("kind");
-        const auto row = [](const char* name, const char* text, QPoint place, const char* kind) {
-            QTest::newRow(name) << QString::fromUtf8(text) << place << QString::fromLatin1(kind);
-        };
+        CaptionColumns();
+        const auto row = CaptionRow;
         row("Label1", "Лист", {86, 2}, "title");
         row("Label2", "Толщина", {6, 34}, "field");
         row("Label3", "Ширина", {6, 64}, "field");
@@ -144,41 +141,16 @@ private slots:
 
     void captions()
     {
-        QFETCH(QString, text);
-        QFETCH(QPoint, place);
-        QFETCH(QString, kind);
-        auto form = ShowForm();
-        auto* caption = Control<QWidget>(*form, QString::fromLatin1(QTest::currentDataTag()));
-        QVERIFY(caption);
-        const auto* result = qobject_cast<ResultCaption*>(caption);
-        QCOMPARE(result ? result->text() : qobject_cast<QLabel*>(caption)->text(), text);
-        QCOMPARE(caption->pos(), place);
-        QCOMPARE(caption->size(), caption->sizeHint()); // sized to its text
-        const QFont font = result ? result->TextFont() : caption->font();
-        const QColor colour = caption->palette().color(QPalette::WindowText);
-        struct Type {
-            QString family;
-            int size;
-            bool bold, italic, underline;
-            QColor colour;
-        };
         const QColor windowText = QApplication::palette().color(QPalette::WindowText);
         // clang-format off
-        const QMap<QString, Type> types{
+        CheckCaption({
             {QStringLiteral("title"), {ComicFamily, 16, false, false, false, QColor(208, 0, 0)}},
             {QStringLiteral("field"), {SansSerifFamily, 16, false, false, false, windowText}},
             {QStringLiteral("result"), {SansSerifFamily, 16, true, false, true, QColor(208, 0, 0)}},
             {QStringLiteral("unit"), {SansSerifFamily, 11, false, false, false, windowText}},
             {QStringLiteral("density"), {SansSerifFamily, 21, true, true, true, QColor(128, 0, 0)}},
-        };
+        });
         // clang-format on
-        const Type type = types.value(kind);
-        QCOMPARE(font.family(), FaceOf(type.family));
-        QCOMPARE(font.pixelSize(), type.size);
-        QCOMPARE(font.bold(), type.bold);
-        QCOMPARE(font.italic(), type.italic);
-        QCOMPARE(font.underline(), type.underline);
-        QCOMPARE(colour, type.colour);
     }
 
     void fieldsAndButtonsType()

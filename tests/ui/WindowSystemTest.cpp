@@ -1,8 +1,8 @@
 // What the window manager receives, read back from a real X server (xprop on Xvfb, started
 // by CTest): each window's title exactly as given, nothing appended, and the icons: the
 // program icon on the main window and the boxes, none on the terms window.
-#include "ExpectedBoxTexts.h"
-#include "UiTest.h"
+#include "support/ui/ExpectedBoxTexts.h"
+#include "support/ui/UiTest.h"
 #include "look/Look.h"
 #include "messages/Messages.h"
 #include "windows/Unit2.h"

@@ -80,11 +80,6 @@ DensityPanel::DensityPanel(QWidget* page, const DensityPanelNames& names, const 
         order_ += options_[TabRows[place]];
 }
 
-void DensityPanel::SetHandlers(const std::array<std::function<void()>, MaterialCount>& handlers)
-{
-    handlers_ = handlers;
-}
-
 void DensityPanel::ChooseMaterial(QRadioButton* option)
 {
     if (!option->isChecked())

@@ -38,9 +38,14 @@ public:
     QLabel* Caption() const { return caption_; }
     LineEdit* Field() const { return field_; }
 
-    // The handler each option runs, under the error display, when it turns checked; by
-    // default the material rule for its row.
-    void SetHandlers(const std::array<std::function<void()>, MaterialCount>& handlers);
+    // The handler each option runs, under the error display, when it turns checked: by
+    // default the material rule for its option; a page whose options have handlers of their
+    // own names gives them here, in the density table's order.
+    template <class Page> void SetHandlers(Page* page, const std::array<void (Page::*)(), MaterialCount>& handlers)
+    {
+        for (std::size_t row = 0; row < MaterialCount; ++row)
+            handlers_[row] = [page, handler = handlers[row]] { (page->*handler)(); };
+    }
     // The material rule for an option of the panel.
     void ChooseMaterial(QRadioButton* option);
 

@@ -27,6 +27,31 @@ BevelPanel* StockPanel(QWidget* page, const char* name, int left, int top, int h
     return WeighingPanel(page, name, QRect(left, top, 205, height));
 }
 
+// The options and their handlers, in the density table's order (the numbering skips 15).
+struct MaterialOption {
+    QRadioButton* WeightPage::*option;
+    void (WeightPage::*handler)();
+};
+// clang-format off
+constexpr std::array<MaterialOption, MaterialCount> MaterialOptions{{
+    {&WeightPage::RadioButton1, &WeightPage::RadioButton1Click},
+    {&WeightPage::RadioButton2, &WeightPage::RadioButton2Click},
+    {&WeightPage::RadioButton3, &WeightPage::RadioButton3Click},
+    {&WeightPage::RadioButton4, &WeightPage::RadioButton4Click},
+    {&WeightPage::RadioButton5, &WeightPage::RadioButton5Click},
+    {&WeightPage::RadioButton6, &WeightPage::RadioButton6Click},
+    {&WeightPage::RadioButton7, &WeightPage::RadioButton7Click},
+    {&WeightPage::RadioButton8, &WeightPage::RadioButton8Click},
+    {&WeightPage::RadioButton9, &WeightPage::RadioButton9Click},
+    {&WeightPage::RadioButton10, &WeightPage::RadioButton10Click},
+    {&WeightPage::RadioButton11, &WeightPage::RadioButton11Click},
+    {&WeightPage::RadioButton12, &WeightPage::RadioButton12Click},
+    {&WeightPage::RadioButton13, &WeightPage::RadioButton13Click},
+    {&WeightPage::RadioButton14, &WeightPage::RadioButton14Click},
+    {&WeightPage::RadioButton16, &WeightPage::RadioButton16Click},
+}};
+// clang-format on
+
 } // namespace
 
 WeightPage::WeightPage(const DecimalSeparator& separator, QWidget* parent)
@@ -122,43 +147,16 @@ void WeightPage::BuildDensity()
 {
     // The density panel as the profile page has it too: the same code, this page's names.
     Panel5 = new DensityPanel(this, WeightDensityNames, separator_);
-    const std::array<QRadioButton*, MaterialCount>& options = Panel5->Options();
-    RadioButton1 = options[0];
-    RadioButton2 = options[1];
-    RadioButton3 = options[2];
-    RadioButton4 = options[3];
-    RadioButton5 = options[4];
-    RadioButton6 = options[5];
-    RadioButton7 = options[6];
-    RadioButton8 = options[7];
-    RadioButton9 = options[8];
-    RadioButton10 = options[9];
-    RadioButton11 = options[10];
-    RadioButton12 = options[11];
-    RadioButton13 = options[12];
-    RadioButton14 = options[13];
-    RadioButton16 = options[14];
+    for (std::size_t row = 0; row < MaterialCount; ++row)
+        this->*MaterialOptions[row].option = Panel5->Options()[row];
     Label18 = Panel5->Caption();
     Edit11 = Panel5->Field();
 
-    // Each option runs its own handler, by the option's name.
-    Panel5->SetHandlers({
-        [this] { RadioButton1Click(); },
-        [this] { RadioButton2Click(); },
-        [this] { RadioButton3Click(); },
-        [this] { RadioButton4Click(); },
-        [this] { RadioButton5Click(); },
-        [this] { RadioButton6Click(); },
-        [this] { RadioButton7Click(); },
-        [this] { RadioButton8Click(); },
-        [this] { RadioButton9Click(); },
-        [this] { RadioButton10Click(); },
-        [this] { RadioButton11Click(); },
-        [this] { RadioButton12Click(); },
-        [this] { RadioButton13Click(); },
-        [this] { RadioButton14Click(); },
-        [this] { RadioButton16Click(); },
-    });
+    // Each option runs its own handler.
+    std::array<void (WeightPage::*)(), MaterialCount> handlers{};
+    for (std::size_t row = 0; row < MaterialCount; ++row)
+        handlers[row] = MaterialOptions[row].handler;
+    Panel5->SetHandlers(this, handlers);
 }
 
 QList<QWidget*> WeightPage::TabOrder() const
@@ -203,67 +201,6 @@ void WeightPage::Button5Click()
     ShowWeight(Label27,
                WeighPipe(Reader(Edit14), Reader(Edit12), Reader(Edit13), Panel5->Reader(density), Reader(Edit15)),
                density);
-}
-
-void WeightPage::RadioButton1Click()
-{
-    Panel5->ChooseMaterial(RadioButton1);
-}
-void WeightPage::RadioButton2Click()
-{
-    Panel5->ChooseMaterial(RadioButton2);
-}
-void WeightPage::RadioButton3Click()
-{
-    Panel5->ChooseMaterial(RadioButton3);
-}
-void WeightPage::RadioButton4Click()
-{
-    Panel5->ChooseMaterial(RadioButton4);
-}
-void WeightPage::RadioButton5Click()
-{
-    Panel5->ChooseMaterial(RadioButton5);
-}
-void WeightPage::RadioButton6Click()
-{
-    Panel5->ChooseMaterial(RadioButton6);
-}
-void WeightPage::RadioButton7Click()
-{
-    Panel5->ChooseMaterial(RadioButton7);
-}
-void WeightPage::RadioButton8Click()
-{
-    Panel5->ChooseMaterial(RadioButton8);
-}
-void WeightPage::RadioButton9Click()
-{
-    Panel5->ChooseMaterial(RadioButton9);
-}
-void WeightPage::RadioButton10Click()
-{
-    Panel5->ChooseMaterial(RadioButton10);
-}
-void WeightPage::RadioButton11Click()
-{
-    Panel5->ChooseMaterial(RadioButton11);
-}
-void WeightPage::RadioButton12Click()
-{
-    Panel5->ChooseMaterial(RadioButton12);
-}
-void WeightPage::RadioButton13Click()
-{
-    Panel5->ChooseMaterial(RadioButton13);
-}
-void WeightPage::RadioButton14Click()
-{
-    Panel5->ChooseMaterial(RadioButton14);
-}
-void WeightPage::RadioButton16Click()
-{
-    Panel5->ChooseMaterial(RadioButton16);
 }
 
 } // namespace gibomer

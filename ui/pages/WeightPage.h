@@ -68,21 +68,23 @@ public slots:
     void Button3Click();
     void Button4Click();
     void Button5Click();
-    void RadioButton1Click();
-    void RadioButton2Click();
-    void RadioButton3Click();
-    void RadioButton4Click();
-    void RadioButton5Click();
-    void RadioButton6Click();
-    void RadioButton7Click();
-    void RadioButton8Click();
-    void RadioButton9Click();
-    void RadioButton10Click();
-    void RadioButton11Click();
-    void RadioButton12Click();
-    void RadioButton13Click();
-    void RadioButton14Click();
-    void RadioButton16Click();
+    // The materials' handlers, one per option and named after it: each is the density
+    // panel's material rule for its own option.
+    void RadioButton1Click() { Panel5->ChooseMaterial(RadioButton1); }
+    void RadioButton2Click() { Panel5->ChooseMaterial(RadioButton2); }
+    void RadioButton3Click() { Panel5->ChooseMaterial(RadioButton3); }
+    void RadioButton4Click() { Panel5->ChooseMaterial(RadioButton4); }
+    void RadioButton5Click() { Panel5->ChooseMaterial(RadioButton5); }
+    void RadioButton6Click() { Panel5->ChooseMaterial(RadioButton6); }
+    void RadioButton7Click() { Panel5->ChooseMaterial(RadioButton7); }
+    void RadioButton8Click() { Panel5->ChooseMaterial(RadioButton8); }
+    void RadioButton9Click() { Panel5->ChooseMaterial(RadioButton9); }
+    void RadioButton10Click() { Panel5->ChooseMaterial(RadioButton10); }
+    void RadioButton11Click() { Panel5->ChooseMaterial(RadioButton11); }
+    void RadioButton12Click() { Panel5->ChooseMaterial(RadioButton12); }
+    void RadioButton13Click() { Panel5->ChooseMaterial(RadioButton13); }
+    void RadioButton14Click() { Panel5->ChooseMaterial(RadioButton14); }
+    void RadioButton16Click() { Panel5->ChooseMaterial(RadioButton16); }
 
 protected:
     void BuildControls() override;

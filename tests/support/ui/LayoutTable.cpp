@@ -1,0 +1,40 @@
+#include "support/ui/LayoutTable.h"
+
+#include "support/ui/UserActions.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QString>
+#include <QTest>
+
+namespace gibomer::test {
+
+void LayoutColumns()
+{
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+}
+
+void LayoutRow(const char* name, const char* parent, QRect geometry, const char* text)
+{
+    QTest::newRow(name) << QString::fromLatin1(parent) << geometry << QString::fromUtf8(text);
+}
+
+void CheckLayout()
+{
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    auto form = ShowForm();
+    auto* control = Control<QWidget>(*form, QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    QCOMPARE(control->geometry(), geometry);
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        QCOMPARE(button->text(), text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(control))
+        QCOMPARE(edit->text(), text);
+}
+
+} // namespace gibomer::test
