@@ -95,6 +95,24 @@ Extended FlangedArea(const ProfileSize& size, int corners)
     return area + fillets;
 }
 
+// A typed side or wall, refused where it is not above zero.
+Extended Positive(const NumberReader& field, const char* name)
+{
+    const Extended value = field();
+    if (!(value.value() > 0))
+        throw SizeError(std::string(name) + " должна быть больше нуля");
+    return value;
+}
+
+// A wall that leaves room for the outer rounding (1.5 s at each of two corners) and the inner
+// one (0.5 s at each corner of the hollow a − 2 s) across the smaller side: 3 s ≤ side.
+void WallFits(Extended side, Extended wall, const char* sideName)
+{
+    const Extended across = wall * 3;
+    if (across.value() > side.value())
+        throw SizeError(std::string("Стенка s должна быть не больше трети ") + sideName);
+}
+
 } // namespace
 
 long double SectionArea(const ProfileSize& size)
@@ -124,7 +142,7 @@ NumberReader TableArea(const ProfileSize& size)
 NumberReader TypedSquareBarArea(const NumberReader& a)
 {
     return [a] {
-        const Extended side = a();
+        const Extended side = Positive(a, "Сторона a");
         return (side * side).value();
     };
 }
@@ -132,8 +150,9 @@ NumberReader TypedSquareBarArea(const NumberReader& a)
 NumberReader TypedSquareTubeArea(const NumberReader& a, const NumberReader& s)
 {
     return [a, s] {
-        const Extended side = a();
-        const Extended wall = s();
+        const Extended side = Positive(a, "Сторона a");
+        const Extended wall = Positive(s, "Стенка s");
+        WallFits(side, wall, "стороны a");
         return TubeArea(side, side, wall).value();
     };
 }
@@ -141,9 +160,10 @@ NumberReader TypedSquareTubeArea(const NumberReader& a, const NumberReader& s)
 NumberReader TypedRectangularTubeArea(const NumberReader& a, const NumberReader& b, const NumberReader& s)
 {
     return [a, b, s] {
-        const Extended first = a();
-        const Extended second = b();
-        const Extended wall = s();
+        const Extended first = Positive(a, "Сторона a");
+        const Extended second = Positive(b, "Сторона b");
+        const Extended wall = Positive(s, "Стенка s");
+        WallFits(first.value() < second.value() ? first : second, wall, "меньшей стороны");
         return TubeArea(first, second, wall).value();
     };
 }

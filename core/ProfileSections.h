@@ -3,6 +3,7 @@
 // and the weight of a length of profile. Areas are in mm², lengths in mm, the density in
 // g/cm³, weights in kg. Every step is one rounded extended operation, checked as the
 // weight page's are, so that the same input gives the same digits everywhere.
+#include "CalcErrors.h"
 #include "NumberReader.h"
 #include "ProfileTables.h"
 
@@ -11,11 +12,20 @@ namespace gibomer {
 // The area of a standard size, from its dimensions and radii.
 long double SectionArea(const ProfileSize& size);
 
+// A typed size that no stock can have: a side or wall not above zero, a wall too thick for
+// its sides. The message names the field, in the words of the page.
+class SizeError : public CalcError {
+public:
+    using CalcError::CalcError;
+};
+
 // A size's area as a weighing takes it. A table's size reads no field.
 NumberReader TableArea(const ProfileSize& size);
 // Sides typed in, read in this order: a square bar's side a; a square tube's side a and
 // wall s; a rectangular tube's sides a and b and wall s. The tubes' corners follow the
-// standards' rule: rounded outside with R = 1.5 s and inside with r = 0.5 s.
+// standards' rule: rounded outside with R = 1.5 s and inside with r = 0.5 s. Each side and
+// wall must be above zero, checked as soon as it is read; a wall must leave room for both
+// roundings, 3 s ≤ the smaller side, checked once the wall is read (SizeError).
 NumberReader TypedSquareBarArea(const NumberReader& a);
 NumberReader TypedSquareTubeArea(const NumberReader& a, const NumberReader& s);
 NumberReader TypedRectangularTubeArea(const NumberReader& a, const NumberReader& b, const NumberReader& s);

@@ -242,6 +242,57 @@ TEST(TypedSizes, AnOverflowInTheSidesWinsOverAnUnreadableLength)
     EXPECT_EQ(f.read, (std::vector<std::string>{"a"}));
 }
 
+struct ImpossibleSizeCase {
+    const char* name;
+    const char* a;
+    const char* b; // nullptr: a square tube; "": a square bar
+    const char* s;
+    const char* message;
+    std::vector<std::string> read; // the fields read before the refusal
+};
+
+class ImpossibleSizes : public testing::TestWithParam<ImpossibleSizeCase> {};
+
+// A side or wall not above zero is refused as soon as it is read, before the next field; a
+// wall too thick for its sides once the wall is read. Nothing is weighed.
+TEST_P(ImpossibleSizes, AreRefusedNamingTheFieldInReadingOrder)
+{
+    const ImpossibleSizeCase& c = GetParam();
+    Fields f;
+    const NumberReader area = c.b == nullptr ? TypedSquareTubeArea(f("a", c.a), f("s", c.s))
+                              : *c.b == '\0' ? TypedSquareBarArea(f("a", c.a))
+                                             : TypedRectangularTubeArea(f("a", c.a), f("b", c.b), f("s", c.s));
+    try {
+        WeighProfile(area, f("L", "1000"), f("rho", "7,85"), f("N", "1"));
+        FAIL() << "weighed";
+    } catch (const SizeError& error) {
+        EXPECT_EQ(error.message(), c.message);
+    }
+    EXPECT_EQ(f.read, c.read);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(TypedSizes, ImpossibleSizes, testing::Values(
+    ImpossibleSizeCase{"SquareTube10x10Wall20", "10", nullptr, "20", "Стенка s должна быть не больше трети стороны a", {"a", "s"}},
+    ImpossibleSizeCase{"SquareTubeWallOfAThirdFits", "9", nullptr, "3,0000000001", "Стенка s должна быть не больше трети стороны a", {"a", "s"}},
+    ImpossibleSizeCase{"NegativeSideBeforeTheWall", "-10", nullptr, "x", "Сторона a должна быть больше нуля", {"a"}},
+    ImpossibleSizeCase{"SquareBarOfNoSide", "0", "", "", "Сторона a должна быть больше нуля", {"a"}},
+    ImpossibleSizeCase{"SquareBarNegativeZero", "-0", "", "", "Сторона a должна быть больше нуля", {"a"}},
+    ImpossibleSizeCase{"RectangularTubeNegativeB", "60", "-40", "2", "Сторона b должна быть больше нуля", {"a", "b"}},
+    ImpossibleSizeCase{"RectangularTubeNoWall", "60", "40", "0", "Стенка s должна быть больше нуля", {"a", "b", "s"}},
+    ImpossibleSizeCase{"RectangularTubeWallAgainstTheSmallerSide", "60", "40", "13,5", "Стенка s должна быть не больше трети меньшей стороны", {"a", "b", "s"}},
+    ImpossibleSizeCase{"RectangularTubeSmallerSideFirst", "40", "60", "13,5", "Стенка s должна быть не больше трети меньшей стороны", {"a", "b", "s"}}
+), test::RowName);
+// clang-format on
+
+TEST(TypedSizes, AWallOfAThirdOfTheSideIsTheThickestThatFits)
+{
+    Fields f;
+    const ProfileWeighing tube =
+        WeighProfile(TypedSquareTubeArea(f("a", "9"), f("s", "3")), f("L", "1000"), f("rho", "1"), f("N", "1"));
+    EXPECT_GT(tube.area, 0);
+}
+
 TEST(LengthOfWeight, GivesTheMetresThatWeighTheWeight)
 {
     Fields f;

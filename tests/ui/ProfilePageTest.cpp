@@ -67,8 +67,10 @@ private slots:
                                                                                       : QString();
             QCOMPARE(edit->text(), expected);
         }
+        // No result before one is worked out: a "0" would stand beside inputs it does not
+        // belong to.
         for (ResultCaption* result : page.findChildren<ResultCaption*>())
-            QCOMPARE(result->text(), QStringLiteral("0"));
+            QCOMPARE(result->text(), QString());
         const QList<QRadioButton*> materials = page.Panel14->findChildren<QRadioButton*>();
         QCOMPARE(materials.size(), 15);
         for (QRadioButton* option : materials)
@@ -81,8 +83,8 @@ private slots:
         LayoutColumns();
         LayoutRow("Panel10", "TabSheet13", {0, 0, 228, 205});
         LayoutRow("Panel11", "TabSheet13", {229, 0, 182, 205});
-        LayoutRow("Panel12", "TabSheet13", {0, 206, 205, 185});
-        LayoutRow("Panel13", "TabSheet13", {206, 206, 205, 185});
+        LayoutRow("Panel12", "TabSheet13", {0, 206, 205, 205});
+        LayoutRow("Panel13", "TabSheet13", {206, 206, 205, 205});
         LayoutRow("Panel14", "TabSheet13", {444, 4, 137, 393});
         const char* kinds[][2] = {
             {"RadioButton17", "&Квадрат"},
@@ -104,9 +106,18 @@ private slots:
         LayoutRow("Edit41", "Panel12", {148, 36, 53, 28});
         LayoutRow("Edit42", "Panel12", {141, 66, 60, 28});
         LayoutRow("Edit43", "Panel12", {141, 95, 60, 28}, "1");
-        LayoutRow("Button17", "Panel12", {4, 156, 197, 25}, "&Расчет");
+        LayoutRow("Button17", "Panel12", {4, 174, 197, 25}, "&Расчет");
         LayoutRow("Edit44", "Panel13", {141, 66, 60, 28});
-        LayoutRow("Button18", "Panel13", {4, 156, 197, 25}, "Д&лина");
+        LayoutRow("Button18", "Panel13", {4, 174, 197, 25}, "Д&лина");
+        // The captions, sized to their texts; a result's caption carries its unit.
+        LayoutRow("Label64", "Panel10", {82, 2, 76, 19}, "Профиль");
+        LayoutRow("Label66", "Panel12", {6, 8, 67, 20}, "Ра&змер");
+        LayoutRow("Label71", "Panel12", {6, 72, 79, 20}, "Длина, мм");
+        LayoutRow("Label72", "Panel12", {6, 101, 52, 20}, "Кол-во");
+        LayoutRow("Label73", "Panel12", {6, 126, 103, 20}, "Результат, кг");
+        LayoutRow("Label76", "Panel13", {48, 4, 122, 19}, "Длина по весу");
+        LayoutRow("Label77", "Panel13", {4, 72, 51, 20}, "Вес, кг");
+        LayoutRow("Label78", "Panel13", {4, 126, 99, 20}, "Результат, м");
         // The density panel stands where the weight page's does.
         LayoutRow("Edit45", "Panel14", {4, 296, 85, 47}, "7,85");
         LayoutRow("RadioButton24", "Panel14", {4, 20, 125, 17}, "Сталь");
@@ -215,7 +226,7 @@ private slots:
         QVERIFY2(boxes_.errors.isEmpty(), qPrintable(boxes_.errors.join(u"; ")));
         QCOMPARE(page.Label74->text(), expected);
         // Nothing else changed.
-        before.replace(before.indexOf(QStringLiteral("Label74=0")), QStringLiteral("Label74=") + expected);
+        before.replace(before.indexOf(QStringLiteral("Label74=")), QStringLiteral("Label74=") + expected);
         QCOMPARE(Texts(page), before);
     }
 
@@ -256,12 +267,143 @@ private slots:
         ClickButton(page.Button17);
         QVERIFY2(boxes_.errors.isEmpty(), qPrintable(boxes_.errors.join(u"; ")));
         const QString kept = page.Label74->text();
-        QVERIFY(kept != QStringLiteral("0"));
+        QVERIFY(!kept.isEmpty());
         Fill(*form, bad);
         const QStringList before = Texts(page);
         ClickButton(page.Button17);
         QCOMPARE(boxes_.errors, QStringList{error});
         QCOMPARE(Texts(page), before);
+    }
+
+    // A result never stands beside inputs it was not worked out from: each change of what a
+    // result was worked out from takes it away, with its explanation.
+    void noStaleResult_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("weightCleared");
+        QTest::addColumn<bool>("lengthCleared");
+        QTest::newRow("another kind") << QStringLiteral("kind") << true << true;
+        QTest::newRow("another size") << QStringLiteral("size") << true << true;
+        QTest::newRow("another material") << QStringLiteral("material") << true << true;
+        QTest::newRow("a density typed") << QStringLiteral("density") << true << true;
+        QTest::newRow("a side typed") << QStringLiteral("side") << true << true;
+        QTest::newRow("another length") << QStringLiteral("length") << true << false;
+        QTest::newRow("another count") << QStringLiteral("count") << true << false;
+        QTest::newRow("another weight") << QStringLiteral("weight") << false << true;
+    }
+
+    void noStaleResult()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, weightCleared);
+        QFETCH(bool, lengthCleared);
+        auto form = ShowProfiles();
+        ProfilePage& page = *form->TabSheet13;
+        ClickButton(page.Kinds[1]);
+        Fill(*form, {{"Edit39", "40"}, {"Edit41", "2"}, {"Edit42", "6000"}, {"Edit44", "100"}});
+        ClickButton(page.Button17);
+        ClickButton(page.Button18);
+        QVERIFY2(boxes_.errors.isEmpty(), qPrintable(boxes_.errors.join(u"; ")));
+        const QString weight = page.Label74->text();
+        const QString length = page.Label79->text();
+        QVERIFY(!weight.isEmpty() && !length.isEmpty());
+        if (change == QStringLiteral("kind"))
+            ClickButton(page.Kinds[4]);
+        else if (change == QStringLiteral("size"))
+            page.ComboBox1->setCurrentIndex(3);
+        else if (change == QStringLiteral("material"))
+            ClickButton(page.Panel14->Options()[5]);
+        else if (change == QStringLiteral("density"))
+            QTest::keyClick(page.Panel14->Field(), Qt::Key_0);
+        else if (change == QStringLiteral("side"))
+            QTest::keyClick(page.Edit41, Qt::Key_5);
+        else if (change == QStringLiteral("length"))
+            QTest::keyClick(page.Edit42, Qt::Key_0);
+        else if (change == QStringLiteral("count"))
+            QTest::keyClick(page.Edit43, Qt::Key_2);
+        else
+            QTest::keyClick(page.Edit44, Qt::Key_0);
+        QCOMPARE(page.Label74->text(), weightCleared ? QString() : weight);
+        QCOMPARE(page.Label79->text(), lengthCleared ? QString() : length);
+        QCOMPARE(page.Label74->toolTip().isEmpty(), weightCleared);
+        QCOMPARE(page.Label79->toolTip().isEmpty(), lengthCleared);
+    }
+
+    // The widest text a result can be written as stands whole inside its panel, on a line of
+    // its own: it covers neither its caption (which carries the unit) nor the button, and the
+    // caption stays in sight. Measured as drawn, at the scale the test runs at.
+    void longestResultStandsWhole_data()
+    {
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("weight") << QStringLiteral("Label74") << QStringLiteral("Label73") << QStringLiteral("Button17");
+        QTest::newRow("length") << QStringLiteral("Label79") << QStringLiteral("Label78") << QStringLiteral("Button18");
+    }
+
+    void longestResultStandsWhole()
+    {
+        QFETCH(QString, result);
+        QFETCH(QString, caption);
+        QFETCH(QString, button);
+        auto form = ShowProfiles();
+        auto* shown = Control<ResultCaption>(*form, result);
+        auto* label = Control<QLabel>(*form, caption);
+        auto* press = Control<QWidget>(*form, button);
+        QVERIFY(shown && label && press);
+        for (const QString& text :
+             {QStringLiteral("-1,23456789012345E-4931"), QStringLiteral("-1.23456789012345E-4931"),
+              QStringLiteral("-123456789012345"), QStringLiteral("-0,000123456789012345")}) {
+            shown->setText(text);
+            QApplication::processEvents();
+            const QRect drawn(shown->geometry().topLeft(),
+                              QSize(QFontMetrics(shown->TextFont()).horizontalAdvance(text), shown->height()));
+            QVERIFY2(shown->parentWidget()->contentsRect().contains(drawn), qPrintable(text));
+            QVERIFY2(drawn.width() <= shown->width(), qPrintable(text));
+            QVERIFY(label->isVisible());
+            QVERIFY2(!drawn.intersects(label->geometry()), qPrintable(text));
+            QVERIFY2(!drawn.intersects(press->geometry()), qPrintable(text));
+            QVERIFY(label->text().contains(u','));
+        }
+    }
+
+    // A typed size that no stock can have is refused with the field it names, not weighed;
+    // the result stays empty. The weight page's rules, which weigh any number, stay its own.
+    void impossibleSizes_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<Fields>("sides");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("square tube 10×10, wall 20") << 1 << Fields{{"Edit39", "10"}, {"Edit41", "20"}}
+                                                    << ErrorBoxText("Стенка s должна быть не больше трети стороны a");
+        QTest::newRow("square bar, negative side")
+            << 0 << Fields{{"Edit39", "-5"}} << ErrorBoxText("Сторона a должна быть больше нуля");
+        QTest::newRow("rectangular tube, no second side")
+            << 2 << Fields{{"Edit39", "60"}, {"Edit40", "0"}, {"Edit41", "2"}}
+            << ErrorBoxText("Сторона b должна быть больше нуля");
+        QTest::newRow("rectangular tube, negative wall")
+            << 2 << Fields{{"Edit39", "60"}, {"Edit40", "40"}, {"Edit41", "-2"}}
+            << ErrorBoxText("Стенка s должна быть больше нуля");
+        QTest::newRow("rectangular tube 60×40, wall 14")
+            << 2 << Fields{{"Edit39", "60"}, {"Edit40", "40"}, {"Edit41", "14"}}
+            << ErrorBoxText("Стенка s должна быть не больше трети меньшей стороны");
+    }
+
+    void impossibleSizes()
+    {
+        QFETCH(int, kind);
+        QFETCH(Fields, sides);
+        QFETCH(QString, error);
+        auto form = ShowProfiles();
+        ProfilePage& page = *form->TabSheet13;
+        ClickButton(page.Kinds[std::size_t(kind)]);
+        Fill(*form, sides);
+        Fill(*form, {{"Edit42", "1000"}, {"Edit44", "10"}});
+        ClickButton(page.Button17);
+        ClickButton(page.Button18);
+        QCOMPARE(boxes_.errors, (QStringList{error, error}));
+        QCOMPARE(page.Label74->text(), QString());
+        QCOMPARE(page.Label79->text(), QString());
     }
 
     void lengthByWeight()
@@ -273,12 +415,13 @@ private slots:
         ClickButton(page.Button18);
         QVERIFY2(boxes_.errors.isEmpty(), qPrintable(boxes_.errors.join(u"; ")));
         QCOMPARE(page.Label79->text(), QStringLiteral("10"));
-        QCOMPARE(page.Label74->text(), QStringLiteral("0"));
-        // No density, no metres: the division by zero is shown, the result kept.
+        QCOMPARE(page.Label74->text(), QString());
+        // No density, no metres: the division by zero is shown; the density changed, the last
+        // result is gone.
         Fill(*form, {{"Edit45", "0"}});
         ClickButton(page.Button18);
         QCOMPARE(boxes_.errors, QStringList{ErrorBoxText(DivisionByZeroMessage)});
-        QCOMPARE(page.Label79->text(), QStringLiteral("10"));
+        QCOMPARE(page.Label79->text(), QString());
     }
 
     // The explanation on demand: the size and its source, the area, the density and whose it
@@ -372,7 +515,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), page.ComboBox1);
         Fill(*form, {{"Edit42", "1000"}});
         alt(u'Р');
-        QTRY_VERIFY(page.Label74->text() != QStringLiteral("0"));
+        QTRY_VERIFY(!page.Label74->text().isEmpty());
         QVERIFY2(boxes_.errors.isEmpty(), qPrintable(boxes_.errors.join(u"; ")));
         QCOMPARE(page.Label74->text().left(4), QStringLiteral("4,83"));  // 5У weighs 4,84 kg a metre
         QVERIFY(form->TabSheet1->Label6->text() == QStringLiteral("0")); // the weight page's "&Расчет" is hidden

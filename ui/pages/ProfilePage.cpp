@@ -68,6 +68,15 @@ QString Dimensions(const ProfileSize& size)
     return parts.join(QStringLiteral(", ")) + QStringLiteral(" мм");
 }
 
+// A result on a line of its own from the panel's left edge to its right, at the result's size
+// where it fits and smaller where it does not: "-1,23456789012345E-4931", the widest text a
+// result can have, fits the line at 11 px.
+ResultCaption* WholeLineResult(QWidget* panel, const char* name, int top)
+{
+    const QPoint left(panel->contentsRect().left() + 2, top);
+    return new ResultCaption(panel, name, QString(), ResultPlaces{left, 9, left, 9}, WeighingResultFont(), Red);
+}
+
 } // namespace
 
 ProfilePage::ProfilePage(const DecimalSeparator& separator, QWidget* parent)
@@ -98,7 +107,29 @@ void ProfilePage::BuildControls()
                 RunHandler([this, row] { KindClick(row); });
         });
     }
+    // A result stands only beside the inputs it was worked out from: any change of the kind,
+    // the size, a side, the length, the count, the density or the weight clears it.
+    for (LineEdit* side : {Edit39, Edit40, Edit41})
+        connect(side, &QLineEdit::textChanged, this, &ProfilePage::ClearResults);
+    connect(Panel14->Field(), &QLineEdit::textChanged, this, &ProfilePage::ClearResults);
+    for (LineEdit* field : {Edit42, Edit43})
+        connect(field, &QLineEdit::textChanged, this, [this] { ClearResult(Label74); });
+    connect(Edit44, &QLineEdit::textChanged, this, [this] { ClearResult(Label79); });
     Kinds[0]->setChecked(true);
+}
+
+void ProfilePage::ClearResult(ResultCaption* result)
+{
+    if (result->text().isEmpty())
+        return;
+    result->setText(QString());
+    result->ShowExplanation(QString());
+}
+
+void ProfilePage::ClearResults()
+{
+    ClearResult(Label74);
+    ClearResult(Label79);
 }
 
 void ProfilePage::BuildKinds()
@@ -130,10 +161,9 @@ void ProfilePage::BuildSection()
 
 void ProfilePage::BuildWeighing()
 {
-    Panel12 = Panel(this, "Panel12", QRect(0, 206, 205, 185));
+    Panel12 = Panel(this, "Panel12", QRect(0, 206, 205, 205));
     Label66 = Caption(Panel12, "Label66", QStringLiteral("Ра&змер"), 6, 8);
-    ComboBox1 = new QComboBox(Panel12);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1 = new SizeList(Panel12, "ComboBox1");
     ComboBox1->setFont(CaptionFont());
     ComboBox1->setGeometry(76, 4, 125, 28);
     ComboBox1->setMaxVisibleItems(20);
@@ -155,22 +185,23 @@ void ProfilePage::BuildWeighing()
     Edit42 = Field(Panel12, "Edit42", QString(), QRect(141, 66, 60, 28));
     Label72 = Caption(Panel12, "Label72", QStringLiteral("Кол-во"), 6, 101);
     Edit43 = Field(Panel12, "Edit43", QStringLiteral("1"), QRect(141, 95, 60, 28));
-    Label73 = Caption(Panel12, "Label73", QStringLiteral("Результат"), 6, 130);
-    Label75 = Unit(Panel12, "Label75", QStringLiteral("кг"), 188, 134);
-    Label74 = Result(Panel12, "Label74", 88, 130);
-    Button17 = MakeButton(Panel12, "Button17", QStringLiteral("&Расчет"), QRect(4, 156, 197, 25));
+    // The result has a line of its own below its caption, the whole width of the panel, so
+    // that the longest result the page can write stands beside neither the caption nor the
+    // unit, which the caption carries.
+    Label73 = Caption(Panel12, "Label73", QStringLiteral("Результат, кг"), 6, 126);
+    Label74 = WholeLineResult(Panel12, "Label74", 148);
+    Button17 = MakeButton(Panel12, "Button17", QStringLiteral("&Расчет"), QRect(4, 174, 197, 25));
 }
 
 void ProfilePage::BuildLength()
 {
-    Panel13 = Panel(this, "Panel13", QRect(206, 206, 205, 185));
+    Panel13 = Panel(this, "Panel13", QRect(206, 206, 205, 205));
     Label76 = Title(Panel13, "Label76", QStringLiteral("Длина по весу"), 48, 4);
     Label77 = Caption(Panel13, "Label77", QStringLiteral("Вес, кг"), 4, 72);
     Edit44 = Field(Panel13, "Edit44", QString(), QRect(141, 66, 60, 28));
-    Label78 = Caption(Panel13, "Label78", QStringLiteral("Результат"), 4, 130);
-    Label80 = Unit(Panel13, "Label80", QStringLiteral("м"), 188, 134);
-    Label79 = Result(Panel13, "Label79", 88, 130);
-    Button18 = MakeButton(Panel13, "Button18", QStringLiteral("Д&лина"), QRect(4, 156, 197, 25));
+    Label78 = Caption(Panel13, "Label78", QStringLiteral("Результат, м"), 4, 126);
+    Label79 = WholeLineResult(Panel13, "Label79", 148);
+    Button18 = MakeButton(Panel13, "Button18", QStringLiteral("Д&лина"), QRect(4, 174, 197, 25));
 }
 
 QList<QWidget*> ProfilePage::TabOrder() const
@@ -223,6 +254,7 @@ void ProfilePage::ComboBox1Change()
     Edit41->setVisible(typed && kind != ProfileKind::SquareBar);
     Label70->setVisible(!typed);
     Label70->setText(typed ? QString() : Dimensions(*size));
+    ClearResults();
 }
 
 NumberReader ProfilePage::AreaReader() const

@@ -8,8 +8,7 @@
 #include "pages/DensityPanel.h"
 #include "widgets/Controls.h"
 #include "widgets/ResultCaption.h"
-
-#include <QComboBox>
+#include "widgets/SizeList.h"
 
 #include <array>
 #include <vector>
@@ -74,17 +73,17 @@ public:
     // The size and the weighing.
     BevelPanel* Panel12{};
     QLabel* Label66{};
-    QComboBox* ComboBox1{};
+    SizeList* ComboBox1{};
     QLabel *Label67{}, *Label68{}, *Label69{}; // "a", "b", "s"
     LineEdit *Edit39{}, *Edit40{}, *Edit41{};  // sides typed in
     QLabel* Label70{};                         // a standard size's dimensions
-    QLabel *Label71{}, *Label72{}, *Label73{}, *Label75{};
+    QLabel *Label71{}, *Label72{}, *Label73{};
     LineEdit *Edit42{}, *Edit43{}; // length, count
     ResultCaption* Label74{};
     PushButton* Button17{};
     // The length that a weight makes.
     BevelPanel* Panel13{};
-    QLabel *Label76{}, *Label77{}, *Label78{}, *Label80{};
+    QLabel *Label76{}, *Label77{}, *Label78{};
     LineEdit* Edit44{};
     ResultCaption* Label79{};
     PushButton* Button18{};
@@ -110,6 +109,9 @@ private:
     void BuildSection();
     void BuildWeighing();
     void BuildLength();
+    // Takes a result away, and its explanation, where its inputs have changed.
+    static void ClearResult(ResultCaption* result);
+    void ClearResults();
     // The section's area as the calculation reads it: the standard size's, or the typed
     // sides' as the fields give them.
     NumberReader AreaReader() const;
