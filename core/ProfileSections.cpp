@@ -115,6 +115,14 @@ void WallFits(Extended side, Extended wall, const char* sideName)
 
 } // namespace
 
+bool FilletsKnownFor(long double slope)
+{
+    for (const FilletFactors& fillets : Fillets)
+        if (fillets.slope == slope)
+            return true;
+    return false;
+}
+
 long double SectionArea(const ProfileSize& size)
 {
     switch (size.kind) {

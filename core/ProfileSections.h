@@ -9,6 +9,10 @@
 
 namespace gibomer {
 
+// Whether the fillets of flanges with this slope of their inner faces are known (0 and 8 %):
+// a table of flanged sizes may name no other.
+bool FilletsKnownFor(long double slope);
+
 // The area of a standard size, from its dimensions and radii.
 long double SectionArea(const ProfileSize& size);
 

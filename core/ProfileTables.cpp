@@ -2,6 +2,7 @@
 
 #include "CalcErrors.h"
 #include "NumberText.h"
+#include "ProfileSections.h"
 
 #include <algorithm>
 #include <optional>
@@ -151,8 +152,14 @@ private:
     {
         if (words.size() != 2)
             Fail("a slope is one number");
+        if (!kind_ || !HasFlanges(*kind_))
+            Fail("a slope for a kind without flanges");
         slope_ = Number(words[1]);
+        if (!FilletsKnownFor(*slope_))
+            Fail("no fillets are known for the slope " + std::string(words[1]));
     }
+
+    static bool HasFlanges(ProfileKind kind) { return kind == ProfileKind::Channel || kind == ProfileKind::IBeam; }
 
     void Columns(const std::vector<std::string_view>& words)
     {
@@ -170,13 +177,17 @@ private:
             Fail("a size before the columns");
         if (source_.empty())
             Fail("a size before the source");
+        // A flanged profile's area depends on its flanges' slope: the table must say it, even
+        // where it is 0.
+        if (HasFlanges(*kind_) && !slope_)
+            Fail("a size before the slope of its flanges");
         if (words.size() != columns_.size())
             Fail("a size with " + std::to_string(words.size()) + " values for " + std::to_string(columns_.size()) +
                  " columns");
         ProfileSize size;
         size.kind = *kind_;
         size.source = source_;
-        size.slope = slope_;
+        size.slope = slope_.value_or(0);
         size.line = line_;
         const bool rootRadiusOnly = std::find(columns_.begin(), columns_.end(), "R") == columns_.end();
         std::vector<std::string> shown;
@@ -243,7 +254,7 @@ private:
     std::size_t line_ = 0;
     std::string source_;
     std::optional<ProfileKind> kind_;
-    long double slope_ = 0;
+    std::optional<long double> slope_;
     std::vector<std::string_view> columns_;
     std::vector<ProfileSize> sizes_;
 };

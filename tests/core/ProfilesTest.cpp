@@ -357,6 +357,10 @@ INSTANTIATE_TEST_SUITE_P(Reader, BrokenTables, testing::Values(
     BrokenTable{"SizeBeforeColumns", "source ГОСТ 1\nkind square-bar\n10 0.785\n", "line 3: a size before the columns"},
     BrokenTable{"SizeWithoutSource", "kind square-bar\ncolumns a mass\n10 0.785\n", "line 3: a size before the source"},
     BrokenTable{"ValueMissing", "source ГОСТ 1\nkind square-tube\ncolumns a s mass\n40 3\n", "line 4: a size with 2 values for 3 columns"},
+    BrokenTable{"ChannelWithoutSlope", "source ГОСТ 1\nkind channel\ncolumns name h b s t R r mass\n5У 50 32 4.4 7 6 2.5 4.84\n", "line 4: a size before the slope of its flanges"},
+    BrokenTable{"BeamWithoutSlope", "source ГОСТ 1\nkind i-beam\ncolumns name h b s t r mass\n20Б1 200 100 5.5 8 11 21.3\n", "line 4: a size before the slope of its flanges"},
+    BrokenTable{"SlopeWithoutFillets", "source ГОСТ 1\nkind channel\nslope 0.1\n", "line 3: no fillets are known for the slope 0.1"},
+    BrokenTable{"SlopeOfAnAngle", "source ГОСТ 1\nkind equal-angle\nslope 0\n", "line 3: a slope for a kind without flanges"},
     BrokenTable{"DecimalComma", "source ГОСТ 1\nkind square-tube\ncolumns a s mass\n40 1,5 1.72\n", "line 4: '1,5' is no number"}
 ), test::RowName);
 // clang-format on

@@ -31,10 +31,10 @@ class ProfilePageTest : public RecordingTest {
     // the typed size); fails the test on a designation the list does not hold.
     static void Choose(ProfilePage& page, int kind, const QString& size)
     {
-        ClickButton(page.Kinds[std::size_t(kind)]);
-        const int index = page.ComboBox1->findText(size);
+        ClickButton(page.kindOptions[std::size_t(kind)]);
+        const int index = page.sizeList->findText(size);
         QVERIFY2(index >= 0, qPrintable(size));
-        page.ComboBox1->setCurrentIndex(index);
+        page.sizeList->setCurrentIndex(index);
     }
 
     static QStringList Texts(const ProfilePage& page)
@@ -54,74 +54,74 @@ private slots:
         ProfilePage& page = *form->TabSheet13;
         QCOMPARE(form->PageControl1->tabText(form->PageControl1->indexOf(&page)), QStringLiteral("Сортамент"));
         QCOMPARE(form->PageControl1->indexOf(&page), 2); // between the development page and "Всякое"
-        QVERIFY(page.Kinds[0]->isChecked());
-        QCOMPARE(page.ComboBox1->currentText(), QStringLiteral("свой размер"));
-        QVERIFY(page.Edit39->isVisible());
-        QVERIFY(!page.Edit40->isVisible());
-        QVERIFY(!page.Edit41->isVisible());
-        QVERIFY(!page.Label70->isVisible());
-        QCOMPARE(page.Label65->text(), QStringLiteral("ГОСТ 2591-2006"));
+        QVERIFY(page.kindOptions[0]->isChecked());
+        QCOMPARE(page.sizeList->currentText(), QStringLiteral("свой размер"));
+        QVERIFY(page.sideAField->isVisible());
+        QVERIFY(!page.sideBField->isVisible());
+        QVERIFY(!page.wallField->isVisible());
+        QVERIFY(!page.dimensionsCaption->isVisible());
+        QCOMPARE(page.standardCaption->text(), QStringLiteral("ГОСТ 2591-2006"));
         for (QLineEdit* edit : page.findChildren<QLineEdit*>()) {
-            const QString expected = edit->objectName() == QStringLiteral("Edit45")   ? QStringLiteral("7,85")
-                                     : edit->objectName() == QStringLiteral("Edit43") ? QStringLiteral("1")
-                                                                                      : QString();
+            const QString expected = edit->objectName() == QStringLiteral("densityField") ? QStringLiteral("7,85")
+                                     : edit->objectName() == QStringLiteral("countField") ? QStringLiteral("1")
+                                                                                          : QString();
             QCOMPARE(edit->text(), expected);
         }
         // No result before one is worked out: a "0" would stand beside inputs it does not
         // belong to.
         for (ResultCaption* result : page.findChildren<ResultCaption*>())
             QCOMPARE(result->text(), QString());
-        const QList<QRadioButton*> materials = page.Panel14->findChildren<QRadioButton*>();
+        const QList<QRadioButton*> materials = page.densityPanel->findChildren<QRadioButton*>();
         QCOMPARE(materials.size(), 15);
         for (QRadioButton* option : materials)
-            QCOMPARE(option->isChecked(), option->objectName() == QStringLiteral("RadioButton24"));
+            QCOMPARE(option->isChecked(), option->objectName() == QStringLiteral("materialSteel"));
     }
 
     // Every control's place, size and initial caption, written out on purpose.
     void layout_data()
     {
         LayoutColumns();
-        LayoutRow("Panel10", "TabSheet13", {0, 0, 228, 205});
-        LayoutRow("Panel11", "TabSheet13", {229, 0, 182, 205});
-        LayoutRow("Panel12", "TabSheet13", {0, 206, 205, 205});
-        LayoutRow("Panel13", "TabSheet13", {206, 206, 205, 205});
-        LayoutRow("Panel14", "TabSheet13", {444, 4, 137, 393});
+        LayoutRow("kindPanel", "TabSheet13", {0, 0, 228, 205});
+        LayoutRow("drawingPanel", "TabSheet13", {229, 0, 182, 205});
+        LayoutRow("weighingPanel", "TabSheet13", {0, 206, 205, 205});
+        LayoutRow("lengthByWeightPanel", "TabSheet13", {206, 206, 205, 205});
+        LayoutRow("densityPanel", "TabSheet13", {444, 4, 137, 393});
         const char* kinds[][2] = {
-            {"RadioButton17", "&Квадрат"},
-            {"RadioButton18", "Труба к&вадратная"},
-            {"RadioButton19", "Труба &прямоугольная"},
-            {"RadioButton20", "&Уголок равнополочный"},
-            {"RadioButton21", "Уголок &неравнополочный"},
-            {"RadioButton22", "&Швеллер"},
-            {"RadioButton23", "&Двутавр"},
+            {"kindSquareBar", "&Квадрат"},
+            {"kindSquareTube", "Труба к&вадратная"},
+            {"kindRectangularTube", "Труба &прямоугольная"},
+            {"kindEqualAngle", "&Уголок равнополочный"},
+            {"kindUnequalAngle", "Уголок &неравнополочный"},
+            {"kindChannel", "&Швеллер"},
+            {"kindIBeam", "&Двутавр"},
         };
         int top = 28;
         for (const auto& [name, caption] : kinds) {
-            LayoutRow(name, "Panel10", {6, top, 218, 20}, caption);
+            LayoutRow(name, "kindPanel", {6, top, 218, 20}, caption);
             top += 22;
         }
-        LayoutRow("ComboBox1", "Panel12", {76, 4, 125, 28});
-        LayoutRow("Edit39", "Panel12", {20, 36, 44, 28});
-        LayoutRow("Edit40", "Panel12", {84, 36, 44, 28});
-        LayoutRow("Edit41", "Panel12", {148, 36, 53, 28});
-        LayoutRow("Edit42", "Panel12", {141, 66, 60, 28});
-        LayoutRow("Edit43", "Panel12", {141, 95, 60, 28}, "1");
-        LayoutRow("Button17", "Panel12", {4, 174, 197, 25}, "&Расчет");
-        LayoutRow("Edit44", "Panel13", {141, 66, 60, 28});
-        LayoutRow("Button18", "Panel13", {4, 174, 197, 25}, "Д&лина");
+        LayoutRow("sizeList", "weighingPanel", {76, 4, 125, 28});
+        LayoutRow("sideAField", "weighingPanel", {20, 36, 44, 28});
+        LayoutRow("sideBField", "weighingPanel", {84, 36, 44, 28});
+        LayoutRow("wallField", "weighingPanel", {148, 36, 53, 28});
+        LayoutRow("lengthField", "weighingPanel", {141, 66, 60, 28});
+        LayoutRow("countField", "weighingPanel", {141, 95, 60, 28}, "1");
+        LayoutRow("weighButton", "weighingPanel", {4, 174, 197, 25}, "&Расчет");
+        LayoutRow("weightField", "lengthByWeightPanel", {141, 66, 60, 28});
+        LayoutRow("lengthButton", "lengthByWeightPanel", {4, 174, 197, 25}, "Д&лина");
         // The captions, sized to their texts; a result's caption carries its unit.
-        LayoutRow("Label64", "Panel10", {82, 2, 76, 19}, "Профиль");
-        LayoutRow("Label66", "Panel12", {6, 8, 67, 20}, "Ра&змер");
-        LayoutRow("Label71", "Panel12", {6, 72, 79, 20}, "Длина, мм");
-        LayoutRow("Label72", "Panel12", {6, 101, 52, 20}, "Кол-во");
-        LayoutRow("Label73", "Panel12", {6, 126, 103, 20}, "Результат, кг");
-        LayoutRow("Label76", "Panel13", {48, 4, 122, 19}, "Длина по весу");
-        LayoutRow("Label77", "Panel13", {4, 72, 51, 20}, "Вес, кг");
-        LayoutRow("Label78", "Panel13", {4, 126, 99, 20}, "Результат, м");
+        LayoutRow("kindTitle", "kindPanel", {82, 2, 76, 19}, "Профиль");
+        LayoutRow("sizeCaption", "weighingPanel", {6, 8, 67, 20}, "Ра&змер");
+        LayoutRow("lengthCaption", "weighingPanel", {6, 72, 79, 20}, "Длина, мм");
+        LayoutRow("countCaption", "weighingPanel", {6, 101, 52, 20}, "Кол-во");
+        LayoutRow("weightCaption", "weighingPanel", {6, 126, 103, 20}, "Результат, кг");
+        LayoutRow("lengthByWeightTitle", "lengthByWeightPanel", {48, 4, 122, 19}, "Длина по весу");
+        LayoutRow("weightFieldCaption", "lengthByWeightPanel", {4, 72, 51, 20}, "Вес, кг");
+        LayoutRow("metresCaption", "lengthByWeightPanel", {4, 126, 99, 20}, "Результат, м");
         // The density panel stands where the weight page's does.
-        LayoutRow("Edit45", "Panel14", {4, 296, 85, 47}, "7,85");
-        LayoutRow("RadioButton24", "Panel14", {4, 20, 125, 17}, "Сталь");
-        LayoutRow("RadioButton38", "Panel14", {4, 244, 125, 17}, "Резина");
+        LayoutRow("densityField", "densityPanel", {4, 296, 85, 47}, "7,85");
+        LayoutRow("materialSteel", "densityPanel", {4, 20, 125, 17}, "Сталь");
+        LayoutRow("materialRubber", "densityPanel", {4, 244, 125, 17}, "Резина");
     }
 
     void layout() { CheckLayout(); }
@@ -152,19 +152,19 @@ private slots:
         QFETCH(bool, typed);
         auto form = ShowProfiles();
         ProfilePage& page = *form->TabSheet13;
-        ClickButton(page.Kinds[std::size_t(kind)]);
+        ClickButton(page.kindOptions[std::size_t(kind)]);
         QCOMPARE(page.KindRow(), std::size_t(kind));
-        QCOMPARE(page.Label65->text(), standard);
-        QCOMPARE(page.ComboBox1->itemText(0), typed ? QStringLiteral("свой размер") : firstSize);
-        QCOMPARE(page.ComboBox1->itemText(typed ? 1 : 0), firstSize);
-        QCOMPARE(page.ComboBox1->currentIndex(), 0);
+        QCOMPARE(page.standardCaption->text(), standard);
+        QCOMPARE(page.sizeList->itemText(0), typed ? QStringLiteral("свой размер") : firstSize);
+        QCOMPARE(page.sizeList->itemText(typed ? 1 : 0), firstSize);
+        QCOMPARE(page.sizeList->currentIndex(), 0);
         // A typed size shows its fields; a standard size its dimensions in their place.
-        QCOMPARE(page.Edit39->isVisible(), typed);
-        QCOMPARE(page.Label70->isVisible(), !typed);
-        for (std::size_t image = 0; image < page.Images.size(); ++image)
-            QCOMPARE(page.Images[image]->isVisible(), image == std::size_t(kind));
+        QCOMPARE(page.sideAField->isVisible(), typed);
+        QCOMPARE(page.dimensionsCaption->isVisible(), !typed);
+        for (std::size_t image = 0; image < page.drawings.size(); ++image)
+            QCOMPARE(page.drawings[image]->isVisible(), image == std::size_t(kind));
         QApplication::processEvents();
-        QVERIFY(page.Images[std::size_t(kind)]->Rendered());
+        QVERIFY(page.drawings[std::size_t(kind)]->Rendered());
     }
 
     void typedSidesFollowTheKind()
@@ -172,16 +172,17 @@ private slots:
         auto form = ShowProfiles();
         ProfilePage& page = *form->TabSheet13;
         const auto shown = [&page] {
-            return QList<bool>{page.Edit39->isVisible(), page.Edit40->isVisible(), page.Edit41->isVisible()};
+            return QList<bool>{page.sideAField->isVisible(), page.sideBField->isVisible(), page.wallField->isVisible()};
         };
         QCOMPARE(shown(), (QList<bool>{true, false, false})); // a
-        ClickButton(page.Kinds[1]);
+        ClickButton(page.kindOptions[1]);
         QCOMPARE(shown(), (QList<bool>{true, false, true})); // a, s
-        ClickButton(page.Kinds[2]);
+        ClickButton(page.kindOptions[2]);
         QCOMPARE(shown(), (QList<bool>{true, true, true})); // a, b, s
-        page.ComboBox1->setCurrentIndex(page.ComboBox1->findText(QStringLiteral("60×40×3")));
+        page.sizeList->setCurrentIndex(page.sizeList->findText(QStringLiteral("60×40×3")));
         QCOMPARE(shown(), (QList<bool>{false, false, false}));
-        QCOMPARE(page.Label70->text(), QStringLiteral("a\u00a0=\u00a060, b\u00a0=\u00a040, s\u00a0=\u00a03 мм"));
+        QCOMPARE(page.dimensionsCaption->text(),
+                 QStringLiteral("a\u00a0=\u00a060, b\u00a0=\u00a040, s\u00a0=\u00a03 мм"));
     }
 
     // Weights against the sections' areas worked out apart from the program (the density typed
@@ -192,8 +193,8 @@ private slots:
         QTest::addColumn<QString>("size");
         QTest::addColumn<Fields>("fields");
         QTest::addColumn<QString>("expected");
-        const Fields metreOfOne{{"Edit42", "1000"}, {"Edit43", "1"}, {"Edit45", "1"}};
-        const Fields sixMetresOfSteel{{"Edit42", "6000"}, {"Edit43", "1"}};
+        const Fields metreOfOne{{"lengthField", "1000"}, {"countField", "1"}, {"densityField", "1"}};
+        const Fields sixMetresOfSteel{{"lengthField", "6000"}, {"countField", "1"}};
         // clang-format off
         QTest::newRow("square bar 8") << 0 << QStringLiteral("8") << metreOfOne << QStringLiteral("0,064");
         QTest::newRow("square tube 10×10×1,5") << 1 << QStringLiteral("10×10×1,5") << metreOfOne << QStringLiteral("0,0471371669411541");
@@ -206,8 +207,8 @@ private slots:
         QTest::newRow("I-beam 20Б1") << 6 << QStringLiteral("20Б1") << metreOfOne << QStringLiteral("2,71586728891564");
         QTest::newRow("six metres of steel angle 50×50×5") << 3 << QStringLiteral("50×50×5") << sixMetresOfSteel << QStringLiteral("22,6127611343996");
         QTest::newRow("six metres of steel channel 12У") << 5 << QStringLiteral("12У") << sixMetresOfSteel << QStringLiteral("62,5332898677359");
-        QTest::newRow("typed square bar 10, two pieces of 6 m") << 0 << QStringLiteral("свой размер") << Fields{{"Edit39", "10"}, {"Edit42", "6000"}, {"Edit43", "2"}} << QStringLiteral("9,42");
-        QTest::newRow("typed rectangular tube 60×40×2,5") << 2 << QStringLiteral("свой размер") << Fields{{"Edit39", "60"}, {"Edit40", "40"}, {"Edit41", "2,5"}, {"Edit42", "6000"}} << QStringLiteral("21,867112674801");
+        QTest::newRow("typed square bar 10, two pieces of 6 m") << 0 << QStringLiteral("свой размер") << Fields{{"sideAField", "10"}, {"lengthField", "6000"}, {"countField", "2"}} << QStringLiteral("9,42");
+        QTest::newRow("typed rectangular tube 60×40×2,5") << 2 << QStringLiteral("свой размер") << Fields{{"sideAField", "60"}, {"sideBField", "40"}, {"wallField", "2,5"}, {"lengthField", "6000"}} << QStringLiteral("21,867112674801");
         // clang-format on
     }
 
@@ -222,11 +223,11 @@ private slots:
         Choose(page, kind, size);
         Fill(*form, fields);
         QStringList before = Texts(page);
-        ClickButton(page.Button17);
+        ClickButton(page.weighButton);
         QVERIFY2(boxes_.errors.isEmpty(), qPrintable(boxes_.errors.join(u"; ")));
-        QCOMPARE(page.Label74->text(), expected);
+        QCOMPARE(page.weightResult->text(), expected);
         // Nothing else changed.
-        before.replace(before.indexOf(QStringLiteral("Label74=")), QStringLiteral("Label74=") + expected);
+        before.replace(before.indexOf(QStringLiteral("weightResult=")), QStringLiteral("weightResult=") + expected);
         QCOMPARE(Texts(page), before);
     }
 
@@ -239,18 +240,20 @@ private slots:
         QTest::addColumn<Fields>("bad");
         QTest::addColumn<QString>("error");
         QTest::newRow("typed tube, empty side before an empty length")
-            << 2 << QStringLiteral("свой размер") << Fields{{"Edit40", ""}, {"Edit42", ""}} << ConversionErrorText("");
+            << 2 << QStringLiteral("свой размер") << Fields{{"sideBField", ""}, {"lengthField", ""}}
+            << ConversionErrorText("");
         QTest::newRow("typed tube, the wall with a point")
-            << 2 << QStringLiteral("свой размер") << Fields{{"Edit41", "2.5"}} << ConversionErrorText("2.5");
+            << 2 << QStringLiteral("свой размер") << Fields{{"wallField", "2.5"}} << ConversionErrorText("2.5");
         QTest::newRow("angle, length with an inner blank")
-            << 3 << QStringLiteral("50×50×5") << Fields{{"Edit42", "6 000"}, {"Edit45", "x"}}
+            << 3 << QStringLiteral("50×50×5") << Fields{{"lengthField", "6 000"}, {"densityField", "x"}}
             << ConversionErrorText("6 000");
         QTest::newRow("channel, density before the count")
-            << 5 << QStringLiteral("10П") << Fields{{"Edit45", "7.85"}, {"Edit43", ""}} << ConversionErrorText("7.85");
+            << 5 << QStringLiteral("10П") << Fields{{"densityField", "7.85"}, {"countField", ""}}
+            << ConversionErrorText("7.85");
         QTest::newRow("I-beam, empty count")
-            << 6 << QStringLiteral("20Б1") << Fields{{"Edit43", ""}} << ConversionErrorText("");
+            << 6 << QStringLiteral("20Б1") << Fields{{"countField", ""}} << ConversionErrorText("");
         QTest::newRow("typed bar, overflow before the unreadable length")
-            << 0 << QStringLiteral("свой размер") << Fields{{"Edit39", "1E3000"}, {"Edit42", "abc"}}
+            << 0 << QStringLiteral("свой размер") << Fields{{"sideAField", "1E3000"}, {"lengthField", "abc"}}
             << ErrorBoxText(OverflowMessage);
     }
 
@@ -263,14 +266,14 @@ private slots:
         auto form = ShowProfiles();
         ProfilePage& page = *form->TabSheet13;
         Choose(page, kind, size);
-        Fill(*form, {{"Edit39", "60"}, {"Edit40", "40"}, {"Edit41", "3"}, {"Edit42", "1000"}});
-        ClickButton(page.Button17);
+        Fill(*form, {{"sideAField", "60"}, {"sideBField", "40"}, {"wallField", "3"}, {"lengthField", "1000"}});
+        ClickButton(page.weighButton);
         QVERIFY2(boxes_.errors.isEmpty(), qPrintable(boxes_.errors.join(u"; ")));
-        const QString kept = page.Label74->text();
+        const QString kept = page.weightResult->text();
         QVERIFY(!kept.isEmpty());
         Fill(*form, bad);
         const QStringList before = Texts(page);
-        ClickButton(page.Button17);
+        ClickButton(page.weighButton);
         QCOMPARE(boxes_.errors, QStringList{error});
         QCOMPARE(Texts(page), before);
     }
@@ -299,34 +302,34 @@ private slots:
         QFETCH(bool, lengthCleared);
         auto form = ShowProfiles();
         ProfilePage& page = *form->TabSheet13;
-        ClickButton(page.Kinds[1]);
-        Fill(*form, {{"Edit39", "40"}, {"Edit41", "2"}, {"Edit42", "6000"}, {"Edit44", "100"}});
-        ClickButton(page.Button17);
-        ClickButton(page.Button18);
+        ClickButton(page.kindOptions[1]);
+        Fill(*form, {{"sideAField", "40"}, {"wallField", "2"}, {"lengthField", "6000"}, {"weightField", "100"}});
+        ClickButton(page.weighButton);
+        ClickButton(page.lengthButton);
         QVERIFY2(boxes_.errors.isEmpty(), qPrintable(boxes_.errors.join(u"; ")));
-        const QString weight = page.Label74->text();
-        const QString length = page.Label79->text();
+        const QString weight = page.weightResult->text();
+        const QString length = page.metresResult->text();
         QVERIFY(!weight.isEmpty() && !length.isEmpty());
         if (change == QStringLiteral("kind"))
-            ClickButton(page.Kinds[4]);
+            ClickButton(page.kindOptions[4]);
         else if (change == QStringLiteral("size"))
-            page.ComboBox1->setCurrentIndex(3);
+            page.sizeList->setCurrentIndex(3);
         else if (change == QStringLiteral("material"))
-            ClickButton(page.Panel14->Options()[5]);
+            ClickButton(page.densityPanel->Options()[5]);
         else if (change == QStringLiteral("density"))
-            QTest::keyClick(page.Panel14->Field(), Qt::Key_0);
+            QTest::keyClick(page.densityPanel->Field(), Qt::Key_0);
         else if (change == QStringLiteral("side"))
-            QTest::keyClick(page.Edit41, Qt::Key_5);
+            QTest::keyClick(page.wallField, Qt::Key_5);
         else if (change == QStringLiteral("length"))
-            QTest::keyClick(page.Edit42, Qt::Key_0);
+            QTest::keyClick(page.lengthField, Qt::Key_0);
         else if (change == QStringLiteral("count"))
-            QTest::keyClick(page.Edit43, Qt::Key_2);
+            QTest::keyClick(page.countField, Qt::Key_2);
         else
-            QTest::keyClick(page.Edit44, Qt::Key_0);
-        QCOMPARE(page.Label74->text(), weightCleared ? QString() : weight);
-        QCOMPARE(page.Label79->text(), lengthCleared ? QString() : length);
-        QCOMPARE(page.Label74->toolTip().isEmpty(), weightCleared);
-        QCOMPARE(page.Label79->toolTip().isEmpty(), lengthCleared);
+            QTest::keyClick(page.weightField, Qt::Key_0);
+        QCOMPARE(page.weightResult->text(), weightCleared ? QString() : weight);
+        QCOMPARE(page.metresResult->text(), lengthCleared ? QString() : length);
+        QCOMPARE(page.weightResult->toolTip().isEmpty(), weightCleared);
+        QCOMPARE(page.metresResult->toolTip().isEmpty(), lengthCleared);
     }
 
     // The widest text a result can be written as stands whole inside its panel, on a line of
@@ -337,8 +340,10 @@ private slots:
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("button");
-        QTest::newRow("weight") << QStringLiteral("Label74") << QStringLiteral("Label73") << QStringLiteral("Button17");
-        QTest::newRow("length") << QStringLiteral("Label79") << QStringLiteral("Label78") << QStringLiteral("Button18");
+        QTest::newRow("weight") << QStringLiteral("weightResult") << QStringLiteral("weightCaption")
+                                << QStringLiteral("weighButton");
+        QTest::newRow("length") << QStringLiteral("metresResult") << QStringLiteral("metresCaption")
+                                << QStringLiteral("lengthButton");
     }
 
     void longestResultStandsWhole()
@@ -374,18 +379,18 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<Fields>("sides");
         QTest::addColumn<QString>("error");
-        QTest::newRow("square tube 10×10, wall 20") << 1 << Fields{{"Edit39", "10"}, {"Edit41", "20"}}
+        QTest::newRow("square tube 10×10, wall 20") << 1 << Fields{{"sideAField", "10"}, {"wallField", "20"}}
                                                     << ErrorBoxText("Стенка s должна быть не больше трети стороны a");
         QTest::newRow("square bar, negative side")
-            << 0 << Fields{{"Edit39", "-5"}} << ErrorBoxText("Сторона a должна быть больше нуля");
+            << 0 << Fields{{"sideAField", "-5"}} << ErrorBoxText("Сторона a должна быть больше нуля");
         QTest::newRow("rectangular tube, no second side")
-            << 2 << Fields{{"Edit39", "60"}, {"Edit40", "0"}, {"Edit41", "2"}}
+            << 2 << Fields{{"sideAField", "60"}, {"sideBField", "0"}, {"wallField", "2"}}
             << ErrorBoxText("Сторона b должна быть больше нуля");
         QTest::newRow("rectangular tube, negative wall")
-            << 2 << Fields{{"Edit39", "60"}, {"Edit40", "40"}, {"Edit41", "-2"}}
+            << 2 << Fields{{"sideAField", "60"}, {"sideBField", "40"}, {"wallField", "-2"}}
             << ErrorBoxText("Стенка s должна быть больше нуля");
         QTest::newRow("rectangular tube 60×40, wall 14")
-            << 2 << Fields{{"Edit39", "60"}, {"Edit40", "40"}, {"Edit41", "14"}}
+            << 2 << Fields{{"sideAField", "60"}, {"sideBField", "40"}, {"wallField", "14"}}
             << ErrorBoxText("Стенка s должна быть не больше трети меньшей стороны");
     }
 
@@ -396,14 +401,14 @@ private slots:
         QFETCH(QString, error);
         auto form = ShowProfiles();
         ProfilePage& page = *form->TabSheet13;
-        ClickButton(page.Kinds[std::size_t(kind)]);
+        ClickButton(page.kindOptions[std::size_t(kind)]);
         Fill(*form, sides);
-        Fill(*form, {{"Edit42", "1000"}, {"Edit44", "10"}});
-        ClickButton(page.Button17);
-        ClickButton(page.Button18);
+        Fill(*form, {{"lengthField", "1000"}, {"weightField", "10"}});
+        ClickButton(page.weighButton);
+        ClickButton(page.lengthButton);
         QCOMPARE(boxes_.errors, (QStringList{error, error}));
-        QCOMPARE(page.Label74->text(), QString());
-        QCOMPARE(page.Label79->text(), QString());
+        QCOMPARE(page.weightResult->text(), QString());
+        QCOMPARE(page.metresResult->text(), QString());
     }
 
     void lengthByWeight()
@@ -411,17 +416,17 @@ private slots:
         auto form = ShowProfiles();
         ProfilePage& page = *form->TabSheet13;
         // A square bar of 10: 0,785 kg a metre; 7,85 kg are 10 m.
-        Fill(*form, {{"Edit39", "10"}, {"Edit44", "7,85"}});
-        ClickButton(page.Button18);
+        Fill(*form, {{"sideAField", "10"}, {"weightField", "7,85"}});
+        ClickButton(page.lengthButton);
         QVERIFY2(boxes_.errors.isEmpty(), qPrintable(boxes_.errors.join(u"; ")));
-        QCOMPARE(page.Label79->text(), QStringLiteral("10"));
-        QCOMPARE(page.Label74->text(), QString());
+        QCOMPARE(page.metresResult->text(), QStringLiteral("10"));
+        QCOMPARE(page.weightResult->text(), QString());
         // No density, no metres: the division by zero is shown; the density changed, the last
         // result is gone.
-        Fill(*form, {{"Edit45", "0"}});
-        ClickButton(page.Button18);
+        Fill(*form, {{"densityField", "0"}});
+        ClickButton(page.lengthButton);
         QCOMPARE(boxes_.errors, QStringList{ErrorBoxText(DivisionByZeroMessage)});
-        QCOMPARE(page.Label79->text(), QString());
+        QCOMPARE(page.metresResult->text(), QString());
     }
 
     // The explanation on demand: the size and its source, the area, the density and whose it
@@ -431,14 +436,15 @@ private slots:
         auto form = ShowProfiles();
         ProfilePage& page = *form->TabSheet13;
         Choose(page, 3, QStringLiteral("50×50×5"));
-        Fill(*form, {{"Edit42", "6000"}, {"Edit43", "2"}});
-        ClickButton(page.Button17);
-        QCOMPARE(page.Label74->toolTip(), QStringLiteral("Уголок равнополочный 50×50×5, ГОСТ 8509-93, таблица 1\n"
-                                                         "Площадь сечения: 4,80101085656043 см²\n"
-                                                         "Плотность: 7,85 г/см³ (Сталь)\n"
-                                                         "Масса 1 м: 3,76879352239993 кг (по таблице стандарта для "
-                                                         "стали: 3,77 кг)\n"
-                                                         "Вес одной штуки: 22,6127611343996 кг, количество: 2"));
+        Fill(*form, {{"lengthField", "6000"}, {"countField", "2"}});
+        ClickButton(page.weighButton);
+        QCOMPARE(page.weightResult->toolTip(),
+                 QStringLiteral("Уголок равнополочный 50×50×5, ГОСТ 8509-93, таблица 1\n"
+                                "Площадь сечения: 4,80101085656043 см²\n"
+                                "Плотность: 7,85 г/см³ (Сталь)\n"
+                                "Масса 1 м: 3,76879352239993 кг (по таблице стандарта для "
+                                "стали: 3,77 кг)\n"
+                                "Вес одной штуки: 22,6127611343996 кг, количество: 2"));
     }
 
     // The density panel is the weight page's, with its own names and its own field: a material
@@ -447,22 +453,22 @@ private slots:
     {
         auto form = ShowProfiles();
         ProfilePage& page = *form->TabSheet13;
-        auto* copper = page.Panel14->findChild<QRadioButton*>(QStringLiteral("RadioButton29"));
+        auto* copper = page.densityPanel->findChild<QRadioButton*>(QStringLiteral("materialCopper"));
         QVERIFY(copper);
         QCOMPARE(copper->text(), QStringLiteral("Медь"));
         ClickButton(copper);
-        QCOMPARE(page.Panel14->Field()->text(), QStringLiteral("9"));
+        QCOMPARE(page.densityPanel->Field()->text(), QStringLiteral("9"));
         QCOMPARE(form->TabSheet1->Edit11->text(), QStringLiteral("7,85"));
         QVERIFY(form->TabSheet1->RadioButton1->isChecked());
         // A square bar of 10 in copper: 0,9 kg a metre.
-        Fill(*form, {{"Edit39", "10"}, {"Edit42", "1000"}});
-        ClickButton(page.Button17);
-        QCOMPARE(page.Label74->text(), QStringLiteral("0,9"));
-        QVERIFY(page.Label74->toolTip().contains(QStringLiteral("Плотность: 9 г/см³ (Медь)")));
+        Fill(*form, {{"sideAField", "10"}, {"lengthField", "1000"}});
+        ClickButton(page.weighButton);
+        QCOMPARE(page.weightResult->text(), QStringLiteral("0,9"));
+        QVERIFY(page.weightResult->toolTip().contains(QStringLiteral("Плотность: 9 г/см³ (Медь)")));
         // The arrow keys walk it as on the weight page: down from copper to the next in its order.
         copper->setFocus(Qt::TabFocusReason);
         QTest::keyClick(copper, Qt::Key_Down);
-        QCOMPARE(page.Panel14->Field()->text(), QStringLiteral("8,4"));
+        QCOMPARE(page.densityPanel->Field()->text(), QStringLiteral("8,4"));
     }
 
     // Tab walks the checked kind, the size, the sides shown, the length, the count, the weight's
@@ -471,16 +477,17 @@ private slots:
     {
         auto form = ShowProfiles();
         ProfilePage& page = *form->TabSheet13;
-        ClickButton(page.Kinds[2]); // the rectangular tube: all three sides
-        page.Kinds[2]->setFocus(Qt::TabFocusReason);
-        QCOMPARE(TabWalk(11), (QStringList{"ComboBox1", "Edit39", "Edit40", "Edit41", "Edit42", "Edit43", "Button17",
-                                           "Edit44", "Button18", "Edit45", "RadioButton24"}));
-        page.Kinds[2]->setFocus(Qt::TabFocusReason);
+        ClickButton(page.kindOptions[2]); // the rectangular tube: all three sides
+        page.kindOptions[2]->setFocus(Qt::TabFocusReason);
+        QCOMPARE(TabWalk(11),
+                 (QStringList{"sizeList", "sideAField", "sideBField", "wallField", "lengthField", "countField",
+                              "weighButton", "weightField", "lengthButton", "densityField", "materialSteel"}));
+        page.kindOptions[2]->setFocus(Qt::TabFocusReason);
         QCOMPARE(TabWalk(1, TabDirection::Backward), QStringList{QStringLiteral("PageControl1")});
         // A standard size takes no typed sides: Tab goes from the size to the length.
-        ClickButton(page.Kinds[3]);
-        page.ComboBox1->setFocus(Qt::TabFocusReason);
-        QCOMPARE(TabWalk(1), QStringList{QStringLiteral("Edit42")});
+        ClickButton(page.kindOptions[3]);
+        page.sizeList->setFocus(Qt::TabFocusReason);
+        QCOMPARE(TabWalk(1), QStringList{QStringLiteral("lengthField")});
     }
 
     // The arrow keys on the checked kind check the next one, which runs its handler.
@@ -488,13 +495,13 @@ private slots:
     {
         auto form = ShowProfiles();
         ProfilePage& page = *form->TabSheet13;
-        page.Kinds[0]->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(page.Kinds[0], Qt::Key_Down);
-        QVERIFY(page.Kinds[1]->isChecked());
-        QCOMPARE(QApplication::focusWidget(), page.Kinds[1]);
-        QCOMPARE(page.Label65->text(), QStringLiteral("ГОСТ 8639-82"));
-        for (QRadioButton* kind : page.Kinds)
-            QCOMPARE(bool(kind->focusPolicy() & Qt::TabFocus), kind == page.Kinds[1]);
+        page.kindOptions[0]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(page.kindOptions[0], Qt::Key_Down);
+        QVERIFY(page.kindOptions[1]->isChecked());
+        QCOMPARE(QApplication::focusWidget(), page.kindOptions[1]);
+        QCOMPARE(page.standardCaption->text(), QStringLiteral("ГОСТ 8639-82"));
+        for (QRadioButton* kind : page.kindOptions)
+            QCOMPARE(bool(kind->focusPolicy() & Qt::TabFocus), kind == page.kindOptions[1]);
     }
 
     // Alt with a mnemonic: "&Швеллер" checks the channel, "Ра&змер" takes the focus to the size
@@ -507,20 +514,20 @@ private slots:
         const auto alt = [window = form->windowHandle()](char16_t letter) {
             QTest::sendKeyEvent(QTest::Click, window, Qt::Key(letter), QString(QChar(letter)), Qt::AltModifier);
         };
-        page.Edit42->setFocus(Qt::TabFocusReason);
+        page.lengthField->setFocus(Qt::TabFocusReason);
         alt(u'Ш');
-        QTRY_VERIFY(page.Kinds[5]->isChecked()); // a mnemonic clicks as the mouse would, a moment later
-        QCOMPARE(page.ComboBox1->currentText(), QStringLiteral("5У"));
+        QTRY_VERIFY(page.kindOptions[5]->isChecked()); // a mnemonic clicks as the mouse would, a moment later
+        QCOMPARE(page.sizeList->currentText(), QStringLiteral("5У"));
         alt(u'З');
-        QCOMPARE(QApplication::focusWidget(), page.ComboBox1);
-        Fill(*form, {{"Edit42", "1000"}});
+        QCOMPARE(QApplication::focusWidget(), page.sizeList);
+        Fill(*form, {{"lengthField", "1000"}});
         alt(u'Р');
-        QTRY_VERIFY(!page.Label74->text().isEmpty());
+        QTRY_VERIFY(!page.weightResult->text().isEmpty());
         QVERIFY2(boxes_.errors.isEmpty(), qPrintable(boxes_.errors.join(u"; ")));
-        QCOMPARE(page.Label74->text().left(4), QStringLiteral("4,83"));  // 5У weighs 4,84 kg a metre
+        QCOMPARE(page.weightResult->text().left(4), QStringLiteral("4,83")); // 5У weighs 4,84 kg a metre
         QVERIFY(form->TabSheet1->Label6->text() == QStringLiteral("0")); // the weight page's "&Расчет" is hidden
-        page.Edit42->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(page.Edit42, Qt::Key_Escape);
+        page.lengthField->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(page.lengthField, Qt::Key_Escape);
         QVERIFY(!form->isVisible());
     }
 };

@@ -55,15 +55,15 @@ int main(int argc, char** argv)
     // tubes' second standard size), a length weighed and the length of 100 kg worked out.
     form.PageControl1->setCurrentWidget(form.TabSheet13);
     gibomer::ProfilePage& profiles = *form.TabSheet13;
-    profiles.Edit42->setText(QStringLiteral("6000"));
-    profiles.Edit43->setText(QStringLiteral("2"));
-    profiles.Edit44->setText(QStringLiteral("100"));
-    for (std::size_t kind = 0; kind < profiles.Kinds.size(); ++kind) {
-        profiles.Kinds[kind]->click();
-        profiles.ComboBox1->setCurrentIndex(2);
-        profiles.ComboBox1Change();
-        profiles.Button17->click();
-        profiles.Button18->click();
+    profiles.lengthField->setText(QStringLiteral("6000"));
+    profiles.countField->setText(QStringLiteral("2"));
+    profiles.weightField->setText(QStringLiteral("100"));
+    for (std::size_t kind = 0; kind < profiles.kindOptions.size(); ++kind) {
+        profiles.kindOptions[kind]->click();
+        profiles.sizeList->setCurrentIndex(2);
+        profiles.ChooseSize();
+        profiles.weighButton->click();
+        profiles.lengthButton->click();
         ok &= gibomer::render::SavePng(form, directory, QStringLiteral("Form1-TabSheet13-kind%1").arg(kind + 1));
     }
 

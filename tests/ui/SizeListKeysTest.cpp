@@ -52,15 +52,15 @@ private slots:
         auto form = ShowForm();
         ClickTab(form->PageControl1, form->PageControl1->indexOf(form->TabSheet13));
         ProfilePage& page = *form->TabSheet13;
-        page.Edit42->setText(QStringLiteral("6000"));
-        QVERIFY(ClickWithThePointer(page.ComboBox1));
-        QTRY_VERIFY(page.ComboBox1->view()->isVisible());
+        page.lengthField->setText(QStringLiteral("6000"));
+        QVERIFY(ClickWithThePointer(page.sizeList));
+        QTRY_VERIFY(page.sizeList->view()->isVisible());
         QVERIFY(PressEscape());
-        QTRY_VERIFY(!page.ComboBox1->view()->isVisible());
+        QTRY_VERIFY(!page.sizeList->view()->isVisible());
         // A moment for anything the key might still do.
         QTest::qWait(300);
         QVERIFY(form->isVisible());
-        QCOMPARE(page.Edit42->text(), QStringLiteral("6000"));
+        QCOMPARE(page.lengthField->text(), QStringLiteral("6000"));
         // Closed, the list is no different from any other control: Esc presses "Закрыть".
         QTRY_VERIFY(form->isActiveWindow());
         QVERIFY(PressEscape());

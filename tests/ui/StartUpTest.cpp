@@ -95,7 +95,7 @@ private slots:
         QVERIFY(!form->TabSheet12->IsBuilt());
         QVERIFY(form->TabSheet12->Button16 == nullptr);
         QVERIFY(!form->TabSheet13->IsBuilt());
-        QVERIFY(form->TabSheet13->ComboBox1 == nullptr);
+        QVERIFY(form->TabSheet13->sizeList == nullptr);
         // Every tab is there from the start.
         QCOMPARE(form->PageControl1->count(), 4);
         QCOMPARE(form->PageControl1->tabText(1), QStringLiteral("Расчет развертки"));
@@ -120,9 +120,9 @@ private slots:
         QVERIFY(!form->TabSheet13->IsBuilt());
         form->PageControl1->setCurrentWidget(form->TabSheet13);
         QVERIFY(form->TabSheet13->IsBuilt());
-        QVERIFY(form->TabSheet13->ComboBox1->isVisible());
-        QVERIFY(TabStops(*form).contains(QStringLiteral("ComboBox1")));
-        QVERIFY(!form->TabSheet13->ComboBox1->accessibleName().isEmpty());
+        QVERIFY(form->TabSheet13->sizeList->isVisible());
+        QVERIFY(TabStops(*form).contains(QStringLiteral("sizeList")));
+        QVERIFY(!form->TabSheet13->sizeList->accessibleName().isEmpty());
     }
 
     void allAtOnceBuildsEverythingInTheConstructor()

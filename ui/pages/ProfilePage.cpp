@@ -92,30 +92,30 @@ void ProfilePage::BuildControls()
     BuildSection();
     BuildWeighing();
     BuildLength();
-    Panel14 = new DensityPanel(this, ProfileDensityNames, separator_);
+    densityPanel = new DensityPanel(this, ProfileDensityNames, separator_);
 
-    OnClick(Button17, this, &ProfilePage::Button17Click);
-    OnClick(Button18, this, &ProfilePage::Button18Click);
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { RunHandler([this] { ComboBox1Change(); }); });
-    for (std::size_t row = 0; row < Kinds.size(); ++row) {
-        QRadioButton* option = Kinds[row];
+    OnClick(weighButton, this, &ProfilePage::Weigh);
+    OnClick(lengthButton, this, &ProfilePage::LengthByWeight);
+    connect(sizeList, &QComboBox::currentIndexChanged, this, [this] { RunHandler([this] { ChooseSize(); }); });
+    for (std::size_t row = 0; row < kindOptions.size(); ++row) {
+        QRadioButton* option = kindOptions[row];
         // As the materials: a kind's handler runs when it turns checked, by the mouse or by
         // the arrow keys; only the checked kind is a Tab stop.
         connect(option, &QRadioButton::toggled, this, [this, option, row](bool checked) {
             option->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
             if (checked)
-                RunHandler([this, row] { KindClick(row); });
+                RunHandler([this, row] { ChooseKind(row); });
         });
     }
     // A result stands only beside the inputs it was worked out from: any change of the kind,
     // the size, a side, the length, the count, the density or the weight clears it.
-    for (LineEdit* side : {Edit39, Edit40, Edit41})
+    for (LineEdit* side : {sideAField, sideBField, wallField})
         connect(side, &QLineEdit::textChanged, this, &ProfilePage::ClearResults);
-    connect(Panel14->Field(), &QLineEdit::textChanged, this, &ProfilePage::ClearResults);
-    for (LineEdit* field : {Edit42, Edit43})
-        connect(field, &QLineEdit::textChanged, this, [this] { ClearResult(Label74); });
-    connect(Edit44, &QLineEdit::textChanged, this, [this] { ClearResult(Label79); });
-    Kinds[0]->setChecked(true);
+    connect(densityPanel->Field(), &QLineEdit::textChanged, this, &ProfilePage::ClearResults);
+    for (LineEdit* field : {lengthField, countField})
+        connect(field, &QLineEdit::textChanged, this, [this] { ClearResult(weightResult); });
+    connect(weightField, &QLineEdit::textChanged, this, [this] { ClearResult(metresResult); });
+    kindOptions[0]->setChecked(true);
 }
 
 void ProfilePage::ClearResult(ResultCaption* result)
@@ -128,93 +128,94 @@ void ProfilePage::ClearResult(ResultCaption* result)
 
 void ProfilePage::ClearResults()
 {
-    ClearResult(Label74);
-    ClearResult(Label79);
+    ClearResult(weightResult);
+    ClearResult(metresResult);
 }
 
 void ProfilePage::BuildKinds()
 {
-    Panel10 = Panel(this, "Panel10", QRect(0, 0, 228, 205));
-    Label64 = Title(Panel10, "Label64", QStringLiteral("Профиль"), 82, 2);
+    kindPanel = Panel(this, "kindPanel", QRect(0, 0, 228, 205));
+    kindTitle = Title(kindPanel, "kindTitle", QStringLiteral("Профиль"), 82, 2);
     for (std::size_t row = 0; row < ProfileKindChoices.size(); ++row) {
         const ProfileKindChoice& choice = ProfileKindChoices[row];
-        auto* option = new RadioButton(QString::fromUtf8(choice.caption), Panel10);
+        auto* option = new RadioButton(QString::fromUtf8(choice.caption), kindPanel);
         option->setObjectName(QString::fromLatin1(choice.option));
         option->setFont(CaptionFont());
         option->setGeometry(6, 28 + 22 * int(row), 218, 20);
         option->setFocusPolicy(Qt::ClickFocus);
-        Kinds[row] = option;
+        kindOptions[row] = option;
     }
-    Label65 = Unit(Panel10, "Label65", QString(), 8, 184);
+    standardCaption = Unit(kindPanel, "standardCaption", QString(), 8, 184);
 }
 
 void ProfilePage::BuildSection()
 {
-    Panel11 = Panel(this, "Panel11", QRect(229, 0, 182, 205));
+    drawingPanel = Panel(this, "drawingPanel", QRect(229, 0, 182, 205));
     for (std::size_t row = 0; row < ProfileKindChoices.size(); ++row) {
         // Each drawing is drawn the first time its kind is shown.
-        Images[row] = new DrawingBox(Panel11, ProfileKindChoices[row].image, sectionAsset(int(row) + 1),
-                                     QRect(4, 4, 174, 197), DrawingBox::Placement::FitCentred);
-        Images[row]->hide();
+        drawings[row] = new DrawingBox(drawingPanel, ProfileKindChoices[row].image, sectionAsset(int(row) + 1),
+                                       QRect(4, 4, 174, 197), DrawingBox::Placement::FitCentred);
+        drawings[row]->hide();
     }
 }
 
 void ProfilePage::BuildWeighing()
 {
-    Panel12 = Panel(this, "Panel12", QRect(0, 206, 205, 205));
-    Label66 = Caption(Panel12, "Label66", QStringLiteral("Ра&змер"), 6, 8);
-    ComboBox1 = new SizeList(Panel12, "ComboBox1");
-    ComboBox1->setFont(CaptionFont());
-    ComboBox1->setGeometry(76, 4, 125, 28);
-    ComboBox1->setMaxVisibleItems(20);
-    Label66->setBuddy(ComboBox1);
+    weighingPanel = Panel(this, "weighingPanel", QRect(0, 206, 205, 205));
+    sizeCaption = Caption(weighingPanel, "sizeCaption", QStringLiteral("Ра&змер"), 6, 8);
+    sizeList = new SizeList(weighingPanel, "sizeList");
+    sizeList->setFont(CaptionFont());
+    sizeList->setGeometry(76, 4, 125, 28);
+    sizeList->setMaxVisibleItems(20);
+    sizeCaption->setBuddy(sizeList);
 
-    Label67 = Caption(Panel12, "Label67", QStringLiteral("a"), 8, 40);
-    Edit39 = Field(Panel12, "Edit39", QString(), QRect(20, 36, 44, 28));
-    Label68 = Caption(Panel12, "Label68", QStringLiteral("b"), 70, 40);
-    Edit40 = Field(Panel12, "Edit40", QString(), QRect(84, 36, 44, 28));
-    Label69 = Caption(Panel12, "Label69", QStringLiteral("s"), 134, 40);
-    Edit41 = Field(Panel12, "Edit41", QString(), QRect(148, 36, 53, 28));
+    sideACaption = Caption(weighingPanel, "sideACaption", QStringLiteral("a"), 8, 40);
+    sideAField = Field(weighingPanel, "sideAField", QString(), QRect(20, 36, 44, 28));
+    sideBCaption = Caption(weighingPanel, "sideBCaption", QStringLiteral("b"), 70, 40);
+    sideBField = Field(weighingPanel, "sideBField", QString(), QRect(84, 36, 44, 28));
+    wallCaption = Caption(weighingPanel, "wallCaption", QStringLiteral("s"), 134, 40);
+    wallField = Field(weighingPanel, "wallField", QString(), QRect(148, 36, 53, 28));
     // A standard size's dimensions stand where the typed sides would.
-    Label70 = new QLabel(Panel12);
-    Label70->setObjectName(QStringLiteral("Label70"));
-    Label70->setWordWrap(true);
-    Label70->setGeometry(6, 34, 195, 30);
+    dimensionsCaption = new QLabel(weighingPanel);
+    dimensionsCaption->setObjectName(QStringLiteral("dimensionsCaption"));
+    dimensionsCaption->setWordWrap(true);
+    dimensionsCaption->setGeometry(6, 34, 195, 30);
 
-    Label71 = Caption(Panel12, "Label71", QStringLiteral("Длина, мм"), 6, 72);
-    Edit42 = Field(Panel12, "Edit42", QString(), QRect(141, 66, 60, 28));
-    Label72 = Caption(Panel12, "Label72", QStringLiteral("Кол-во"), 6, 101);
-    Edit43 = Field(Panel12, "Edit43", QStringLiteral("1"), QRect(141, 95, 60, 28));
+    lengthCaption = Caption(weighingPanel, "lengthCaption", QStringLiteral("Длина, мм"), 6, 72);
+    lengthField = Field(weighingPanel, "lengthField", QString(), QRect(141, 66, 60, 28));
+    countCaption = Caption(weighingPanel, "countCaption", QStringLiteral("Кол-во"), 6, 101);
+    countField = Field(weighingPanel, "countField", QStringLiteral("1"), QRect(141, 95, 60, 28));
     // The result has a line of its own below its caption, the whole width of the panel, so
     // that the longest result the page can write stands beside neither the caption nor the
     // unit, which the caption carries.
-    Label73 = Caption(Panel12, "Label73", QStringLiteral("Результат, кг"), 6, 126);
-    Label74 = WholeLineResult(Panel12, "Label74", 148);
-    Button17 = MakeButton(Panel12, "Button17", QStringLiteral("&Расчет"), QRect(4, 174, 197, 25));
+    weightCaption = Caption(weighingPanel, "weightCaption", QStringLiteral("Результат, кг"), 6, 126);
+    weightResult = WholeLineResult(weighingPanel, "weightResult", 148);
+    weighButton = MakeButton(weighingPanel, "weighButton", QStringLiteral("&Расчет"), QRect(4, 174, 197, 25));
 }
 
 void ProfilePage::BuildLength()
 {
-    Panel13 = Panel(this, "Panel13", QRect(206, 206, 205, 205));
-    Label76 = Title(Panel13, "Label76", QStringLiteral("Длина по весу"), 48, 4);
-    Label77 = Caption(Panel13, "Label77", QStringLiteral("Вес, кг"), 4, 72);
-    Edit44 = Field(Panel13, "Edit44", QString(), QRect(141, 66, 60, 28));
-    Label78 = Caption(Panel13, "Label78", QStringLiteral("Результат, м"), 4, 126);
-    Label79 = WholeLineResult(Panel13, "Label79", 148);
-    Button18 = MakeButton(Panel13, "Button18", QStringLiteral("Д&лина"), QRect(4, 174, 197, 25));
+    lengthByWeightPanel = Panel(this, "lengthByWeightPanel", QRect(206, 206, 205, 205));
+    lengthByWeightTitle = Title(lengthByWeightPanel, "lengthByWeightTitle", QStringLiteral("Длина по весу"), 48, 4);
+    weightFieldCaption = Caption(lengthByWeightPanel, "weightFieldCaption", QStringLiteral("Вес, кг"), 4, 72);
+    weightField = Field(lengthByWeightPanel, "weightField", QString(), QRect(141, 66, 60, 28));
+    metresCaption = Caption(lengthByWeightPanel, "metresCaption", QStringLiteral("Результат, м"), 4, 126);
+    metresResult = WholeLineResult(lengthByWeightPanel, "metresResult", 148);
+    lengthButton = MakeButton(lengthByWeightPanel, "lengthButton", QStringLiteral("Д&лина"), QRect(4, 174, 197, 25));
 }
 
 QList<QWidget*> ProfilePage::TabOrder() const
 {
-    QList<QWidget*> order(Kinds.begin(), Kinds.end());
-    order += {ComboBox1, Edit39, Edit40, Edit41, Edit42, Edit43, Button17, Edit44, Button18};
-    order += Panel14->TabOrder();
+    QList<QWidget*> order(kindOptions.begin(), kindOptions.end());
+    order +=
+        {sizeList, sideAField, sideBField, wallField, lengthField, countField, weighButton, weightField, lengthButton};
+    order += densityPanel->TabOrder();
     return order;
 }
 
 const ProfileSize* ProfilePage::ChosenSize() const
 {
-    int index = ComboBox1->currentIndex();
+    int index = sizeList->currentIndex();
     if (TakesTypedSize(ProfileKindChoices[kindRow_].kind))
         --index; // the first entry is the typed size
     if (index < 0 || std::size_t(index) >= sizes_.size())
@@ -222,38 +223,38 @@ const ProfileSize* ProfilePage::ChosenSize() const
     return &sizes_[std::size_t(index)];
 }
 
-void ProfilePage::KindClick(std::size_t row)
+void ProfilePage::ChooseKind(std::size_t row)
 {
     kindRow_ = row;
     const ProfileKindChoice& choice = ProfileKindChoices[row];
     sizes_ = ProfileSizes(choice.kind);
-    ComboBox1->clear();
+    sizeList->clear();
     if (TakesTypedSize(choice.kind))
-        ComboBox1->addItem(QString::fromUtf8(TypedSizeItem));
+        sizeList->addItem(QString::fromUtf8(TypedSizeItem));
     for (const ProfileSize& size : sizes_)
-        ComboBox1->addItem(FromUtf8(size.designation));
-    ComboBox1->setCurrentIndex(0);
-    for (std::size_t image = 0; image < Images.size(); ++image)
-        Images[image]->setVisible(image == row);
-    Label65->setText(QString::fromUtf8(choice.standard));
-    Label65->adjustSize();
-    ComboBox1Change();
+        sizeList->addItem(FromUtf8(size.designation));
+    sizeList->setCurrentIndex(0);
+    for (std::size_t image = 0; image < drawings.size(); ++image)
+        drawings[image]->setVisible(image == row);
+    standardCaption->setText(QString::fromUtf8(choice.standard));
+    standardCaption->adjustSize();
+    ChooseSize();
 }
 
-void ProfilePage::ComboBox1Change()
+void ProfilePage::ChooseSize()
 {
     const ProfileKind kind = ProfileKindChoices[kindRow_].kind;
     const ProfileSize* size = ChosenSize();
     const bool typed = size == nullptr;
     // The sides a square bar, a square tube and a rectangular tube are typed with.
-    Label67->setVisible(typed);
-    Edit39->setVisible(typed);
-    Label68->setVisible(typed && kind == ProfileKind::RectangularTube);
-    Edit40->setVisible(typed && kind == ProfileKind::RectangularTube);
-    Label69->setVisible(typed && kind != ProfileKind::SquareBar);
-    Edit41->setVisible(typed && kind != ProfileKind::SquareBar);
-    Label70->setVisible(!typed);
-    Label70->setText(typed ? QString() : Dimensions(*size));
+    sideACaption->setVisible(typed);
+    sideAField->setVisible(typed);
+    sideBCaption->setVisible(typed && kind == ProfileKind::RectangularTube);
+    sideBField->setVisible(typed && kind == ProfileKind::RectangularTube);
+    wallCaption->setVisible(typed && kind != ProfileKind::SquareBar);
+    wallField->setVisible(typed && kind != ProfileKind::SquareBar);
+    dimensionsCaption->setVisible(!typed);
+    dimensionsCaption->setText(typed ? QString() : Dimensions(*size));
     ClearResults();
 }
 
@@ -263,11 +264,11 @@ NumberReader ProfilePage::AreaReader() const
         return TableArea(*size);
     switch (ProfileKindChoices[kindRow_].kind) {
     case ProfileKind::SquareBar:
-        return TypedSquareBarArea(Reader(Edit39));
+        return TypedSquareBarArea(Reader(sideAField));
     case ProfileKind::SquareTube:
-        return TypedSquareTubeArea(Reader(Edit39), Reader(Edit41));
+        return TypedSquareTubeArea(Reader(sideAField), Reader(wallField));
     default:
-        return TypedRectangularTubeArea(Reader(Edit39), Reader(Edit40), Reader(Edit41));
+        return TypedRectangularTubeArea(Reader(sideAField), Reader(sideBField), Reader(wallField));
     }
 }
 
@@ -277,31 +278,32 @@ QString ProfilePage::SizeText() const
     const QString kind = QString::fromUtf8(choice.name);
     if (const ProfileSize* size = ChosenSize())
         return kind + QStringLiteral(" ") + FromUtf8(size->designation) + QStringLiteral(", ") + FromUtf8(size->source);
-    QString text = kind + QStringLiteral(", свой размер: ") + Label67->text() + QStringLiteral(" = ") + Edit39->text();
+    QString text =
+        kind + QStringLiteral(", свой размер: ") + sideACaption->text() + QStringLiteral(" = ") + sideAField->text();
     if (choice.kind == ProfileKind::RectangularTube)
-        text += QStringLiteral(", b = ") + Edit40->text();
+        text += QStringLiteral(", b = ") + sideBField->text();
     if (choice.kind != ProfileKind::SquareBar)
-        text += QStringLiteral(", s = ") + Edit41->text() + QStringLiteral("; углы R = 1,5 s, r = 0,5 s");
+        text += QStringLiteral(", s = ") + wallField->text() + QStringLiteral("; углы R = 1,5 s, r = 0,5 s");
     return text;
 }
 
-void ProfilePage::Button17Click()
+void ProfilePage::Weigh()
 {
     QString density;
     const ProfileWeighing weighing =
-        WeighProfile(AreaReader(), Reader(Edit42), Panel14->Reader(density), Reader(Edit43));
+        WeighProfile(AreaReader(), Reader(lengthField), densityPanel->Reader(density), Reader(countField));
     const ProfileSize* size = ChosenSize();
     const QString tabulated = size ? FromUtf8(size->mass) : QString();
-    Label74->setText(ResultText(weighing.weight));
-    Label74->ShowExplanation(ProfileWeightExplanation(weighing, SizeText(), tabulated, density, separator_.Get()));
+    weightResult->setText(ResultText(weighing.weight));
+    weightResult->ShowExplanation(ProfileWeightExplanation(weighing, SizeText(), tabulated, density, separator_.Get()));
 }
 
-void ProfilePage::Button18Click()
+void ProfilePage::LengthByWeight()
 {
     QString density;
-    const ProfileLength length = LengthOfWeight(AreaReader(), Panel14->Reader(density), Reader(Edit44));
-    Label79->setText(ResultText(length.metres));
-    Label79->ShowExplanation(ProfileLengthExplanation(length, SizeText(), density, separator_.Get()));
+    const ProfileLength length = LengthOfWeight(AreaReader(), densityPanel->Reader(density), Reader(weightField));
+    metresResult->setText(ResultText(length.metres));
+    metresResult->ShowExplanation(ProfileLengthExplanation(length, SizeText(), density, separator_.Get()));
 }
 
 } // namespace gibomer

@@ -19,10 +19,10 @@ class DrawingBox;
 
 // The profile page's density panel; its options follow the density table's order.
 // clang-format off
-inline constexpr DensityPanelNames ProfileDensityNames{"Panel14", "Label81", "Edit45", {
-    "RadioButton24", "RadioButton25", "RadioButton26", "RadioButton27", "RadioButton28",
-    "RadioButton29", "RadioButton30", "RadioButton31", "RadioButton32", "RadioButton33",
-    "RadioButton34", "RadioButton35", "RadioButton36", "RadioButton37", "RadioButton38"}};
+inline constexpr DensityPanelNames ProfileDensityNames{"densityPanel", "densityCaption", "densityField", {
+    "materialSteel", "materialAMg6", "materialAMts", "materialD16", "materialBrKMts",
+    "materialCopper", "materialL63", "materialLS59", "materialTitanium", "materialCaprolon",
+    "materialPTFE", "materialSTEF", "materialKAST", "materialSTET", "materialRubber"}};
 // clang-format on
 
 // A kind of profile as the page offers it.
@@ -37,13 +37,13 @@ struct ProfileKindChoice {
 
 // clang-format off
 inline constexpr std::array<ProfileKindChoice, 7> ProfileKindChoices{{
-    {ProfileKind::SquareBar, "RadioButton17", "&Квадрат", "Квадрат", "ГОСТ 2591-2006", "Image10"},
-    {ProfileKind::SquareTube, "RadioButton18", "Труба к&вадратная", "Труба квадратная", "ГОСТ 8639-82", "Image11"},
-    {ProfileKind::RectangularTube, "RadioButton19", "Труба &прямоугольная", "Труба прямоугольная", "ГОСТ 8645-68", "Image12"},
-    {ProfileKind::EqualAngle, "RadioButton20", "&Уголок равнополочный", "Уголок равнополочный", "ГОСТ 8509-93", "Image13"},
-    {ProfileKind::UnequalAngle, "RadioButton21", "Уголок &неравнополочный", "Уголок неравнополочный", "ГОСТ 8510-86", "Image14"},
-    {ProfileKind::Channel, "RadioButton22", "&Швеллер", "Швеллер", "ГОСТ 8240-97", "Image15"},
-    {ProfileKind::IBeam, "RadioButton23", "&Двутавр", "Двутавр", "ГОСТ 8239-89, ГОСТ Р 57837-2017", "Image16"},
+    {ProfileKind::SquareBar, "kindSquareBar", "&Квадрат", "Квадрат", "ГОСТ 2591-2006", "drawingSquareBar"},
+    {ProfileKind::SquareTube, "kindSquareTube", "Труба к&вадратная", "Труба квадратная", "ГОСТ 8639-82", "drawingSquareTube"},
+    {ProfileKind::RectangularTube, "kindRectangularTube", "Труба &прямоугольная", "Труба прямоугольная", "ГОСТ 8645-68", "drawingRectangularTube"},
+    {ProfileKind::EqualAngle, "kindEqualAngle", "&Уголок равнополочный", "Уголок равнополочный", "ГОСТ 8509-93", "drawingEqualAngle"},
+    {ProfileKind::UnequalAngle, "kindUnequalAngle", "Уголок &неравнополочный", "Уголок неравнополочный", "ГОСТ 8510-86", "drawingUnequalAngle"},
+    {ProfileKind::Channel, "kindChannel", "&Швеллер", "Швеллер", "ГОСТ 8240-97", "drawingChannel"},
+    {ProfileKind::IBeam, "kindIBeam", "&Двутавр", "Двутавр", "ГОСТ 8239-89, ГОСТ Р 57837-2017", "drawingIBeam"},
 }};
 // clang-format on
 
@@ -63,32 +63,32 @@ public:
     bool BuiltWhenFirstShown() const override { return true; }
 
     // The kind, the standards of the checked kind.
-    BevelPanel* Panel10{};
-    QLabel* Label64{};
-    std::array<QRadioButton*, 7> Kinds{}; // RadioButton17 … RadioButton23
-    QLabel* Label65{};
+    BevelPanel* kindPanel{};
+    QLabel* kindTitle{};
+    std::array<QRadioButton*, 7> kindOptions{}; // kindSquareBar … kindIBeam
+    QLabel* standardCaption{};
     // The section drawing of each kind; the checked kind's is shown.
-    BevelPanel* Panel11{};
-    std::array<DrawingBox*, 7> Images{}; // Image10 … Image16
+    BevelPanel* drawingPanel{};
+    std::array<DrawingBox*, 7> drawings{}; // drawingSquareBar … drawingIBeam
     // The size and the weighing.
-    BevelPanel* Panel12{};
-    QLabel* Label66{};
-    SizeList* ComboBox1{};
-    QLabel *Label67{}, *Label68{}, *Label69{}; // "a", "b", "s"
-    LineEdit *Edit39{}, *Edit40{}, *Edit41{};  // sides typed in
-    QLabel* Label70{};                         // a standard size's dimensions
-    QLabel *Label71{}, *Label72{}, *Label73{};
-    LineEdit *Edit42{}, *Edit43{}; // length, count
-    ResultCaption* Label74{};
-    PushButton* Button17{};
+    BevelPanel* weighingPanel{};
+    QLabel* sizeCaption{};
+    SizeList* sizeList{};
+    QLabel *sideACaption{}, *sideBCaption{}, *wallCaption{}; // "a", "b", "s"
+    LineEdit *sideAField{}, *sideBField{}, *wallField{};     // sides typed in
+    QLabel* dimensionsCaption{};                             // a standard size's dimensions
+    QLabel *lengthCaption{}, *countCaption{}, *weightCaption{};
+    LineEdit *lengthField{}, *countField{};
+    ResultCaption* weightResult{};
+    PushButton* weighButton{};
     // The length that a weight makes.
-    BevelPanel* Panel13{};
-    QLabel *Label76{}, *Label77{}, *Label78{};
-    LineEdit* Edit44{};
-    ResultCaption* Label79{};
-    PushButton* Button18{};
+    BevelPanel* lengthByWeightPanel{};
+    QLabel *lengthByWeightTitle{}, *weightFieldCaption{}, *metresCaption{};
+    LineEdit* weightField{};
+    ResultCaption* metresResult{};
+    PushButton* lengthButton{};
     // Density and materials.
-    DensityPanel* Panel14{};
+    DensityPanel* densityPanel{};
 
     // The checked kind's row of ProfileKindChoices, and the standard size chosen (nullptr
     // while the sides are typed in).
@@ -96,10 +96,10 @@ public:
     const ProfileSize* ChosenSize() const;
 
 public slots:
-    void Button17Click(); // the weight
-    void Button18Click(); // the length by weight
-    void KindClick(std::size_t row);
-    void ComboBox1Change();
+    void Weigh();          // the weight of the pieces
+    void LengthByWeight(); // the metres a weight makes
+    void ChooseKind(std::size_t row);
+    void ChooseSize();
 
 protected:
     void BuildControls() override;
