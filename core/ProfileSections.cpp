@@ -1,6 +1,7 @@
 #include "ProfileSections.h"
 
 #include "Extended.h"
+#include "ProfileKinds.h"
 
 #include <stdexcept>
 
@@ -125,21 +126,32 @@ bool FilletsKnownFor(long double slope)
 
 long double SectionArea(const ProfileSize& size)
 {
-    switch (size.kind) {
-    case ProfileKind::SquareBar:
-        return (Extended(size.a) * size.b).value();
-    case ProfileKind::SquareTube:
-    case ProfileKind::RectangularTube:
-        return TubeArea(size.a, size.b, size.s).value();
-    case ProfileKind::EqualAngle:
-    case ProfileKind::UnequalAngle:
-        return AngleArea(size).value();
-    case ProfileKind::Channel:
-        return FlangedArea(size, 2).value();
-    case ProfileKind::IBeam:
-        return FlangedArea(size, 4).value();
-    }
-    throw std::invalid_argument("no such kind of profile");
+    return Describe(size.kind).area(size);
+}
+
+long double SquareBarArea(const ProfileSize& size)
+{
+    return (Extended(size.a) * size.b).value();
+}
+
+long double TubeSectionArea(const ProfileSize& size)
+{
+    return TubeArea(size.a, size.b, size.s).value();
+}
+
+long double AngleSectionArea(const ProfileSize& size)
+{
+    return AngleArea(size).value();
+}
+
+long double ChannelSectionArea(const ProfileSize& size)
+{
+    return FlangedArea(size, 2).value();
+}
+
+long double BeamSectionArea(const ProfileSize& size)
+{
+    return FlangedArea(size, 4).value();
 }
 
 NumberReader TableArea(const ProfileSize& size)

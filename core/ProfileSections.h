@@ -13,8 +13,15 @@ namespace gibomer {
 // a table of flanged sizes may name no other.
 bool FilletsKnownFor(long double slope);
 
-// The area of a standard size, from its dimensions and radii.
+// The area of a standard size, from its dimensions and radii: its kind's area function.
 long double SectionArea(const ProfileSize& size);
+
+// The kinds' area functions (ProfileKinds.cpp gives each kind its own):
+long double SquareBarArea(const ProfileSize& size);      // a × b
+long double TubeSectionArea(const ProfileSize& size);    // a square or rectangular tube's ring
+long double AngleSectionArea(const ProfileSize& size);   // an angle's two flanges and fillets
+long double ChannelSectionArea(const ProfileSize& size); // web, two flanges, two corners
+long double BeamSectionArea(const ProfileSize& size);    // web, four flanges, four corners
 
 // A typed size that no stock can have: a side or wall not above zero, a wall too thick for
 // its sides. The message names the field, in the words of the page.

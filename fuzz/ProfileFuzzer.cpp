@@ -2,16 +2,17 @@
 // arbitrary field texts, each run as its button runs it (texts → readers → core operation →
 // result text).
 //
-// Input: byte 0 picks the kind (its value modulo 7, in the page's order: square bar, square
-// tube, rectangular tube, equal angle, unequal angle, channel, I-beam) and the button (the
-// weight for an even value divided by 7, the length by weight for an odd one); byte 1 the
+// Input: byte 0 picks the kind (its value modulo the number of kinds, in the page's order,
+// KindDescriptions()) and the button (the weight for an even value divided by the number of
+// kinds, the length by weight for an odd one); byte 1 the
 // separator ('.' the point, ',' the comma, otherwise odd bytes the point and even ones the
 // comma); byte 2 the size (for the bar and the tubes 0 is the sides typed in, and any other
 // value a standard size, modulo the list's length); the rest is split at line feeds into the
-// field texts in reading order: the typed sides (a; a, s; a, b, s), then the length, the
+// field texts in reading order: the typed sides (as many as the kind is typed by), then the length, the
 // density and the count, or the density and the weight (missing fields are empty).
 //
-// Every run must end in a result text or in one of the four calculation errors, and:
+// Every run must end in a result text or in a calculation error (a typed size that cannot
+// exist among them), and:
 //  - fields are read in reading order, each at most once, and all of them for a result;
 //  - a conversion error comes from the last field read and quotes exactly its text; no
 //    other outcome follows an unreadable field;
@@ -22,12 +23,14 @@
 #include "CalcErrors.h"
 #include "FuzzReport.h"
 #include "NumberText.h"
+#include "ProfileKinds.h"
 #include "ProfileSections.h"
 #include "ProfileTables.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,30 +70,16 @@ std::string Describe(const Fields& fields, ProfileKind kind, const ProfileSize* 
     return out;
 }
 
-std::size_t SideCount(ProfileKind kind)
+// The area reader of typed sides, from the fields at 0, 1, 2; a rectangle's two sides may be
+// read the other way round.
+NumberReader TypedArea(const KindDescription& kind, Fields& fields, bool swapped = false)
 {
-    switch (kind) {
-    case ProfileKind::SquareBar:
-        return 1;
-    case ProfileKind::SquareTube:
-        return 2;
-    default:
-        return 3;
-    }
-}
-
-// The area reader of typed sides, from the fields at 0, 1, 2.
-NumberReader TypedArea(ProfileKind kind, Fields& fields, bool swapped = false)
-{
-    switch (kind) {
-    case ProfileKind::SquareBar:
-        return TypedSquareBarArea(fields.Reader(0));
-    case ProfileKind::SquareTube:
-        return TypedSquareTubeArea(fields.Reader(0), fields.Reader(1));
-    default:
-        return swapped ? TypedRectangularTubeArea(fields.Reader(1), fields.Reader(0), fields.Reader(2))
-                       : TypedRectangularTubeArea(fields.Reader(0), fields.Reader(1), fields.Reader(2));
-    }
+    std::vector<NumberReader> sides;
+    for (std::size_t side = 0; side < kind.typed.size(); ++side)
+        sides.push_back(fields.Reader(side));
+    if (swapped)
+        std::swap(sides[0], sides[1]);
+    return kind.typedArea(sides);
 }
 
 struct Ending {
@@ -117,22 +106,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size < 3)
         return 0;
-    const ProfileKind kind = ProfileKinds[data[0] % ProfileKinds.size()];
-    const bool length = (data[0] / ProfileKinds.size()) % 2 == 1;
+    const std::span<const KindDescription> kinds = KindDescriptions();
+    const KindDescription& description = kinds[data[0] % kinds.size()];
+    const ProfileKind kind = description.kind;
+    const bool length = (data[0] / kinds.size()) % 2 == 1;
     Fields fields;
     fields.separator = data[1] == '.' || (data[1] != ',' && (data[1] & 1) != 0) ? U'.' : U',';
 
-    static const std::array<std::vector<ProfileSize>, 7> lists = [] {
-        std::array<std::vector<ProfileSize>, 7> all;
-        for (std::size_t k = 0; k < all.size(); ++k)
-            all[k] = ProfileSizes(ProfileKinds[k]);
+    static const std::vector<std::vector<ProfileSize>> lists = [] {
+        std::vector<std::vector<ProfileSize>> all;
+        for (const KindDescription& each : KindDescriptions())
+            all.push_back(ProfileSizes(each.kind));
         return all;
     }();
-    const std::vector<ProfileSize>& list = lists[static_cast<std::size_t>(kind)];
-    const bool typed = TakesTypedSize(kind) && data[2] == 0;
+    const std::vector<ProfileSize>& list = lists[data[0] % kinds.size()];
+    const bool typed = !description.typed.empty() && (data[2] == 0 || list.empty());
+    if (!typed && list.empty())
+        return 0;
     const ProfileSize* chosen = typed ? nullptr : &list[data[2] % list.size()];
 
-    const std::size_t sides = typed ? SideCount(kind) : 0;
+    const std::size_t sides = typed ? description.typed.size() : 0;
     const std::size_t first = 3; // the sides' places come first, used or not; then the length (or the density)
     const std::size_t total = first + (length ? 2 : 3);
     std::string_view rest(reinterpret_cast<const char*>(data) + 3, size - 3);
@@ -147,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     ProfileWeighing weighing{};
     const Ending ending = Run([&]() -> long double {
-        const NumberReader area = typed ? TypedArea(kind, fields) : TableArea(*chosen);
+        const NumberReader area = typed ? TypedArea(description, fields) : TableArea(*chosen);
         if (length)
             return LengthOfWeight(area, fields.Reader(first), fields.Reader(first + 1)).metres;
         weighing = WeighProfile(area, fields.Reader(first), fields.Reader(first + 1), fields.Reader(first + 2));
@@ -195,7 +188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (typed && kind != ProfileKind::SquareBar) {
         Fields other = fields;
         other.reads.clear();
-        const ProfileKind as = kind == ProfileKind::SquareTube ? ProfileKind::RectangularTube : kind;
+        const KindDescription& as = Describe(kind == ProfileKind::SquareTube ? ProfileKind::RectangularTube : kind);
         if (kind == ProfileKind::SquareTube) {
             other.texts[2] = other.texts[1]; // the wall
             other.texts[1] = other.texts[0]; // b = a

@@ -5,6 +5,7 @@
 #include "ExpectedTexts.h"
 #include "RecordedFields.h"
 #include "NumberText.h"
+#include "ProfileKinds.h"
 #include "ProfileSections.h"
 #include "ProfileTables.h"
 
@@ -92,19 +93,45 @@ TEST_P(EveryTable, NamesItsStandardAndGivesEverySizeADistinctDesignation)
 
 INSTANTIATE_TEST_SUITE_P(Profiles, EveryTable, testing::ValuesIn(Tables()), test::RowName);
 
-// Not a check: how many sizes each kind holds and how many agree, for the record.
+// Not a check: how many sizes each kind and standard holds and how many agree, for the record.
 TEST(ProfileKinds, ReportHowManySizesEachHoldsAndHowManyAgree)
 {
-    const char* const names[] = {"square bar", "square tube", "rectangular tube", "equal angle", "unequal angle",
-                                 "channel",    "I-beam"};
-    for (const ProfileKind kind : ProfileKinds) {
-        const std::vector<ProfileSize> sizes = ProfileSizes(kind);
-        std::size_t agreeing = 0;
-        for (const ProfileSize& size : sizes)
-            agreeing += AgreesWithTable(size) ? 1 : 0;
-        std::cout << names[static_cast<int>(kind)] << ": " << sizes.size() << " sizes, " << agreeing
-                  << " agree with the standard's mass\n";
-        EXPECT_FALSE(sizes.empty());
+    for (const KindDescription& kind : KindDescriptions()) {
+        const std::vector<ProfileSize> sizes = ProfileSizes(kind.kind);
+        for (const std::string_view standard : kind.standards) {
+            std::size_t held = 0;
+            std::size_t agreeing = 0;
+            for (const ProfileSize& size : sizes) {
+                if (size.source.rfind(standard, 0) != 0)
+                    continue;
+                ++held;
+                agreeing += AgreesWithTable(size) ? 1 : 0;
+            }
+            std::cout << kind.name << ", " << standard << ": " << held << " sizes, " << agreeing
+                      << " agree with the standard's mass\n";
+        }
+        EXPECT_FALSE(sizes.empty()) << kind.name;
+    }
+}
+
+// Every kind has its one description, its word is its own, and every size of its tables
+// comes from one of its standards and has the dimensions its area and drawing need.
+TEST(ProfileKinds, EachKindIsDescribedOnceAndItsTablesAgreeWithIt)
+{
+    std::map<std::string_view, int> words;
+    for (const KindDescription& kind : KindDescriptions()) {
+        EXPECT_EQ(&Describe(kind.kind), &kind);
+        EXPECT_EQ(++words[kind.word], 1) << kind.word;
+        EXPECT_FALSE(kind.standards.empty()) << kind.word;
+        EXPECT_EQ(kind.typed.empty(), kind.typedArea == nullptr) << kind.word;
+        for (const ProfileSize& size : ProfileSizes(kind.kind)) {
+            bool fromItsStandard = false;
+            for (const std::string_view standard : kind.standards)
+                fromItsStandard |= size.source.rfind(standard, 0) == 0;
+            EXPECT_TRUE(fromItsStandard) << size.designation << ": " << size.source;
+            EXPECT_GT(SectionArea(size), 0) << size.designation;
+            EXPECT_EQ(MetreMass(size, Steel), SectionArea(size) * Steel / 1000) << size.designation;
+        }
     }
 }
 
@@ -321,6 +348,20 @@ TEST(ProfileTableReader, MakesDesignationsAsTheShopWritesThem)
     EXPECT_EQ(sizes[0].s, 2.5L);
 }
 
+TEST(ProfileTableReader, MarksTheSizesGivenByAgreementAndKeepsTheDimensionsAsNamed)
+{
+    const std::vector<ProfileSize> sizes = ReadProfileTable("source ГОСТ 8509-93, таблица 1\n"
+                                                            "kind equal-angle\ncolumns b t R r mass\n"
+                                                            "50 5 5.5 1.8 3.77\n"
+                                                            "50 7 5.5 1.8 5.15 agreement\n");
+    ASSERT_EQ(sizes.size(), 2U);
+    EXPECT_FALSE(sizes[0].agreement);
+    EXPECT_TRUE(sizes[1].agreement);
+    EXPECT_EQ(sizes[1].designation, "50×50×7");
+    using Dimensions = std::vector<std::pair<std::string, long double>>;
+    EXPECT_EQ(sizes[0].dimensions, (Dimensions{{"b", 50.0L}, {"t", 5.0L}, {"R", 5.5L}, {"r", 1.8L}}));
+}
+
 TEST(ProfileTableReader, TakesTheOnlyRadiusOfAParallelFlangedBeamAsItsRoot)
 {
     const std::vector<ProfileSize> sizes = ReadProfileTable("source ГОСТ Р 57837-2017, таблица 1\n"
@@ -352,16 +393,18 @@ TEST_P(BrokenTables, AreRefusedNamingTheLine)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Reader, BrokenTables, testing::Values(
-    BrokenTable{"UnknownKind", "source ГОСТ 1\nkind hexagon\n", "line 2: unknown kind 'hexagon'"},
+    BrokenTable{"UnknownKind", "source ГОСТ 1\nkind hexagonal\n", "line 2: unknown kind 'hexagonal'"},
     BrokenTable{"ColumnsOfAnotherKind", "source ГОСТ 1\nkind equal-angle\ncolumns a s mass\n", "line 3: these are not the columns of its kind"},
     BrokenTable{"SizeBeforeColumns", "source ГОСТ 1\nkind square-bar\n10 0.785\n", "line 3: a size before the columns"},
     BrokenTable{"SizeWithoutSource", "kind square-bar\ncolumns a mass\n10 0.785\n", "line 3: a size before the source"},
-    BrokenTable{"ValueMissing", "source ГОСТ 1\nkind square-tube\ncolumns a s mass\n40 3\n", "line 4: a size with 2 values for 3 columns"},
-    BrokenTable{"ChannelWithoutSlope", "source ГОСТ 1\nkind channel\ncolumns name h b s t R r mass\n5У 50 32 4.4 7 6 2.5 4.84\n", "line 4: a size before the slope of its flanges"},
-    BrokenTable{"BeamWithoutSlope", "source ГОСТ 1\nkind i-beam\ncolumns name h b s t r mass\n20Б1 200 100 5.5 8 11 21.3\n", "line 4: a size before the slope of its flanges"},
+    BrokenTable{"ValueMissing", "source ГОСТ 8639-82\nkind square-tube\ncolumns a s mass\n40 3\n", "line 4: a size with 2 values for 3 columns"},
+    BrokenTable{"ChannelWithoutSlope", "source ГОСТ 8240-97, таблица 1\nkind channel\ncolumns name h b s t R r mass\n5У 50 32 4.4 7 6 2.5 4.84\n", "line 4: a size before the slope of its flanges"},
+    BrokenTable{"BeamWithoutSlope", "source ГОСТ Р 57837-2017, таблица 1\nkind i-beam\ncolumns name h b s t r mass\n20Б1 200 100 5.5 8 11 21.3\n", "line 4: a size before the slope of its flanges"},
     BrokenTable{"SlopeWithoutFillets", "source ГОСТ 1\nkind channel\nslope 0.1\n", "line 3: no fillets are known for the slope 0.1"},
     BrokenTable{"SlopeOfAnAngle", "source ГОСТ 1\nkind equal-angle\nslope 0\n", "line 3: a slope for a kind without flanges"},
-    BrokenTable{"DecimalComma", "source ГОСТ 1\nkind square-tube\ncolumns a s mass\n40 1,5 1.72\n", "line 4: '1,5' is no number"}
+    BrokenTable{"SourceOfAnotherStandard", "source ГОСТ 8639-82, таблица 1\nkind square-bar\ncolumns a mass\n10 0.785\n", "line 4: the source is no standard of its kind"},
+    BrokenTable{"SourceOfAStandardWithALongerName", "source ГОСТ 2591-20066\nkind square-bar\ncolumns a mass\n10 0.785\n", "line 4: the source is no standard of its kind"},
+    BrokenTable{"DecimalComma", "source ГОСТ 8639-82\nkind square-tube\ncolumns a s mass\n40 1,5 1.72\n", "line 4: '1,5' is no number"}
 ), test::RowName);
 // clang-format on
 

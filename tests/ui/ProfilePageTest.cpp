@@ -167,6 +167,26 @@ private slots:
         QVERIFY(page.drawings[std::size_t(kind)]->Rendered());
     }
 
+    // A size's dimensions are numbers, written in the separator in force; its designation is a
+    // name, written as its standard writes it, with the comma, whatever the separator.
+    void dimensionsFollowTheSeparatorDesignationsDoNot_data()
+    {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<QString>("dimensions");
+        QTest::newRow("comma") << QChar(u',') << QStringLiteral("a\u00a0=\u00a015, s\u00a0=\u00a01,5 мм");
+        QTest::newRow("point") << QChar(u'.') << QStringLiteral("a\u00a0=\u00a015, s\u00a0=\u00a01.5 мм");
+    }
+
+    void dimensionsFollowTheSeparatorDesignationsDoNot()
+    {
+        QFETCH(QChar, separator);
+        QFETCH(QString, dimensions);
+        auto form = ShowProfiles(separator.unicode());
+        ProfilePage& page = *form->TabSheet13;
+        Choose(page, 1, QStringLiteral("15×15×1,5"));
+        QCOMPARE(page.dimensionsCaption->text(), dimensions);
+    }
+
     void typedSidesFollowTheKind()
     {
         auto form = ShowProfiles();

@@ -392,12 +392,12 @@ private slots:
         }
         Click(TabOnScreen(linux_->PageControl1->indexOf(linux_->TabSheet13)));
         linux_->PageControl1->setCurrentWidget(linux_->TabSheet13);
-        for (const ProfileKindChoice& kind : ProfileKindChoices) {
-            auto* option = test::Control<QRadioButton>(*linux_, QString::fromLatin1(kind.option));
+        for (const KindDescription& kind : KindDescriptions()) {
+            auto* option = test::Control<QRadioButton>(*linux_, KindOptionName(kind));
             QVERIFY(option);
             Click(OnScreen(*option));
             option->click();
-            CompareWithLinux(QStringLiteral("section-%1").arg(QString::fromLatin1(kind.option)));
+            CompareWithLinux(QStringLiteral("section-%1").arg(KindOptionName(kind)));
         }
         Click(OnScreen(*linux_->Button2));
         ExpectEnd();

@@ -187,10 +187,10 @@ const std::vector<AccessibleName>& Table()
                 entries.push_back({part.result, texts.emplace_back("Развертка " + name + ", результат, мм"), nullptr});
         }
         // The profile page's kinds and their drawings, and its own materials: "Сталь, профиль".
-        for (const ProfileKindChoice& choice : ProfileKindChoices) {
-            entries.push_back({choice.option, choice.name, KindOfProfile});
-            entries.push_back(
-                {choice.image, texts.emplace_back(std::string("Чертеж сечения: ") + choice.name), nullptr});
+        for (const KindDescription& kind : KindDescriptions()) {
+            entries.push_back({texts.emplace_back(KindOptionName(kind).toStdString()), kind.name, KindOfProfile});
+            entries.push_back({texts.emplace_back(KindDrawingName(kind).toStdString()),
+                               texts.emplace_back("Чертеж сечения: " + std::string(kind.name)), nullptr});
         }
         for (std::size_t row = 0; row < MaterialDensities.size(); ++row)
             entries.push_back({ProfileDensityNames.options[row],

@@ -28,46 +28,6 @@ QString FromUtf8(const std::string& text)
     return QString::fromStdString(text);
 }
 
-// A dimension as the table gives it, with the decimal comma of the shop's tables.
-QString Dimension(const char* letter, long double value)
-{
-    QString number = QString::number(double(value), 'g', 6);
-    number.replace(u'.', u',');
-    return QString::fromLatin1(letter) + QStringLiteral("\u00a0=\u00a0") + number; // kept on one line
-}
-
-// A standard size's dimensions as its standard names them.
-QString Dimensions(const ProfileSize& size)
-{
-    QStringList parts;
-    switch (size.kind) {
-    case ProfileKind::SquareBar:
-        parts << Dimension("a", size.a);
-        break;
-    case ProfileKind::SquareTube:
-        parts << Dimension("a", size.a) << Dimension("s", size.s);
-        break;
-    case ProfileKind::RectangularTube:
-        parts << Dimension("a", size.a) << Dimension("b", size.b) << Dimension("s", size.s);
-        break;
-    case ProfileKind::EqualAngle:
-        parts << Dimension("b", size.b) << Dimension("t", size.t) << Dimension("R", size.R) << Dimension("r", size.r);
-        break;
-    case ProfileKind::UnequalAngle:
-        parts << Dimension("B", size.a) << Dimension("b", size.b) << Dimension("t", size.t) << Dimension("R", size.R)
-              << Dimension("r", size.r);
-        break;
-    case ProfileKind::Channel:
-    case ProfileKind::IBeam:
-        parts << Dimension("h", size.h) << Dimension("b", size.b) << Dimension("s", size.s) << Dimension("t", size.t)
-              << Dimension("R", size.R);
-        if (size.r != 0)
-            parts << Dimension("r", size.r);
-        break;
-    }
-    return parts.join(QStringLiteral(", ")) + QStringLiteral(" мм");
-}
-
 // A result on a line of its own from the panel's left edge to its right, at the result's size
 // where it fits and smaller where it does not: "-1,23456789012345E-4931", the widest text a
 // result can have, fits the line at 11 px.
@@ -132,18 +92,37 @@ void ProfilePage::ClearResults()
     ClearResult(metresResult);
 }
 
+QString KindOptionName(const KindDescription& kind)
+{
+    return QStringLiteral("kind") + QString::fromUtf8(kind.objects.data(), qsizetype(kind.objects.size()));
+}
+
+QString KindDrawingName(const KindDescription& kind)
+{
+    return QStringLiteral("drawing") + QString::fromUtf8(kind.objects.data(), qsizetype(kind.objects.size()));
+}
+
+QString StandardsOf(const KindDescription& kind)
+{
+    QStringList standards;
+    for (const std::string_view standard : kind.standards)
+        standards << QString::fromUtf8(standard.data(), qsizetype(standard.size()));
+    return standards.join(QStringLiteral(", "));
+}
+
 void ProfilePage::BuildKinds()
 {
     kindPanel = Panel(this, "kindPanel", QRect(0, 0, 228, 205));
     kindTitle = Title(kindPanel, "kindTitle", QStringLiteral("Профиль"), 82, 2);
-    for (std::size_t row = 0; row < ProfileKindChoices.size(); ++row) {
-        const ProfileKindChoice& choice = ProfileKindChoices[row];
-        auto* option = new RadioButton(QString::fromUtf8(choice.caption), kindPanel);
-        option->setObjectName(QString::fromLatin1(choice.option));
+    int top = 28;
+    for (const KindDescription& kind : KindDescriptions()) {
+        auto* option = new RadioButton(QString::fromUtf8(kind.option.data(), qsizetype(kind.option.size())), kindPanel);
+        option->setObjectName(KindOptionName(kind));
         option->setFont(CaptionFont());
-        option->setGeometry(6, 28 + 22 * int(row), 218, 20);
+        option->setGeometry(6, top, 218, 20);
         option->setFocusPolicy(Qt::ClickFocus);
-        kindOptions[row] = option;
+        kindOptions.push_back(option);
+        top += 22;
     }
     standardCaption = Unit(kindPanel, "standardCaption", QString(), 8, 184);
 }
@@ -151,11 +130,13 @@ void ProfilePage::BuildKinds()
 void ProfilePage::BuildSection()
 {
     drawingPanel = Panel(this, "drawingPanel", QRect(229, 0, 182, 205));
-    for (std::size_t row = 0; row < ProfileKindChoices.size(); ++row) {
+    for (const KindDescription& kind : KindDescriptions()) {
         // Each drawing is drawn the first time its kind is shown.
-        drawings[row] = new DrawingBox(drawingPanel, ProfileKindChoices[row].image, sectionAsset(int(row) + 1),
+        const QByteArray name = KindDrawingName(kind).toLatin1();
+        auto* drawing = new DrawingBox(drawingPanel, name.constData(), sectionAsset(kind.drawing),
                                        QRect(4, 4, 174, 197), DrawingBox::Placement::FitCentred);
-        drawings[row]->hide();
+        drawing->hide();
+        drawings.push_back(drawing);
     }
 }
 
@@ -213,10 +194,15 @@ QList<QWidget*> ProfilePage::TabOrder() const
     return order;
 }
 
+std::array<std::pair<QLabel*, LineEdit*>, 3> ProfilePage::SideControls() const
+{
+    return {{{sideACaption, sideAField}, {sideBCaption, sideBField}, {wallCaption, wallField}}};
+}
+
 const ProfileSize* ProfilePage::ChosenSize() const
 {
     int index = sizeList->currentIndex();
-    if (TakesTypedSize(ProfileKindChoices[kindRow_].kind))
+    if (!Kind().typed.empty())
         --index; // the first entry is the typed size
     if (index < 0 || std::size_t(index) >= sizes_.size())
         return nullptr;
@@ -226,64 +212,106 @@ const ProfileSize* ProfilePage::ChosenSize() const
 void ProfilePage::ChooseKind(std::size_t row)
 {
     kindRow_ = row;
-    const ProfileKindChoice& choice = ProfileKindChoices[row];
-    sizes_ = ProfileSizes(choice.kind);
+    const KindDescription& kind = Kind();
+    sizes_ = ProfileSizes(kind.kind);
     sizeList->clear();
-    if (TakesTypedSize(choice.kind))
+    if (!kind.typed.empty())
         sizeList->addItem(QString::fromUtf8(TypedSizeItem));
     for (const ProfileSize& size : sizes_)
         sizeList->addItem(FromUtf8(size.designation));
     sizeList->setCurrentIndex(0);
-    for (std::size_t image = 0; image < drawings.size(); ++image)
-        drawings[image]->setVisible(image == row);
-    standardCaption->setText(QString::fromUtf8(choice.standard));
+    for (std::size_t drawing = 0; drawing < drawings.size(); ++drawing)
+        drawings[drawing]->setVisible(drawing == row);
+    standardCaption->setText(StandardsOf(kind));
     standardCaption->adjustSize();
     ChooseSize();
 }
 
+namespace {
+
+// The places of the typed sides a kind is typed by: one side the first place, two the first
+// and the last (a side and its wall), three all.
+std::vector<std::size_t> SidePlaces(std::size_t count)
+{
+    if (count == 0)
+        return {};
+    if (count == 1)
+        return {0};
+    if (count == 2)
+        return {0, 2};
+    return {0, 1, 2};
+}
+
+} // namespace
+
 void ProfilePage::ChooseSize()
 {
-    const ProfileKind kind = ProfileKindChoices[kindRow_].kind;
+    const KindDescription& kind = Kind();
     const ProfileSize* size = ChosenSize();
-    const bool typed = size == nullptr;
-    // The sides a square bar, a square tube and a rectangular tube are typed with.
-    sideACaption->setVisible(typed);
-    sideAField->setVisible(typed);
-    sideBCaption->setVisible(typed && kind == ProfileKind::RectangularTube);
-    sideBField->setVisible(typed && kind == ProfileKind::RectangularTube);
-    wallCaption->setVisible(typed && kind != ProfileKind::SquareBar);
-    wallField->setVisible(typed && kind != ProfileKind::SquareBar);
-    dimensionsCaption->setVisible(!typed);
-    dimensionsCaption->setText(typed ? QString() : Dimensions(*size));
+    const bool typed = size == nullptr && !kind.typed.empty();
+    const auto controls = SideControls();
+    for (const auto& [caption, field] : controls) {
+        caption->hide();
+        field->hide();
+    }
+    if (typed) {
+        const std::vector<std::size_t> places = SidePlaces(kind.typed.size());
+        for (std::size_t side = 0; side < places.size(); ++side) {
+            const auto [caption, field] = controls[places[side]];
+            const std::string_view letter = kind.typed[side].letter;
+            caption->setText(QString::fromUtf8(letter.data(), qsizetype(letter.size())));
+            caption->show();
+            field->show();
+        }
+    }
+    dimensionsCaption->setVisible(size != nullptr);
+    dimensionsCaption->setText(size ? Dimensions(*size) : QString());
     ClearResults();
+}
+
+QString ProfilePage::Dimensions(const ProfileSize& size) const
+{
+    // Each kept on one line: the letter, "=" and the number, joined by no-break spaces.
+    QStringList parts;
+    for (const auto& [letter, value] : size.dimensions)
+        parts << FromUtf8(letter) + QStringLiteral("\u00a0=\u00a0") + ResultText(value);
+    return parts.join(QStringLiteral(", ")) + QStringLiteral(" мм");
+}
+
+std::vector<LineEdit*> ProfilePage::TypedFields() const
+{
+    std::vector<LineEdit*> fields;
+    for (const std::size_t place : SidePlaces(Kind().typed.size()))
+        fields.push_back(SideControls()[place].second);
+    return fields;
 }
 
 NumberReader ProfilePage::AreaReader() const
 {
     if (const ProfileSize* size = ChosenSize())
         return TableArea(*size);
-    switch (ProfileKindChoices[kindRow_].kind) {
-    case ProfileKind::SquareBar:
-        return TypedSquareBarArea(Reader(sideAField));
-    case ProfileKind::SquareTube:
-        return TypedSquareTubeArea(Reader(sideAField), Reader(wallField));
-    default:
-        return TypedRectangularTubeArea(Reader(sideAField), Reader(sideBField), Reader(wallField));
-    }
+    std::vector<NumberReader> sides;
+    for (LineEdit* field : TypedFields())
+        sides.push_back(Reader(field));
+    return Kind().typedArea(sides);
 }
 
 QString ProfilePage::SizeText() const
 {
-    const ProfileKindChoice& choice = ProfileKindChoices[kindRow_];
-    const QString kind = QString::fromUtf8(choice.name);
+    const KindDescription& kind = Kind();
+    const QString name = QString::fromUtf8(kind.name.data(), qsizetype(kind.name.size()));
     if (const ProfileSize* size = ChosenSize())
-        return kind + QStringLiteral(" ") + FromUtf8(size->designation) + QStringLiteral(", ") + FromUtf8(size->source);
-    QString text =
-        kind + QStringLiteral(", свой размер: ") + sideACaption->text() + QStringLiteral(" = ") + sideAField->text();
-    if (choice.kind == ProfileKind::RectangularTube)
-        text += QStringLiteral(", b = ") + sideBField->text();
-    if (choice.kind != ProfileKind::SquareBar)
-        text += QStringLiteral(", s = ") + wallField->text() + QStringLiteral("; углы R = 1,5 s, r = 0,5 s");
+        return name + QStringLiteral(" ") + FromUtf8(size->designation) + QStringLiteral(", ") + FromUtf8(size->source);
+    QStringList sides;
+    const std::vector<LineEdit*> fields = TypedFields();
+    for (std::size_t side = 0; side < fields.size(); ++side) {
+        const std::string_view letter = kind.typed[side].letter;
+        sides << QString::fromUtf8(letter.data(), qsizetype(letter.size())) + QStringLiteral(" = ") +
+                     fields[side]->text();
+    }
+    QString text = name + QStringLiteral(", свой размер: ") + sides.join(QStringLiteral(", "));
+    if (!kind.typedRule.empty())
+        text += QStringLiteral("; ") + QString::fromUtf8(kind.typedRule.data(), qsizetype(kind.typedRule.size()));
     return text;
 }
 

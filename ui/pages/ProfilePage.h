@@ -3,6 +3,7 @@
 // rectangular tube, equal and unequal angle, channel, I-beam), picked by kind and by the
 // standard's designation or, for the bar and the tubes, by sides typed in; a length in mm, a
 // count and a density panel of its own. Beside it, the length that a given weight makes.
+#include "ProfileKinds.h"
 #include "ProfileTables.h"
 #include "pages/CalculatorPage.h"
 #include "pages/DensityPanel.h"
@@ -11,6 +12,7 @@
 #include "widgets/SizeList.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace gibomer {
@@ -25,27 +27,12 @@ inline constexpr DensityPanelNames ProfileDensityNames{"densityPanel", "densityC
     "materialPTFE", "materialSTEF", "materialKAST", "materialSTET", "materialRubber"}};
 // clang-format on
 
-// A kind of profile as the page offers it.
-struct ProfileKindChoice {
-    ProfileKind kind;
-    const char* option;   // object name of its radio button
-    const char* caption;  // UTF-8, with its mnemonic
-    const char* name;     // UTF-8, as a screen reader and an explanation say it
-    const char* standard; // UTF-8, the standards its sizes come from
-    const char* image;    // object name of its section drawing's box
-};
-
-// clang-format off
-inline constexpr std::array<ProfileKindChoice, 7> ProfileKindChoices{{
-    {ProfileKind::SquareBar, "kindSquareBar", "&Квадрат", "Квадрат", "ГОСТ 2591-2006", "drawingSquareBar"},
-    {ProfileKind::SquareTube, "kindSquareTube", "Труба к&вадратная", "Труба квадратная", "ГОСТ 8639-82", "drawingSquareTube"},
-    {ProfileKind::RectangularTube, "kindRectangularTube", "Труба &прямоугольная", "Труба прямоугольная", "ГОСТ 8645-68", "drawingRectangularTube"},
-    {ProfileKind::EqualAngle, "kindEqualAngle", "&Уголок равнополочный", "Уголок равнополочный", "ГОСТ 8509-93", "drawingEqualAngle"},
-    {ProfileKind::UnequalAngle, "kindUnequalAngle", "Уголок &неравнополочный", "Уголок неравнополочный", "ГОСТ 8510-86", "drawingUnequalAngle"},
-    {ProfileKind::Channel, "kindChannel", "&Швеллер", "Швеллер", "ГОСТ 8240-97", "drawingChannel"},
-    {ProfileKind::IBeam, "kindIBeam", "&Двутавр", "Двутавр", "ГОСТ 8239-89, ГОСТ Р 57837-2017", "drawingIBeam"},
-}};
-// clang-format on
+// The object names of a kind's option and of its drawing's box: "kind" and "drawing" with
+// the kind's part of them, "kindEqualAngle", "drawingEqualAngle".
+QString KindOptionName(const KindDescription& kind);
+QString KindDrawingName(const KindDescription& kind);
+// The standards a kind's sizes come from, as the page shows them.
+QString StandardsOf(const KindDescription& kind);
 
 // The size list's first entry for the kinds whose sides may be typed in.
 inline constexpr const char* TypedSizeItem = "свой размер";
@@ -65,11 +52,11 @@ public:
     // The kind, the standards of the checked kind.
     BevelPanel* kindPanel{};
     QLabel* kindTitle{};
-    std::array<QRadioButton*, 7> kindOptions{}; // kindSquareBar … kindIBeam
+    std::vector<QRadioButton*> kindOptions; // in the order of KindDescriptions()
     QLabel* standardCaption{};
     // The section drawing of each kind; the checked kind's is shown.
     BevelPanel* drawingPanel{};
-    std::array<DrawingBox*, 7> drawings{}; // drawingSquareBar … drawingIBeam
+    std::vector<DrawingBox*> drawings; // the same order
     // The size and the weighing.
     BevelPanel* weighingPanel{};
     QLabel* sizeCaption{};
@@ -90,7 +77,7 @@ public:
     // Density and materials.
     DensityPanel* densityPanel{};
 
-    // The checked kind's row of ProfileKindChoices, and the standard size chosen (nullptr
+    // The checked kind's row of KindDescriptions(), and the standard size chosen (nullptr
     // while the sides are typed in).
     std::size_t KindRow() const { return kindRow_; }
     const ProfileSize* ChosenSize() const;
@@ -115,8 +102,15 @@ private:
     // The section's area as the calculation reads it: the standard size's, or the typed
     // sides' as the fields give them.
     NumberReader AreaReader() const;
+    // A standard size's dimensions, by the letters of its standard, in the separator in force.
+    QString Dimensions(const ProfileSize& size) const;
+    // The fields of the sides the checked kind is typed by, in reading order.
+    std::vector<LineEdit*> TypedFields() const;
     // What the size is, for the explanations.
     QString SizeText() const;
+    const KindDescription& Kind() const { return KindDescriptions()[kindRow_]; }
+    // The typed sides' captions and fields, in the places of the first, second and third.
+    std::array<std::pair<QLabel*, LineEdit*>, 3> SideControls() const;
 
     std::size_t kindRow_ = 0;
     std::vector<ProfileSize> sizes_; // the checked kind's standard sizes
