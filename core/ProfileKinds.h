@@ -48,7 +48,7 @@ struct KindDescription {
     std::vector<TypedDimension> typed;
     NumberReader (*typedArea)(std::span<const NumberReader> sides);
     std::string_view typedRule; // what a typed size takes beside its sides, for an explanation
-    int drawing; // its section drawing, sectionN.svg of assets/drawings
+    int drawing;                // its section drawing, sectionN.svg of assets/drawings
 };
 
 // Every kind, in the order the page offers them.
