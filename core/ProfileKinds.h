@@ -28,6 +28,7 @@ struct TypedDimension {
 struct KindDescription {
     ProfileKind kind;
     std::string_view word;    // the kind line of its tables: "equal-angle"
+    std::string_view family;  // the group the page lists it in: "Фасонный прокат"
     std::string_view name;    // "Уголок равнополочный"
     std::string_view option;  // the page's choice, with its mnemonic: "&Уголок равнополочный"
     std::string_view objects; // the part of its controls' object names: "EqualAngle"

@@ -46,6 +46,23 @@ std::string AsTheStandardWritesIt(std::string_view number)
     return shown;
 }
 
+// The series a designation written out names: its capital letters between the number (with
+// its lower-case "а" or "б" of a heavier size) and the series' own number: "20Б1" → "Б",
+// "30ДБ2" → "ДБ", "16аП" → "П", "10" → none.
+std::string SeriesOf(std::string_view designation)
+{
+    std::size_t at = 0;
+    while (at < designation.size() && designation[at] >= '0' && designation[at] <= '9')
+        ++at;
+    for (const std::string_view lower : {std::string_view("а"), std::string_view("б")})
+        if (designation.substr(at, lower.size()) == lower)
+            at += lower.size();
+    std::size_t end = designation.size();
+    while (end > at && designation[end - 1] >= '0' && designation[end - 1] <= '9')
+        --end;
+    return std::string(designation.substr(at, end - at));
+}
+
 class TableReader {
 public:
     std::vector<ProfileSize> Read(std::string_view text)
@@ -170,6 +187,7 @@ private:
             const std::string_view word = values[column];
             if (name == "name") {
                 size.designation = std::string(word);
+                size.series = SeriesOf(word);
                 continue;
             }
             const long double value = Number(word);

@@ -33,6 +33,7 @@ enum class ProfileKind {
 struct ProfileSize {
     std::string designation; // as the shop orders it: "50×50×5", "10П", "20Б1"
     std::string source;      // the standard and table it comes from
+    std::string series;      // the standard's series within its table ("Б" of "20Б1"), or none
     ProfileKind kind{};
     long double slope = 0; // of the flanges' inner faces, 0.08 for 8 %; 0 where they are parallel
     // The dimensions in mm as the standard names them; for a tube a, b and s, for an angle b

@@ -11,6 +11,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QKeyEvent>
+#include <QSet>
+#include <QAbstractButton>
+#include <QLabel>
 #include <QTest>
 
 using namespace gibomer;
@@ -31,10 +35,18 @@ class ProfilePageTest : public RecordingTest {
     // the typed size); fails the test on a designation the list does not hold.
     static void Choose(ProfilePage& page, int kind, const QString& size)
     {
-        ClickButton(page.kindOptions[std::size_t(kind)]);
+        page.SelectKind(std::size_t(kind));
         const int index = page.sizeList->findText(size);
         QVERIFY2(index >= 0, qPrintable(size));
         page.sizeList->setCurrentIndex(index);
+    }
+
+    static QStringList FieldTexts(const ProfilePage& page)
+    {
+        QStringList texts;
+        for (QLineEdit* edit : page.findChildren<QLineEdit*>())
+            texts.append(edit->objectName() + u'=' + edit->text());
+        return texts;
     }
 
     static QStringList Texts(const ProfilePage& page)
@@ -54,7 +66,8 @@ private slots:
         ProfilePage& page = *form->TabSheet13;
         QCOMPARE(form->PageControl1->tabText(form->PageControl1->indexOf(&page)), QStringLiteral("Сортамент"));
         QCOMPARE(form->PageControl1->indexOf(&page), 2); // between the development page and "Всякое"
-        QVERIFY(page.kindOptions[0]->isChecked());
+        QCOMPARE(page.KindRow(), std::size_t(0));
+        QCOMPARE(page.kindList->currentText(), QStringLiteral("Квадрат"));
         QCOMPARE(page.sizeList->currentText(), QStringLiteral("свой размер"));
         QVERIFY(page.sideAField->isVisible());
         QVERIFY(!page.sideBField->isVisible());
@@ -83,41 +96,34 @@ private slots:
         LayoutColumns();
         LayoutRow("kindPanel", "TabSheet13", {0, 0, 228, 205});
         LayoutRow("drawingPanel", "TabSheet13", {229, 0, 182, 205});
-        LayoutRow("weighingPanel", "TabSheet13", {0, 206, 205, 205});
-        LayoutRow("lengthByWeightPanel", "TabSheet13", {206, 206, 205, 205});
+        LayoutRow("weighingPanel", "TabSheet13", {0, 206, 205, 240});
+        LayoutRow("lengthByWeightPanel", "TabSheet13", {206, 206, 205, 240});
         LayoutRow("densityPanel", "TabSheet13", {444, 4, 137, 393});
-        const char* kinds[][2] = {
-            {"kindSquareBar", "&Квадрат"},
-            {"kindSquareTube", "Труба к&вадратная"},
-            {"kindRectangularTube", "Труба &прямоугольная"},
-            {"kindEqualAngle", "&Уголок равнополочный"},
-            {"kindUnequalAngle", "Уголок &неравнополочный"},
-            {"kindChannel", "&Швеллер"},
-            {"kindIBeam", "&Двутавр"},
-        };
-        int top = 28;
-        for (const auto& [name, caption] : kinds) {
-            LayoutRow(name, "kindPanel", {6, top, 218, 20}, caption);
-            top += 22;
-        }
-        LayoutRow("sizeList", "weighingPanel", {76, 4, 125, 28});
-        LayoutRow("sideAField", "weighingPanel", {20, 36, 44, 28});
-        LayoutRow("sideBField", "weighingPanel", {84, 36, 44, 28});
-        LayoutRow("wallField", "weighingPanel", {148, 36, 53, 28});
-        LayoutRow("lengthField", "weighingPanel", {141, 66, 60, 28});
-        LayoutRow("countField", "weighingPanel", {141, 95, 60, 28}, "1");
-        LayoutRow("weighButton", "weighingPanel", {4, 174, 197, 25}, "&Расчет");
-        LayoutRow("weightField", "lengthByWeightPanel", {141, 66, 60, 28});
-        LayoutRow("lengthButton", "lengthByWeightPanel", {4, 174, 197, 25}, "Д&лина");
+        LayoutRow("kindList", "kindPanel", {46, 26, 178, 28});
+        LayoutRow("sizeList", "kindPanel", {76, 76, 148, 28});
+        LayoutRow("sideAField", "kindPanel", {22, 108, 50, 28});
+        LayoutRow("sideBField", "kindPanel", {94, 108, 50, 28});
+        LayoutRow("wallField", "kindPanel", {166, 108, 56, 28});
+        LayoutRow("lengthField", "weighingPanel", {141, 4, 60, 28});
+        LayoutRow("countField", "weighingPanel", {141, 33, 60, 28}, "1");
+        LayoutRow("priceField", "weighingPanel", {121, 62, 80, 28});
+        LayoutRow("weighButton", "weighingPanel", {4, 208, 197, 25}, "&Расчет");
+        LayoutRow("weightField", "lengthByWeightPanel", {141, 28, 60, 28});
+        LayoutRow("lengthButton", "lengthByWeightPanel", {4, 60, 197, 25}, "Д&лина");
         // The captions, sized to their texts; a result's caption carries its unit.
         LayoutRow("kindTitle", "kindPanel", {82, 2, 76, 19}, "Профиль");
-        LayoutRow("sizeCaption", "weighingPanel", {6, 8, 67, 20}, "Ра&змер");
-        LayoutRow("lengthCaption", "weighingPanel", {6, 72, 79, 20}, "Длина, мм");
-        LayoutRow("countCaption", "weighingPanel", {6, 101, 52, 20}, "Кол-во");
-        LayoutRow("weightCaption", "weighingPanel", {6, 126, 103, 20}, "Результат, кг");
+        LayoutRow("kindCaption", "kindPanel", {6, 30, 42, 20}, "&Вид");
+        LayoutRow("sizeCaption", "kindPanel", {6, 80, 67, 20}, "Ра&змер");
+        LayoutRow("lengthCaption", "weighingPanel", {6, 10, 79, 20}, "Длина, мм");
+        LayoutRow("countCaption", "weighingPanel", {6, 39, 52, 20}, "Кол-во");
+        LayoutRow("priceCaption", "weighingPanel", {6, 68, 89, 20}, "Цена, руб./т");
+        LayoutRow("weightCaption", "weighingPanel", {6, 96, 51, 20}, "Вес, кг");
+        LayoutRow("costCaption", "weighingPanel", {6, 140, 121, 20}, "Стоимость, руб.");
         LayoutRow("lengthByWeightTitle", "lengthByWeightPanel", {48, 4, 122, 19}, "Длина по весу");
-        LayoutRow("weightFieldCaption", "lengthByWeightPanel", {4, 72, 51, 20}, "Вес, кг");
-        LayoutRow("metresCaption", "lengthByWeightPanel", {4, 126, 99, 20}, "Результат, м");
+        LayoutRow("weightFieldCaption", "lengthByWeightPanel", {4, 34, 51, 20}, "Вес, кг");
+        LayoutRow("metresCaption", "lengthByWeightPanel", {4, 90, 99, 20}, "Результат, м");
+        LayoutRow("metresPerTonneCaption", "lengthByWeightPanel", {4, 138, 97, 20}, "Метров в 1 т");
+        LayoutRow("piecesPerTonneCaption", "lengthByWeightPanel", {4, 182, 76, 20}, "Штук в 1 т");
         // The density panel stands where the weight page's does.
         LayoutRow("densityField", "densityPanel", {4, 296, 85, 47}, "7,85");
         LayoutRow("materialSteel", "densityPanel", {4, 20, 125, 17}, "Сталь");
@@ -152,12 +158,17 @@ private slots:
         QFETCH(bool, typed);
         auto form = ShowProfiles();
         ProfilePage& page = *form->TabSheet13;
-        ClickButton(page.kindOptions[std::size_t(kind)]);
+        page.SelectKind(std::size_t(kind));
         QCOMPARE(page.KindRow(), std::size_t(kind));
         QCOMPARE(page.standardCaption->text(), standard);
-        QCOMPARE(page.sizeList->itemText(0), typed ? QStringLiteral("свой размер") : firstSize);
-        QCOMPARE(page.sizeList->itemText(typed ? 1 : 0), firstSize);
-        QCOMPARE(page.sizeList->currentIndex(), 0);
+        QCOMPARE(page.sizeList->currentText(), typed ? QStringLiteral("свой размер") : firstSize);
+        // The sizes stand under the headings of their tables; a heading is never chosen.
+        int first = 0;
+        while (page.sizeList->itemData(first).toInt() < 0)
+            ++first;
+        QCOMPARE(page.sizeList->itemText(first), firstSize);
+        QCOMPARE(page.sizeList->itemData(first - 1).toInt(), -1);
+        QVERIFY(!(page.sizeList->model()->flags(page.sizeList->model()->index(first - 1, 0)) & Qt::ItemIsEnabled));
         // A typed size shows its fields; a standard size its dimensions in their place.
         QCOMPARE(page.sideAField->isVisible(), typed);
         QCOMPARE(page.dimensionsCaption->isVisible(), !typed);
@@ -195,9 +206,9 @@ private slots:
             return QList<bool>{page.sideAField->isVisible(), page.sideBField->isVisible(), page.wallField->isVisible()};
         };
         QCOMPARE(shown(), (QList<bool>{true, false, false})); // a
-        ClickButton(page.kindOptions[1]);
+        page.SelectKind(1);
         QCOMPARE(shown(), (QList<bool>{true, false, true})); // a, s
-        ClickButton(page.kindOptions[2]);
+        page.SelectKind(2);
         QCOMPARE(shown(), (QList<bool>{true, true, true})); // a, b, s
         page.sizeList->setCurrentIndex(page.sizeList->findText(QStringLiteral("60×40×3")));
         QCOMPARE(shown(), (QList<bool>{false, false, false}));
@@ -212,23 +223,24 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("size");
         QTest::addColumn<Fields>("fields");
-        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("expected"); // the whole value
+        QTest::addColumn<QString>("shown");    // to the gram
         const Fields metreOfOne{{"lengthField", "1000"}, {"countField", "1"}, {"densityField", "1"}};
         const Fields sixMetresOfSteel{{"lengthField", "6000"}, {"countField", "1"}};
         // clang-format off
-        QTest::newRow("square bar 8") << 0 << QStringLiteral("8") << metreOfOne << QStringLiteral("0,064");
-        QTest::newRow("square tube 10×10×1,5") << 1 << QStringLiteral("10×10×1,5") << metreOfOne << QStringLiteral("0,0471371669411541");
-        QTest::newRow("rectangular tube 40×25×3") << 2 << QStringLiteral("40×25×3") << metreOfOne << QStringLiteral("0,338548667764616");
-        QTest::newRow("equal angle 50×50×5") << 3 << QStringLiteral("50×50×5") << metreOfOne << QStringLiteral("0,480101085656043");
-        QTest::newRow("unequal angle 63×40×5") << 4 << QStringLiteral("63×40×5") << metreOfOne << QStringLiteral("0,49824500256227");
-        QTest::newRow("channel 12У") << 5 << QStringLiteral("12У") << metreOfOne << QStringLiteral("1,32767069782879");
-        QTest::newRow("channel 10П") << 5 << QStringLiteral("10П") << metreOfOne << QStringLiteral("1,09496372121577");
-        QTest::newRow("I-beam 20") << 6 << QStringLiteral("20") << metreOfOne << QStringLiteral("2,68028950164148");
-        QTest::newRow("I-beam 20Б1") << 6 << QStringLiteral("20Б1") << metreOfOne << QStringLiteral("2,71586728891564");
-        QTest::newRow("six metres of steel angle 50×50×5") << 3 << QStringLiteral("50×50×5") << sixMetresOfSteel << QStringLiteral("22,6127611343996");
-        QTest::newRow("six metres of steel channel 12У") << 5 << QStringLiteral("12У") << sixMetresOfSteel << QStringLiteral("62,5332898677359");
-        QTest::newRow("typed square bar 10, two pieces of 6 m") << 0 << QStringLiteral("свой размер") << Fields{{"sideAField", "10"}, {"lengthField", "6000"}, {"countField", "2"}} << QStringLiteral("9,42");
-        QTest::newRow("typed rectangular tube 60×40×2,5") << 2 << QStringLiteral("свой размер") << Fields{{"sideAField", "60"}, {"sideBField", "40"}, {"wallField", "2,5"}, {"lengthField", "6000"}} << QStringLiteral("21,867112674801");
+        QTest::newRow("square bar 8") << 0 << QStringLiteral("8") << metreOfOne << QStringLiteral("0,064") << QStringLiteral("0,064");
+        QTest::newRow("square tube 10×10×1,5") << 1 << QStringLiteral("10×10×1,5") << metreOfOne << QStringLiteral("0,0471371669411541") << QStringLiteral("0,047");
+        QTest::newRow("rectangular tube 40×25×3") << 2 << QStringLiteral("40×25×3") << metreOfOne << QStringLiteral("0,338548667764616") << QStringLiteral("0,339");
+        QTest::newRow("equal angle 50×50×5") << 3 << QStringLiteral("50×50×5") << metreOfOne << QStringLiteral("0,480101085656043") << QStringLiteral("0,480");
+        QTest::newRow("unequal angle 63×40×5") << 4 << QStringLiteral("63×40×5") << metreOfOne << QStringLiteral("0,49824500256227") << QStringLiteral("0,498");
+        QTest::newRow("channel 12У") << 5 << QStringLiteral("12У") << metreOfOne << QStringLiteral("1,32767069782879") << QStringLiteral("1,328");
+        QTest::newRow("channel 10П") << 5 << QStringLiteral("10П") << metreOfOne << QStringLiteral("1,09496372121577") << QStringLiteral("1,095");
+        QTest::newRow("I-beam 20") << 6 << QStringLiteral("20") << metreOfOne << QStringLiteral("2,68028950164148") << QStringLiteral("2,680");
+        QTest::newRow("I-beam 20Б1") << 6 << QStringLiteral("20Б1") << metreOfOne << QStringLiteral("2,71586728891564") << QStringLiteral("2,716");
+        QTest::newRow("six metres of steel angle 50×50×5") << 3 << QStringLiteral("50×50×5") << sixMetresOfSteel << QStringLiteral("22,6127611343996") << QStringLiteral("22,613");
+        QTest::newRow("six metres of steel channel 12У") << 5 << QStringLiteral("12У") << sixMetresOfSteel << QStringLiteral("62,5332898677359") << QStringLiteral("62,533");
+        QTest::newRow("typed square bar 10, two pieces of 6 m") << 0 << QStringLiteral("свой размер") << Fields{{"sideAField", "10"}, {"lengthField", "6000"}, {"countField", "2"}} << QStringLiteral("9,42") << QStringLiteral("9,420");
+        QTest::newRow("typed rectangular tube 60×40×2,5") << 2 << QStringLiteral("свой размер") << Fields{{"sideAField", "60"}, {"sideBField", "40"}, {"wallField", "2,5"}, {"lengthField", "6000"}} << QStringLiteral("21,867112674801") << QStringLiteral("21,867");
         // clang-format on
     }
 
@@ -238,17 +250,20 @@ private slots:
         QFETCH(QString, size);
         QFETCH(Fields, fields);
         QFETCH(QString, expected);
+        QFETCH(QString, shown);
         auto form = ShowProfiles();
         ProfilePage& page = *form->TabSheet13;
         Choose(page, kind, size);
         Fill(*form, fields);
-        QStringList before = Texts(page);
+        const QStringList before = FieldTexts(page);
         ClickButton(page.weighButton);
         QVERIFY2(boxes_.errors.isEmpty(), qPrintable(boxes_.errors.join(u"; ")));
-        QCOMPARE(page.weightResult->text(), expected);
-        // Nothing else changed.
-        before.replace(before.indexOf(QStringLiteral("weightResult=")), QStringLiteral("weightResult=") + expected);
-        QCOMPARE(Texts(page), before);
+        QCOMPARE(page.weightResult->text(), shown);
+        QCOMPARE(page.weightResult->WholeText(), expected);
+        QVERIFY(page.weightResult->toolTip().contains(QStringLiteral("Вес всех штук: ") + expected + u' '));
+        // No field changed; without a price there is no cost.
+        QCOMPARE(FieldTexts(page), before);
+        QCOMPARE(page.costResult->text(), QString());
     }
 
     // The first unreadable field in reading order (the typed sides, the length, the density,
@@ -322,7 +337,7 @@ private slots:
         QFETCH(bool, lengthCleared);
         auto form = ShowProfiles();
         ProfilePage& page = *form->TabSheet13;
-        ClickButton(page.kindOptions[1]);
+        page.SelectKind(1);
         Fill(*form, {{"sideAField", "40"}, {"wallField", "2"}, {"lengthField", "6000"}, {"weightField", "100"}});
         ClickButton(page.weighButton);
         ClickButton(page.lengthButton);
@@ -331,7 +346,7 @@ private slots:
         const QString length = page.metresResult->text();
         QVERIFY(!weight.isEmpty() && !length.isEmpty());
         if (change == QStringLiteral("kind"))
-            ClickButton(page.kindOptions[4]);
+            page.SelectKind(4);
         else if (change == QStringLiteral("size"))
             page.sizeList->setCurrentIndex(3);
         else if (change == QStringLiteral("material"))
@@ -421,7 +436,7 @@ private slots:
         QFETCH(QString, error);
         auto form = ShowProfiles();
         ProfilePage& page = *form->TabSheet13;
-        ClickButton(page.kindOptions[std::size_t(kind)]);
+        page.SelectKind(std::size_t(kind));
         Fill(*form, sides);
         Fill(*form, {{"lengthField", "1000"}, {"weightField", "10"}});
         ClickButton(page.weighButton);
@@ -429,6 +444,36 @@ private slots:
         QCOMPARE(boxes_.errors, (QStringList{error, error}));
         QCOMPARE(page.weightResult->text(), QString());
         QCOMPARE(page.metresResult->text(), QString());
+    }
+
+    // A price per tonne typed once: the pieces' cost to the kopeck beside their weight to the
+    // gram, what makes a tonne, each shown rounded once and copied whole. An unreadable price
+    // is read last and refused as any field is.
+    void costAndTonne()
+    {
+        auto form = ShowProfiles();
+        ProfilePage& page = *form->TabSheet13;
+        // A square bar 10 (0,785 kg a metre), four pieces of 2 m: 6,28 kg, at 85 000 руб./т.
+        Fill(*form, {{"sideAField", "10"}, {"lengthField", "2000"}, {"countField", "4"}, {"priceField", "85000"}});
+        ClickButton(page.weighButton);
+        QVERIFY2(boxes_.errors.isEmpty(), qPrintable(boxes_.errors.join(u"; ")));
+        QCOMPARE(page.weightResult->text(), QStringLiteral("6,280"));
+        QCOMPARE(page.costResult->text(), QStringLiteral("533,80"));
+        QCOMPARE(page.costResult->WholeText(), QStringLiteral("533,8"));
+        QCOMPARE(page.metresPerTonneResult->text(), QStringLiteral("1273,885"));
+        QCOMPARE(page.metresPerTonneResult->WholeText(), QStringLiteral("1273,88535031847"));
+        QCOMPARE(page.piecesPerTonneResult->text(), QStringLiteral("636,942675159236"));
+        QVERIFY(page.costResult->toolTip().contains(QStringLiteral("Цена: 85000 руб./т, стоимость: 533,8 руб.")));
+        // No price: the weight without a cost.
+        Fill(*form, {{"priceField", ""}});
+        ClickButton(page.weighButton);
+        QCOMPARE(page.weightResult->text(), QStringLiteral("6,280"));
+        QCOMPARE(page.costResult->text(), QString());
+        // An unreadable price: the conversion error, nothing shown.
+        Fill(*form, {{"priceField", "85 000"}});
+        ClickButton(page.weighButton);
+        QCOMPARE(boxes_.errors, QStringList{ConversionErrorText("85 000")});
+        QCOMPARE(page.weightResult->text(), QString());
     }
 
     void lengthByWeight()
@@ -439,7 +484,7 @@ private slots:
         Fill(*form, {{"sideAField", "10"}, {"weightField", "7,85"}});
         ClickButton(page.lengthButton);
         QVERIFY2(boxes_.errors.isEmpty(), qPrintable(boxes_.errors.join(u"; ")));
-        QCOMPARE(page.metresResult->text(), QStringLiteral("10"));
+        QCOMPARE(page.metresResult->text(), QStringLiteral("10,000"));
         QCOMPARE(page.weightResult->text(), QString());
         // No density, no metres: the division by zero is shown; the density changed, the last
         // result is gone.
@@ -464,7 +509,15 @@ private slots:
                                 "Плотность: 7,85 г/см³ (Сталь)\n"
                                 "Масса 1 м: 3,76879352239993 кг (по таблице стандарта для "
                                 "стали: 3,77 кг)\n"
-                                "Вес одной штуки: 22,6127611343996 кг, количество: 2"));
+                                "Вес одной штуки: 22,6127611343996 кг, количество: 2\n"
+                                "Вес всех штук: 45,2255222687992 кг\n"
+                                "В 1 т: ") +
+                     page.metresPerTonneResult->WholeText() + QStringLiteral(" м, ") +
+                     page.piecesPerTonneResult->text() + QStringLiteral(" шт."));
+        // A tonne is 265,337 m of it, rounded once to the millimetre.
+        QCOMPARE(page.metresPerTonneResult->text(), QStringLiteral("265,337"));
+        QVERIFY(page.metresPerTonneResult->WholeText().startsWith(QStringLiteral("265,33")));
+        QVERIFY(page.metresPerTonneResult->WholeText() != page.metresPerTonneResult->text());
     }
 
     // The density panel is the weight page's, with its own names and its own field: a material
@@ -483,7 +536,7 @@ private slots:
         // A square bar of 10 in copper: 0,9 kg a metre.
         Fill(*form, {{"sideAField", "10"}, {"lengthField", "1000"}});
         ClickButton(page.weighButton);
-        QCOMPARE(page.weightResult->text(), QStringLiteral("0,9"));
+        QCOMPARE(page.weightResult->text(), QStringLiteral("0,900"));
         QVERIFY(page.weightResult->toolTip().contains(QStringLiteral("Плотность: 9 г/см³ (Медь)")));
         // The arrow keys walk it as on the weight page: down from copper to the next in its order.
         copper->setFocus(Qt::TabFocusReason);
@@ -491,41 +544,74 @@ private slots:
         QCOMPARE(page.densityPanel->Field()->text(), QStringLiteral("8,4"));
     }
 
-    // Tab walks the checked kind, the size, the sides shown, the length, the count, the weight's
-    // button, the weight and its button, then the density panel as on the weight page.
+    // Tab walks the kind, the size, the sides shown, the length, the count, the price, the
+    // weight's button, the weight and its button, then the density panel as on the weight page.
     void tabOrder()
     {
         auto form = ShowProfiles();
         ProfilePage& page = *form->TabSheet13;
-        ClickButton(page.kindOptions[2]); // the rectangular tube: all three sides
-        page.kindOptions[2]->setFocus(Qt::TabFocusReason);
-        QCOMPARE(TabWalk(11),
-                 (QStringList{"sizeList", "sideAField", "sideBField", "wallField", "lengthField", "countField",
-                              "weighButton", "weightField", "lengthButton", "densityField", "materialSteel"}));
-        page.kindOptions[2]->setFocus(Qt::TabFocusReason);
+        page.SelectKind(2); // the rectangular tube: all three sides
+        page.kindList->setFocus(Qt::TabFocusReason);
+        QCOMPARE(TabWalk(12), (QStringList{"sizeList", "sideAField", "sideBField", "wallField", "lengthField",
+                                           "countField", "priceField", "weighButton", "weightField", "lengthButton",
+                                           "densityField", "materialSteel"}));
+        page.kindList->setFocus(Qt::TabFocusReason);
         QCOMPARE(TabWalk(1, TabDirection::Backward), QStringList{QStringLiteral("PageControl1")});
         // A standard size takes no typed sides: Tab goes from the size to the length.
-        ClickButton(page.kindOptions[3]);
+        page.SelectKind(3);
         page.sizeList->setFocus(Qt::TabFocusReason);
         QCOMPARE(TabWalk(1), QStringList{QStringLiteral("lengthField")});
     }
 
-    // The arrow keys on the checked kind check the next one, which runs its handler.
-    void arrowKeysWalkTheKinds()
+    // The arrow keys on the kind list step to the next kind over the headings of the groups,
+    // and the list's handler runs; on the size list they step over the tables' headings.
+    void arrowKeysWalkTheListsOverTheirHeadings()
     {
         auto form = ShowProfiles();
         ProfilePage& page = *form->TabSheet13;
-        page.kindOptions[0]->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(page.kindOptions[0], Qt::Key_Down);
-        QVERIFY(page.kindOptions[1]->isChecked());
-        QCOMPARE(QApplication::focusWidget(), page.kindOptions[1]);
+        page.kindList->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(page.kindList, Qt::Key_Down); // over "Трубы профильные"
+        QCOMPARE(page.KindRow(), std::size_t(1));
+        QCOMPARE(page.kindList->currentText(), QStringLiteral("Труба квадратная"));
         QCOMPARE(page.standardCaption->text(), QStringLiteral("ГОСТ 8639-82"));
-        for (QRadioButton* kind : page.kindOptions)
-            QCOMPARE(bool(kind->focusPolicy() & Qt::TabFocus), kind == page.kindOptions[1]);
+        QTest::keyClick(page.kindList, Qt::Key_Up);
+        QCOMPARE(page.KindRow(), std::size_t(0));
+        page.sizeList->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(page.sizeList, Qt::Key_Down); // from "свой размер" over the table's heading
+        QVERIFY(page.sizeList->currentData().toInt() >= 0);
+        QCOMPARE(page.sizeList->currentText(), QStringLiteral("6"));
     }
 
-    // Alt with a mnemonic: "&Швеллер" checks the channel, "Ра&змер" takes the focus to the size
-    // list, "&Расчет" weighs; Esc anywhere closes the window.
+    // Typing a designation in the size list jumps to it, among hundreds of sizes and under
+    // the headings of several standards.
+    void typingADesignationJumpsToIt_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("I-beam of ГОСТ Р 57837") << 6 << QStringLiteral("20Б1");
+        QTest::newRow("I-beam of ГОСТ 8239") << 6 << QStringLiteral("36");
+        QTest::newRow("equal angle") << 3 << QStringLiteral("90×90×9");
+        QTest::newRow("channel") << 5 << QStringLiteral("16аП");
+    }
+
+    void typingADesignationJumpsToIt()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, typed);
+        auto form = ShowProfiles();
+        ProfilePage& page = *form->TabSheet13;
+        page.SelectKind(std::size_t(kind));
+        page.sizeList->setFocus(Qt::TabFocusReason);
+        for (const QChar letter : typed) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+            QApplication::sendEvent(page.sizeList, &press);
+        }
+        QCOMPARE(page.sizeList->currentText(), typed);
+    }
+
+    // Alt with a mnemonic: "&Вид" takes the focus to the kind list, "Ра&змер" to the size
+    // list, "&Расчет" weighs; Esc anywhere closes the window. No two controls of the page share
+    // a mnemonic.
     void mnemonicsAndEsc()
     {
         auto form = ShowProfiles();
@@ -535,8 +621,9 @@ private slots:
             QTest::sendKeyEvent(QTest::Click, window, Qt::Key(letter), QString(QChar(letter)), Qt::AltModifier);
         };
         page.lengthField->setFocus(Qt::TabFocusReason);
-        alt(u'Ш');
-        QTRY_VERIFY(page.kindOptions[5]->isChecked()); // a mnemonic clicks as the mouse would, a moment later
+        alt(u'В');
+        QCOMPARE(QApplication::focusWidget(), page.kindList);
+        page.SelectKind(5);
         QCOMPARE(page.sizeList->currentText(), QStringLiteral("5У"));
         alt(u'З');
         QCOMPARE(QApplication::focusWidget(), page.sizeList);
@@ -546,6 +633,18 @@ private slots:
         QVERIFY2(boxes_.errors.isEmpty(), qPrintable(boxes_.errors.join(u"; ")));
         QCOMPARE(page.weightResult->text().left(4), QStringLiteral("4,83")); // 5У weighs 4,84 kg a metre
         QVERIFY(form->TabSheet1->Label6->text() == QStringLiteral("0")); // the weight page's "&Расчет" is hidden
+        QStringList mnemonics;
+        for (QWidget* control : page.findChildren<QWidget*>()) {
+            QString text;
+            if (auto* label = qobject_cast<QLabel*>(control); label && label->buddy())
+                text = label->text();
+            else if (auto* button = qobject_cast<QAbstractButton*>(control))
+                text = button->text();
+            const qsizetype at = text.indexOf(u'&');
+            if (at >= 0 && at + 1 < text.size())
+                mnemonics << text.mid(at + 1, 1).toLower();
+        }
+        QCOMPARE(QSet<QString>(mnemonics.begin(), mnemonics.end()).size(), mnemonics.size());
         page.lengthField->setFocus(Qt::TabFocusReason);
         QTest::keyClick(page.lengthField, Qt::Key_Escape);
         QVERIFY(!form->isVisible());

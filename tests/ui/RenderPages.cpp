@@ -51,17 +51,17 @@ int main(int argc, char** argv)
     page.Edit8->setFocus();
     ok &= gibomer::render::SavePng(form, directory, QStringLiteral("Form1-TabSheet1-results"));
 
-    // The profile page with each kind checked, its third size chosen (the bar's and the
-    // tubes' second standard size), a length weighed and the length of 100 kg worked out.
+    // The profile page with each kind chosen, an entry a little down its size list, a length
+    // weighed at a price and the length of 100 kg worked out.
     form.PageControl1->setCurrentWidget(form.TabSheet13);
     gibomer::ProfilePage& profiles = *form.TabSheet13;
     profiles.lengthField->setText(QStringLiteral("6000"));
     profiles.countField->setText(QStringLiteral("2"));
     profiles.weightField->setText(QStringLiteral("100"));
-    for (std::size_t kind = 0; kind < profiles.kindOptions.size(); ++kind) {
-        profiles.kindOptions[kind]->click();
-        profiles.sizeList->setCurrentIndex(2);
-        profiles.ChooseSize();
+    profiles.priceField->setText(QStringLiteral("85000"));
+    for (std::size_t kind = 0; kind < gibomer::KindDescriptions().size(); ++kind) {
+        profiles.SelectKind(kind);
+        profiles.sizeList->setCurrentIndex(3);
         profiles.weighButton->click();
         profiles.lengthButton->click();
         ok &= gibomer::render::SavePng(form, directory, QStringLiteral("Form1-TabSheet13-kind%1").arg(kind + 1));

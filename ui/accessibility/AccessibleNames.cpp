@@ -25,7 +25,7 @@ namespace {
 // What each material radio button is, beyond its material.
 constexpr const char* Material = "материал; выбор заносит его плотность в поле «Плотность»";
 constexpr const char* ProfileMaterial = "материал профиля; выбор заносит его плотность в поле «Плотность» профиля";
-constexpr const char* KindOfProfile = "вид профиля; выбор меняет список размеров и чертеж";
+constexpr const char* KindOfProfile = "вид профиля по группам; выбор меняет список размеров и чертеж";
 
 // In the order of the pages and their tab order: up to the density field, then the
 // materials, then the rest.
@@ -131,6 +131,7 @@ constexpr AccessibleName AfterMaterials[] = {
     {"kindPanel", "Вид профиля", nullptr},
     {"drawingPanel", "Сечение профиля", nullptr},
     {"weighingPanel", "Вес профиля", nullptr},
+    {"kindList", "Профиль, вид", KindOfProfile},
     {"sizeList", "Профиль, размер", "обозначение по стандарту; у квадрата и труб первым стоит «свой размер»"},
     {"sideAField", "Свой размер, сторона a, мм", nullptr},
     {"sideBField", "Свой размер, сторона b, мм", nullptr},
@@ -138,7 +139,11 @@ constexpr AccessibleName AfterMaterials[] = {
     {"lengthField", "Профиль, длина, мм", nullptr},
     {"countField", "Профиль, количество, шт.", nullptr},
     {"weighButton", "Профиль, расчет", nullptr},
-    {"weightResult", "Профиль, результат, кг", nullptr},
+    {"priceField", "Профиль, цена, руб. за тонну", "не обязательна: без цены стоимость не считается"},
+    {"weightResult", "Профиль, вес, кг", nullptr},
+    {"costResult", "Профиль, стоимость, руб.", nullptr},
+    {"metresPerTonneResult", "Профиль, метров в тонне", nullptr},
+    {"piecesPerTonneResult", "Профиль, штук в тонне", nullptr},
     {"lengthByWeightPanel", "Длина по весу", nullptr},
     {"weightField", "Длина по весу, вес, кг", nullptr},
     {"lengthButton", "Длина по весу, расчет", nullptr},
@@ -187,11 +192,9 @@ const std::vector<AccessibleName>& Table()
                 entries.push_back({part.result, texts.emplace_back("Развертка " + name + ", результат, мм"), nullptr});
         }
         // The profile page's kinds and their drawings, and its own materials: "Сталь, профиль".
-        for (const KindDescription& kind : KindDescriptions()) {
-            entries.push_back({texts.emplace_back(KindOptionName(kind).toStdString()), kind.name, KindOfProfile});
+        for (const KindDescription& kind : KindDescriptions())
             entries.push_back({texts.emplace_back(KindDrawingName(kind).toStdString()),
                                texts.emplace_back("Чертеж сечения: " + std::string(kind.name)), nullptr});
-        }
         for (std::size_t row = 0; row < MaterialDensities.size(); ++row)
             entries.push_back({ProfileDensityNames.options[row],
                                texts.emplace_back(std::string(MaterialDensities[row].caption) + ", профиль"),

@@ -1,6 +1,8 @@
 #include "pages/ProfilePage.h"
 
 #include "ProfileSections.h"
+#include "RoundedDecimals.h"
+#include "StockCost.h"
 #include "look/Fonts.h"
 #include "look/Red.h"
 #include "messages/Handlers.h"
@@ -9,6 +11,9 @@
 #include "widgets/DrawingBox.h"
 
 #include "Drawings.h"
+
+#include <QSignalBlocker>
+#include <QStandardItemModel>
 
 namespace gibomer {
 
@@ -20,7 +25,6 @@ constexpr auto& Title = WeighingTitle;
 constexpr auto& Caption = WeighingCaption;
 constexpr auto& Unit = WeighingUnit;
 constexpr auto& Field = WeighingField;
-constexpr auto& Result = WeighingResult;
 constexpr auto& Panel = WeighingPanel;
 
 QString FromUtf8(const std::string& text)
@@ -35,6 +39,62 @@ ResultCaption* WholeLineResult(QWidget* panel, const char* name, int top)
 {
     const QPoint left(panel->contentsRect().left() + 2, top);
     return new ResultCaption(panel, name, QString(), ResultPlaces{left, 9, left, 9}, WeighingResultFont(), Red);
+}
+
+} // namespace
+
+QString KindDrawingName(const KindDescription& kind)
+{
+    return QStringLiteral("drawing") + QString::fromUtf8(kind.objects.data(), qsizetype(kind.objects.size()));
+}
+
+QString StandardsOf(const KindDescription& kind)
+{
+    QStringList standards;
+    for (const std::string_view standard : kind.standards)
+        standards << QString::fromUtf8(standard.data(), qsizetype(standard.size()));
+    return standards.join(QStringLiteral(", "));
+}
+
+namespace {
+
+QString FromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// A heading of a list's group: shown, never chosen, stepped over by the arrow keys.
+void AddHeading(QComboBox* list, const QString& text)
+{
+    list->addItem(text, -1);
+    auto* model = qobject_cast<QStandardItemModel*>(list->model());
+    QStandardItem* item = model->item(list->count() - 1);
+    item->setFlags(Qt::NoItemFlags);
+    QFont font = item->font();
+    font.setBold(true);
+    item->setFont(font);
+}
+
+// The places of the typed sides a kind is typed by: one side the first place, two the first
+// and the last (a side and its wall), three all.
+std::vector<std::size_t> SidePlaces(std::size_t count)
+{
+    if (count == 0)
+        return {};
+    if (count == 1)
+        return {0};
+    if (count == 2)
+        return {0, 2};
+    return {0, 1, 2};
+}
+
+// A size's group in its list: its table and, where the standard has series, its series.
+QString GroupOf(const ProfileSize& size)
+{
+    QString group = FromUtf8(size.source);
+    if (!size.series.empty())
+        group += QStringLiteral(", серия ") + FromUtf8(size.series);
+    return group;
 }
 
 } // namespace
@@ -56,26 +116,21 @@ void ProfilePage::BuildControls()
 
     OnClick(weighButton, this, &ProfilePage::Weigh);
     OnClick(lengthButton, this, &ProfilePage::LengthByWeight);
+    connect(kindList, &QComboBox::currentIndexChanged, this, [this] { RunHandler([this] { ChooseKind(); }); });
     connect(sizeList, &QComboBox::currentIndexChanged, this, [this] { RunHandler([this] { ChooseSize(); }); });
-    for (std::size_t row = 0; row < kindOptions.size(); ++row) {
-        QRadioButton* option = kindOptions[row];
-        // As the materials: a kind's handler runs when it turns checked, by the mouse or by
-        // the arrow keys; only the checked kind is a Tab stop.
-        connect(option, &QRadioButton::toggled, this, [this, option, row](bool checked) {
-            option->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
-            if (checked)
-                RunHandler([this, row] { ChooseKind(row); });
-        });
-    }
     // A result stands only beside the inputs it was worked out from: any change of the kind,
-    // the size, a side, the length, the count, the density or the weight clears it.
+    // the size, a side, the density, the length, the count, the price or the weight clears it.
     for (LineEdit* side : {sideAField, sideBField, wallField})
         connect(side, &QLineEdit::textChanged, this, &ProfilePage::ClearResults);
     connect(densityPanel->Field(), &QLineEdit::textChanged, this, &ProfilePage::ClearResults);
-    for (LineEdit* field : {lengthField, countField})
-        connect(field, &QLineEdit::textChanged, this, [this] { ClearResult(weightResult); });
+    for (LineEdit* field : {lengthField, countField, priceField})
+        connect(field, &QLineEdit::textChanged, this, &ProfilePage::ClearWeighing);
     connect(weightField, &QLineEdit::textChanged, this, [this] { ClearResult(metresResult); });
-    kindOptions[0]->setChecked(true);
+    {
+        const QSignalBlocker quiet(kindList);
+        SelectKind(0);
+    }
+    ChooseKind();
 }
 
 void ProfilePage::ClearResult(ResultCaption* result)
@@ -86,45 +141,58 @@ void ProfilePage::ClearResult(ResultCaption* result)
     result->ShowExplanation(QString());
 }
 
+void ProfilePage::ClearWeighing()
+{
+    for (ResultCaption* result : {weightResult, costResult, metresPerTonneResult, piecesPerTonneResult})
+        ClearResult(result);
+}
+
 void ProfilePage::ClearResults()
 {
-    ClearResult(weightResult);
+    ClearWeighing();
     ClearResult(metresResult);
-}
-
-QString KindOptionName(const KindDescription& kind)
-{
-    return QStringLiteral("kind") + QString::fromUtf8(kind.objects.data(), qsizetype(kind.objects.size()));
-}
-
-QString KindDrawingName(const KindDescription& kind)
-{
-    return QStringLiteral("drawing") + QString::fromUtf8(kind.objects.data(), qsizetype(kind.objects.size()));
-}
-
-QString StandardsOf(const KindDescription& kind)
-{
-    QStringList standards;
-    for (const std::string_view standard : kind.standards)
-        standards << QString::fromUtf8(standard.data(), qsizetype(standard.size()));
-    return standards.join(QStringLiteral(", "));
 }
 
 void ProfilePage::BuildKinds()
 {
     kindPanel = Panel(this, "kindPanel", QRect(0, 0, 228, 205));
     kindTitle = Title(kindPanel, "kindTitle", QStringLiteral("Профиль"), 82, 2);
-    int top = 28;
-    for (const KindDescription& kind : KindDescriptions()) {
-        auto* option = new RadioButton(QString::fromUtf8(kind.option.data(), qsizetype(kind.option.size())), kindPanel);
-        option->setObjectName(KindOptionName(kind));
-        option->setFont(CaptionFont());
-        option->setGeometry(6, top, 218, 20);
-        option->setFocusPolicy(Qt::ClickFocus);
-        kindOptions.push_back(option);
-        top += 22;
+    kindCaption = Caption(kindPanel, "kindCaption", QStringLiteral("&Вид"), 6, 30);
+    kindList = new DropDownList(kindPanel, "kindList");
+    kindList->setFont(CaptionFont());
+    kindList->setGeometry(46, 26, 178, 28);
+    kindList->setMaxVisibleItems(24);
+    kindCaption->setBuddy(kindList);
+    std::string_view family;
+    const std::span<const KindDescription> kinds = KindDescriptions();
+    for (std::size_t row = 0; row < kinds.size(); ++row) {
+        if (kinds[row].family != family) {
+            family = kinds[row].family;
+            AddHeading(kindList, FromView(family));
+        }
+        kindList->addItem(FromView(kinds[row].name), int(row));
     }
-    standardCaption = Unit(kindPanel, "standardCaption", QString(), 8, 184);
+    standardCaption = Unit(kindPanel, "standardCaption", QString(), 8, 58);
+
+    sizeCaption = Caption(kindPanel, "sizeCaption", QStringLiteral("Ра&змер"), 6, 80);
+    sizeList = new DropDownList(kindPanel, "sizeList");
+    sizeList->setFont(CaptionFont());
+    sizeList->setGeometry(76, 76, 148, 28);
+    sizeList->setMaxVisibleItems(24);
+    sizeCaption->setBuddy(sizeList);
+
+    sideACaption = Caption(kindPanel, "sideACaption", QStringLiteral("a"), 8, 114);
+    sideAField = Field(kindPanel, "sideAField", QString(), QRect(22, 108, 50, 28));
+    sideBCaption = Caption(kindPanel, "sideBCaption", QStringLiteral("b"), 80, 114);
+    sideBField = Field(kindPanel, "sideBField", QString(), QRect(94, 108, 50, 28));
+    wallCaption = Caption(kindPanel, "wallCaption", QStringLiteral("s"), 152, 114);
+    wallField = Field(kindPanel, "wallField", QString(), QRect(166, 108, 56, 28));
+    // A standard size's dimensions stand where the typed sides would.
+    dimensionsCaption = new QLabel(kindPanel);
+    dimensionsCaption->setObjectName(QStringLiteral("dimensionsCaption"));
+    dimensionsCaption->setWordWrap(true);
+    dimensionsCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    dimensionsCaption->setGeometry(6, 108, 216, 92);
 }
 
 void ProfilePage::BuildSection()
@@ -142,54 +210,44 @@ void ProfilePage::BuildSection()
 
 void ProfilePage::BuildWeighing()
 {
-    weighingPanel = Panel(this, "weighingPanel", QRect(0, 206, 205, 205));
-    sizeCaption = Caption(weighingPanel, "sizeCaption", QStringLiteral("Ра&змер"), 6, 8);
-    sizeList = new SizeList(weighingPanel, "sizeList");
-    sizeList->setFont(CaptionFont());
-    sizeList->setGeometry(76, 4, 125, 28);
-    sizeList->setMaxVisibleItems(20);
-    sizeCaption->setBuddy(sizeList);
-
-    sideACaption = Caption(weighingPanel, "sideACaption", QStringLiteral("a"), 8, 40);
-    sideAField = Field(weighingPanel, "sideAField", QString(), QRect(20, 36, 44, 28));
-    sideBCaption = Caption(weighingPanel, "sideBCaption", QStringLiteral("b"), 70, 40);
-    sideBField = Field(weighingPanel, "sideBField", QString(), QRect(84, 36, 44, 28));
-    wallCaption = Caption(weighingPanel, "wallCaption", QStringLiteral("s"), 134, 40);
-    wallField = Field(weighingPanel, "wallField", QString(), QRect(148, 36, 53, 28));
-    // A standard size's dimensions stand where the typed sides would.
-    dimensionsCaption = new QLabel(weighingPanel);
-    dimensionsCaption->setObjectName(QStringLiteral("dimensionsCaption"));
-    dimensionsCaption->setWordWrap(true);
-    dimensionsCaption->setGeometry(6, 34, 195, 30);
-
-    lengthCaption = Caption(weighingPanel, "lengthCaption", QStringLiteral("Длина, мм"), 6, 72);
-    lengthField = Field(weighingPanel, "lengthField", QString(), QRect(141, 66, 60, 28));
-    countCaption = Caption(weighingPanel, "countCaption", QStringLiteral("Кол-во"), 6, 101);
-    countField = Field(weighingPanel, "countField", QStringLiteral("1"), QRect(141, 95, 60, 28));
-    // The result has a line of its own below its caption, the whole width of the panel, so
-    // that the longest result the page can write stands beside neither the caption nor the
+    weighingPanel = Panel(this, "weighingPanel", QRect(0, 206, 205, 240));
+    lengthCaption = Caption(weighingPanel, "lengthCaption", QStringLiteral("Длина, мм"), 6, 10);
+    lengthField = Field(weighingPanel, "lengthField", QString(), QRect(141, 4, 60, 28));
+    countCaption = Caption(weighingPanel, "countCaption", QStringLiteral("Кол-во"), 6, 39);
+    countField = Field(weighingPanel, "countField", QStringLiteral("1"), QRect(141, 33, 60, 28));
+    priceCaption = Caption(weighingPanel, "priceCaption", QStringLiteral("Цена, руб./т"), 6, 68);
+    priceField = Field(weighingPanel, "priceField", QString(), QRect(121, 62, 80, 28));
+    // Each result has a line of its own below its caption, the whole width of the panel, so
+    // that the longest result the page can write stands beside neither the caption nor its
     // unit, which the caption carries.
-    weightCaption = Caption(weighingPanel, "weightCaption", QStringLiteral("Результат, кг"), 6, 126);
-    weightResult = WholeLineResult(weighingPanel, "weightResult", 148);
-    weighButton = MakeButton(weighingPanel, "weighButton", QStringLiteral("&Расчет"), QRect(4, 174, 197, 25));
+    weightCaption = Caption(weighingPanel, "weightCaption", QStringLiteral("Вес, кг"), 6, 96);
+    weightResult = WholeLineResult(weighingPanel, "weightResult", 116);
+    costCaption = Caption(weighingPanel, "costCaption", QStringLiteral("Стоимость, руб."), 6, 140);
+    costResult = WholeLineResult(weighingPanel, "costResult", 160);
+    weighButton = MakeButton(weighingPanel, "weighButton", QStringLiteral("&Расчет"), QRect(4, 208, 197, 25));
 }
 
 void ProfilePage::BuildLength()
 {
-    lengthByWeightPanel = Panel(this, "lengthByWeightPanel", QRect(206, 206, 205, 205));
+    lengthByWeightPanel = Panel(this, "lengthByWeightPanel", QRect(206, 206, 205, 240));
     lengthByWeightTitle = Title(lengthByWeightPanel, "lengthByWeightTitle", QStringLiteral("Длина по весу"), 48, 4);
-    weightFieldCaption = Caption(lengthByWeightPanel, "weightFieldCaption", QStringLiteral("Вес, кг"), 4, 72);
-    weightField = Field(lengthByWeightPanel, "weightField", QString(), QRect(141, 66, 60, 28));
-    metresCaption = Caption(lengthByWeightPanel, "metresCaption", QStringLiteral("Результат, м"), 4, 126);
-    metresResult = WholeLineResult(lengthByWeightPanel, "metresResult", 148);
-    lengthButton = MakeButton(lengthByWeightPanel, "lengthButton", QStringLiteral("Д&лина"), QRect(4, 174, 197, 25));
+    weightFieldCaption = Caption(lengthByWeightPanel, "weightFieldCaption", QStringLiteral("Вес, кг"), 4, 34);
+    weightField = Field(lengthByWeightPanel, "weightField", QString(), QRect(141, 28, 60, 28));
+    lengthButton = MakeButton(lengthByWeightPanel, "lengthButton", QStringLiteral("Д&лина"), QRect(4, 60, 197, 25));
+    metresCaption = Caption(lengthByWeightPanel, "metresCaption", QStringLiteral("Результат, м"), 4, 90);
+    metresResult = WholeLineResult(lengthByWeightPanel, "metresResult", 110);
+    // What a tonne makes, worked out with the weight of the pieces.
+    metresPerTonneCaption =
+        Caption(lengthByWeightPanel, "metresPerTonneCaption", QStringLiteral("Метров в 1 т"), 4, 138);
+    metresPerTonneResult = WholeLineResult(lengthByWeightPanel, "metresPerTonneResult", 158);
+    piecesPerTonneCaption = Caption(lengthByWeightPanel, "piecesPerTonneCaption", QStringLiteral("Штук в 1 т"), 4, 182);
+    piecesPerTonneResult = WholeLineResult(lengthByWeightPanel, "piecesPerTonneResult", 202);
 }
 
 QList<QWidget*> ProfilePage::TabOrder() const
 {
-    QList<QWidget*> order(kindOptions.begin(), kindOptions.end());
-    order +=
-        {sizeList, sideAField, sideBField, wallField, lengthField, countField, weighButton, weightField, lengthButton};
+    QList<QWidget*> order{kindList,   sizeList,   sideAField,  sideBField,  wallField,   lengthField,
+                          countField, priceField, weighButton, weightField, lengthButton};
     order += densityPanel->TabOrder();
     return order;
 }
@@ -201,48 +259,54 @@ std::array<std::pair<QLabel*, LineEdit*>, 3> ProfilePage::SideControls() const
 
 const ProfileSize* ProfilePage::ChosenSize() const
 {
-    int index = sizeList->currentIndex();
-    if (!Kind().typed.empty())
-        --index; // the first entry is the typed size
-    if (index < 0 || std::size_t(index) >= sizes_.size())
+    const int index = sizeList->currentData().toInt();
+    if (sizeList->currentIndex() < 0 || index < 0 || std::size_t(index) >= sizes_.size())
         return nullptr;
     return &sizes_[std::size_t(index)];
 }
 
-void ProfilePage::ChooseKind(std::size_t row)
+void ProfilePage::SelectKind(std::size_t row)
 {
-    kindRow_ = row;
+    kindList->setCurrentIndex(kindList->findData(int(row)));
+}
+
+void ProfilePage::ChooseKind()
+{
+    const int row = kindList->currentData().toInt();
+    if (kindList->currentIndex() < 0 || row < 0)
+        return; // a heading, which the list does not let be chosen
+    kindRow_ = std::size_t(row);
     const KindDescription& kind = Kind();
     sizes_ = ProfileSizes(kind.kind);
-    sizeList->clear();
-    if (!kind.typed.empty())
-        sizeList->addItem(QString::fromUtf8(TypedSizeItem));
-    for (const ProfileSize& size : sizes_)
-        sizeList->addItem(FromUtf8(size.designation));
-    sizeList->setCurrentIndex(0);
+    {
+        const QSignalBlocker quiet(sizeList); // one change of size below, not one per entry
+        sizeList->clear();
+        if (!kind.typed.empty())
+            sizeList->addItem(QString::fromUtf8(TypedSizeItem), -2);
+        QString group;
+        for (std::size_t index = 0; index < sizes_.size(); ++index) {
+            const ProfileSize& size = sizes_[index];
+            if (GroupOf(size) != group) {
+                group = GroupOf(size);
+                AddHeading(sizeList, group);
+            }
+            QString designation = FromUtf8(size.designation);
+            if (size.agreement)
+                designation += QStringLiteral(" (по согласованию)");
+            sizeList->addItem(designation, int(index));
+        }
+        // The first entry that can be chosen: the typed size, or the first size.
+        int first = 0;
+        while (first < sizeList->count() && sizeList->itemData(first).toInt() == -1)
+            ++first;
+        sizeList->setCurrentIndex(first < sizeList->count() ? first : -1);
+    }
     for (std::size_t drawing = 0; drawing < drawings.size(); ++drawing)
-        drawings[drawing]->setVisible(drawing == row);
+        drawings[drawing]->setVisible(drawing == kindRow_);
     standardCaption->setText(StandardsOf(kind));
     standardCaption->adjustSize();
     ChooseSize();
 }
-
-namespace {
-
-// The places of the typed sides a kind is typed by: one side the first place, two the first
-// and the last (a side and its wall), three all.
-std::vector<std::size_t> SidePlaces(std::size_t count)
-{
-    if (count == 0)
-        return {};
-    if (count == 1)
-        return {0};
-    if (count == 2)
-        return {0, 2};
-    return {0, 1, 2};
-}
-
-} // namespace
 
 void ProfilePage::ChooseSize()
 {
@@ -258,8 +322,7 @@ void ProfilePage::ChooseSize()
         const std::vector<std::size_t> places = SidePlaces(kind.typed.size());
         for (std::size_t side = 0; side < places.size(); ++side) {
             const auto [caption, field] = controls[places[side]];
-            const std::string_view letter = kind.typed[side].letter;
-            caption->setText(QString::fromUtf8(letter.data(), qsizetype(letter.size())));
+            caption->setText(FromView(kind.typed[side].letter));
             caption->show();
             field->show();
         }
@@ -275,7 +338,10 @@ QString ProfilePage::Dimensions(const ProfileSize& size) const
     QStringList parts;
     for (const auto& [letter, value] : size.dimensions)
         parts << FromUtf8(letter) + QStringLiteral("\u00a0=\u00a0") + ResultText(value);
-    return parts.join(QStringLiteral(", ")) + QStringLiteral(" мм");
+    QString text = parts.join(QStringLiteral(", ")) + QStringLiteral(" мм");
+    if (size.agreement)
+        text += QStringLiteral("\nпо согласованию изготовителя с потребителем");
+    return text;
 }
 
 std::vector<LineEdit*> ProfilePage::TypedFields() const
@@ -299,20 +365,23 @@ NumberReader ProfilePage::AreaReader() const
 QString ProfilePage::SizeText() const
 {
     const KindDescription& kind = Kind();
-    const QString name = QString::fromUtf8(kind.name.data(), qsizetype(kind.name.size()));
+    const QString name = FromView(kind.name);
     if (const ProfileSize* size = ChosenSize())
         return name + QStringLiteral(" ") + FromUtf8(size->designation) + QStringLiteral(", ") + FromUtf8(size->source);
     QStringList sides;
     const std::vector<LineEdit*> fields = TypedFields();
-    for (std::size_t side = 0; side < fields.size(); ++side) {
-        const std::string_view letter = kind.typed[side].letter;
-        sides << QString::fromUtf8(letter.data(), qsizetype(letter.size())) + QStringLiteral(" = ") +
-                     fields[side]->text();
-    }
+    for (std::size_t side = 0; side < fields.size(); ++side)
+        sides << FromView(kind.typed[side].letter) + QStringLiteral(" = ") + fields[side]->text();
     QString text = name + QStringLiteral(", свой размер: ") + sides.join(QStringLiteral(", "));
     if (!kind.typedRule.empty())
-        text += QStringLiteral("; ") + QString::fromUtf8(kind.typedRule.data(), qsizetype(kind.typedRule.size()));
+        text += QStringLiteral("; ") + FromView(kind.typedRule);
     return text;
+}
+
+void ProfilePage::ShowRounded(ResultCaption* result, long double value, int decimals, const QString& explanation) const
+{
+    result->setText(QString::fromStdString(RoundedText(value, decimals, separator_.Get())), ResultText(value));
+    result->ShowExplanation(explanation);
 }
 
 void ProfilePage::Weigh()
@@ -320,18 +389,47 @@ void ProfilePage::Weigh()
     QString density;
     const ProfileWeighing weighing =
         WeighProfile(AreaReader(), Reader(lengthField), densityPanel->Reader(density), Reader(countField));
+    // The price is read last, where one is typed: without it the weight is all there is.
+    const NumberReader price = Reader(priceField);
+    const bool priced = !priceField->text().trimmed().isEmpty();
+    const TonneFigures tonne = FiguresOfATonne(weighing, priced ? &price : nullptr);
+
     const ProfileSize* size = ChosenSize();
     const QString tabulated = size ? FromUtf8(size->mass) : QString();
-    weightResult->setText(ResultText(weighing.weight));
-    weightResult->ShowExplanation(ProfileWeightExplanation(weighing, SizeText(), tabulated, density, separator_.Get()));
+    QString explanation = ProfileWeightExplanation(weighing, SizeText(), tabulated, density, separator_.Get());
+    explanation += QStringLiteral("\nВес всех штук: ") + ResultText(weighing.weight) + QStringLiteral(" кг");
+    if (tonne.priced)
+        explanation += QStringLiteral("\nЦена: ") + ResultText(tonne.price) + QStringLiteral(" руб./т, стоимость: ") +
+                       ResultText(tonne.cost) + QStringLiteral(" руб.");
+    if (tonne.perMetre)
+        explanation += QStringLiteral("\nВ 1 т: ") + ResultText(tonne.metres) + QStringLiteral(" м");
+    if (tonne.perMetre && tonne.perPiece)
+        explanation += QStringLiteral(", ") + ResultText(tonne.pieces) + QStringLiteral(" шт.");
+
+    ShowRounded(weightResult, weighing.weight, 3, explanation);
+    if (tonne.priced)
+        ShowRounded(costResult, tonne.cost, 2, explanation);
+    else
+        ClearResult(costResult);
+    if (tonne.perMetre)
+        ShowRounded(metresPerTonneResult, tonne.metres, 3, explanation);
+    else
+        ClearResult(metresPerTonneResult);
+    if (tonne.perPiece) {
+        piecesPerTonneResult->setText(ResultText(tonne.pieces));
+        piecesPerTonneResult->ShowExplanation(explanation);
+    } else {
+        ClearResult(piecesPerTonneResult);
+    }
 }
 
 void ProfilePage::LengthByWeight()
 {
     QString density;
     const ProfileLength length = LengthOfWeight(AreaReader(), densityPanel->Reader(density), Reader(weightField));
-    metresResult->setText(ResultText(length.metres));
-    metresResult->ShowExplanation(ProfileLengthExplanation(length, SizeText(), density, separator_.Get()));
+    ShowRounded(metresResult, length.metres, 3,
+                ProfileLengthExplanation(length, SizeText(), density, separator_.Get()) + QStringLiteral("\nДлина: ") +
+                    ResultText(length.metres) + QStringLiteral(" м"));
 }
 
 } // namespace gibomer

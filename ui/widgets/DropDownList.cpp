@@ -1,18 +1,18 @@
-#include "widgets/SizeList.h"
+#include "widgets/DropDownList.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
 
 namespace gibomer {
 
-SizeList::SizeList(QWidget* parent, const char* name) : QComboBox(parent)
+DropDownList::DropDownList(QWidget* parent, const char* name) : QComboBox(parent)
 {
     setObjectName(QString::fromLatin1(name));
     // The open list's keys reach its view first, before the list's own handling.
     view()->installEventFilter(this);
 }
 
-bool SizeList::eventFilter(QObject* watched, QEvent* event)
+bool DropDownList::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == view() && event->type() == QEvent::ShortcutOverride &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
