@@ -263,21 +263,25 @@ private slots:
         QCOMPARE(stray, 0);
     }
 
-    // Right-click on a result: one item, "Копировать", which copies the whole result.
+    // Right-click on a result: one item, "Копировать", which copies the whole result, also of
+    // a result shown rounded.
     void copyMenu_data()
     {
         QTest::addColumn<int>("index");
-        QTest::newRow("sheet") << 0;
-        QTest::newRow("arc") << 4;
-        QTest::newRow("Кольцо") << 12;
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("sheet") << 0 << Longest;
+        QTest::newRow("arc") << 4 << Longest;
+        QTest::newRow("Кольцо") << 12 << Longest;
+        QTest::newRow("profile weight to the gram") << 13 << QStringLiteral("-1,235E-4931");
     }
 
     void copyMenu()
     {
         QFETCH(int, index);
+        QFETCH(QString, shown);
         auto form = ShowForm();
         ResultCaption* caption = Open(*form, Captions[index]);
-        caption->setText(Longest);
+        caption->setText(shown, Longest);
         QApplication::processEvents();
         QApplication::clipboard()->setText(QStringLiteral("before"));
         QStringList items;
