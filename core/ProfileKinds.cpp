@@ -24,6 +24,26 @@ NumberReader TypedRectangularTube(std::span<const NumberReader> sides)
     return TypedRectangularTubeArea(sides[0], sides[1], sides[2]);
 }
 
+NumberReader TypedRoundPipe(std::span<const NumberReader> sides)
+{
+    return TypedRoundPipeArea(sides[0], sides[1]);
+}
+
+NumberReader TypedFlatBar(std::span<const NumberReader> sides)
+{
+    return TypedFlatBarArea(sides[0], sides[1]);
+}
+
+NumberReader TypedRoundBar(std::span<const NumberReader> sides)
+{
+    return TypedRoundBarArea(sides[0]);
+}
+
+NumberReader TypedHexagonBar(std::span<const NumberReader> sides)
+{
+    return TypedHexagonBarArea(sides[0]);
+}
+
 // A tube typed by its sides takes the standards' corners.
 constexpr std::string_view TubeCorners = "углы R = 1,5 s, r = 0,5 s";
 
@@ -35,9 +55,26 @@ const Columns FlangedColumns{{"name", "h", "b", "s", "t", "R", "r", "mass"}};
 
 // clang-format off
 const std::vector<KindDescription> Kinds{
+    {ProfileKind::RoundBar, "round-bar", "Сортовой прокат", "Круг", "&Круг", "RoundBar",
+     {"ГОСТ 2590-2006"}, {{"d", "mass"}, {"d"}}, "d", false, RoundBarArea,
+     {{"d", "диаметр d"}}, TypedRoundBar, "", 10},
     {ProfileKind::SquareBar, "square-bar", "Сортовой прокат", "Квадрат", "&Квадрат", "SquareBar",
      {"ГОСТ 2591-2006"}, {{"a", "mass"}}, "a", false, SquareBarArea,
      {{"a", "сторона a"}}, TypedSquareBar, "", 1},
+    {ProfileKind::HexagonBar, "hexagon-bar", "Сортовой прокат", "Шестигранник", "&Шестигранник", "HexagonBar",
+     {"ГОСТ 2879-2006"}, {{"s", "mass"}, {"s"}}, "s", false, HexagonBarArea,
+     {{"s", "размер под ключ s"}}, TypedHexagonBar, "острые углы", 11},
+    {ProfileKind::FlatBar, "flat-bar", "Сортовой прокат", "Полоса", "&Полоса", "FlatBar",
+     {"ГОСТ 103-2006"}, {{"b", "t", "mass"}, {"b", "t"}}, "b×t", false, FlatBarArea,
+     {{"b", "ширина b"}, {"t", "толщина t"}}, TypedFlatBar, "", 9},
+    {ProfileKind::Rebar, "rebar", "Арматура", "Арматура", "&Арматура", "Rebar",
+     {"ГОСТ 34028-2016", "ГОСТ 5781-82"}, {{"d", "mass"}}, "d", false, RebarArea, {}, nullptr, "", 12},
+    {ProfileKind::RoundPipe, "round-pipe", "Трубы круглые", "Труба круглая", "Труба &круглая", "RoundPipe",
+     {"ГОСТ 8732-78", "ГОСТ 8734-75", "ГОСТ 10704-91"}, {{"D", "s", "mass"}, {"D", "s"}}, "D×s", false,
+     PipeSectionArea, {{"D", "наружный диаметр D"}, {"s", "стенка s"}}, TypedRoundPipe, "", 8},
+    {ProfileKind::WaterGasPipe, "water-gas-pipe", "Трубы круглые", "Труба водогазопроводная", "Труба &водогазопроводная",
+     "WaterGasPipe", {"ГОСТ 3262-75"}, {{"Dn", "D", "series", "s", "mass"}}, "Dn×s", false, PipeSectionArea,
+     {}, nullptr, "", 8},
     {ProfileKind::SquareTube, "square-tube", "Трубы профильные", "Труба квадратная", "Труба к&вадратная", "SquareTube",
      {"ГОСТ 8639-82"}, {{"a", "s", "mass"}}, "a×a×s", false, TubeSectionArea,
      {{"a", "сторона a"}, {"s", "стенка s"}}, TypedSquareTube, TubeCorners, 2},

@@ -22,6 +22,13 @@ long double TubeSectionArea(const ProfileSize& size);    // a square or rectangu
 long double AngleSectionArea(const ProfileSize& size);   // an angle's two flanges and fillets
 long double ChannelSectionArea(const ProfileSize& size); // web, two flanges, two corners
 long double BeamSectionArea(const ProfileSize& size);    // web, four flanges, four corners
+long double PipeSectionArea(const ProfileSize& size);    // π s (D − s), a round pipe's ring
+long double FlatBarArea(const ProfileSize& size);        // b × t
+long double RoundBarArea(const ProfileSize& size);       // π d² ÷ 4
+long double HexagonBarArea(const ProfileSize& size);     // √3 ÷ 2 × s², the sharp hexagon
+// A rebar's nominal area: the one that gives the mass the standard tabulates for a metre of
+// steel, mass × 1000 ÷ 7.85 (its ribs make its geometry no plain circle).
+long double RebarArea(const ProfileSize& size);
 
 // A typed size that no stock can have: a side or wall not above zero, a wall too thick for
 // its sides. The message names the field, in the words of the page.
@@ -40,6 +47,12 @@ NumberReader TableArea(const ProfileSize& size);
 NumberReader TypedSquareBarArea(const NumberReader& a);
 NumberReader TypedSquareTubeArea(const NumberReader& a, const NumberReader& s);
 NumberReader TypedRectangularTubeArea(const NumberReader& a, const NumberReader& b, const NumberReader& s);
+// A round pipe's outer diameter D and wall s (2 s ≤ D); a flat bar's width b and thickness t;
+// a round bar's diameter d; a hexagon's size s across flats. Each above zero.
+NumberReader TypedRoundPipeArea(const NumberReader& D, const NumberReader& s);
+NumberReader TypedFlatBarArea(const NumberReader& b, const NumberReader& t);
+NumberReader TypedRoundBarArea(const NumberReader& d);
+NumberReader TypedHexagonBarArea(const NumberReader& s);
 
 // A weight of profile with the values it was reached by.
 struct ProfileWeighing {

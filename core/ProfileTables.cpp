@@ -1,6 +1,7 @@
 #include "ProfileTables.h"
 
 #include "CalcErrors.h"
+#include "Extended.h"
 #include "NumberText.h"
 #include "ProfileKinds.h"
 #include "ProfileSections.h"
@@ -61,6 +62,19 @@ std::string SeriesOf(std::string_view designation)
     while (end > at && designation[end - 1] >= '0' && designation[end - 1] <= '9')
         --end;
     return std::string(designation.substr(at, end - at));
+}
+
+// A series of water-gas pipe as the table names it, in the standard's words; none for a word
+// that names no series.
+std::string SeriesName(std::string_view word)
+{
+    if (word == "light")
+        return "лёгкая";
+    if (word == "ordinary")
+        return "обыкновенная";
+    if (word == "reinforced" || word == "heavy")
+        return "усиленная";
+    return {};
 }
 
 class TableReader {
@@ -190,13 +204,20 @@ private:
                 size.series = SeriesOf(word);
                 continue;
             }
+            if (name == "series") {
+                size.series = SeriesName(word);
+                if (size.series.empty())
+                    Fail("no series '" + std::string(word) + "'");
+                continue;
+            }
             const long double value = Number(word);
             if (name == "mass") {
                 size.mass = std::string(word);
                 continue;
             }
             written.emplace_back(name, AsTheStandardWritesIt(word));
-            size.dimensions.emplace_back(std::string(name), value);
+            // The nominal bore is the standard's Ду.
+            size.dimensions.emplace_back(name == "Dn" ? std::string("Ду") : std::string(name), value);
             if (name == "a" || name == "B")
                 size.a = value;
             else if (name == "b")
@@ -211,6 +232,10 @@ private:
                 size.R = value;
             else if (name == "r")
                 size.r = value;
+            else if (name == "D")
+                size.D = value;
+            else if (name == "d")
+                size.d = value;
         }
         Complete(size, kind, written);
         sizes_.push_back(std::move(size));
@@ -225,6 +250,9 @@ private:
             size.b = size.a;
         if (kind.kind == ProfileKind::EqualAngle)
             size.a = size.b;
+        // A pipe's inner diameter, which the shop looks for beside its outer one and wall.
+        if (size.D != 0 && size.s != 0)
+            size.dimensions.emplace_back("d", (Extended(size.D) - Extended(size.s) * 2).value());
         if (kind.designation.empty())
             return;
         std::string designation;

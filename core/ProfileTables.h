@@ -26,6 +26,12 @@ enum class ProfileKind {
     UnequalAngle,
     Channel,
     IBeam,
+    RoundPipe,
+    WaterGasPipe,
+    FlatBar,
+    RoundBar,
+    HexagonBar,
+    Rebar,
 };
 
 // One size of a table. Every dimension a kind does not have is zero: an angle's or a tube's
@@ -39,6 +45,8 @@ struct ProfileSize {
     // The dimensions in mm as the standard names them; for a tube a, b and s, for an angle b
     // (the long flange B of an unequal angle in a, its short one in b) and t.
     long double a = 0, b = 0, h = 0, s = 0, t = 0, R = 0, r = 0;
+    // A pipe's outer diameter D and a bar's diameter d (a rebar's nominal one).
+    long double D = 0, d = 0;
     // Every dimension in the table's order, with the letter its standard gives it.
     std::vector<std::pair<std::string, long double>> dimensions;
     std::string mass;       // kg per metre in steel, as the table writes it ("3.77")

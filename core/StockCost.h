@@ -8,13 +8,13 @@
 namespace gibomer {
 
 struct TonneFigures {
-    bool priced = false;       // a price was given
-    long double price = 0;     // руб./т, as read
-    long double cost = 0;      // руб., the pieces' weight × price ÷ 1000
-    bool perMetre = false;     // a metre weighs something
-    long double metres = 0;    // metres in a tonne: 1000 ÷ the metre's mass
-    bool perPiece = false;     // a piece weighs something
-    long double pieces = 0;    // pieces of the length in a tonne: 1000 ÷ one piece's mass
+    bool priced = false;    // a price was given
+    long double price = 0;  // руб./т, as read
+    long double cost = 0;   // руб., the pieces' weight × price ÷ 1000
+    bool perMetre = false;  // a metre weighs something
+    long double metres = 0; // metres in a tonne: 1000 ÷ the metre's mass
+    bool perPiece = false;  // a piece weighs something
+    long double pieces = 0; // pieces of the length in a tonne: 1000 ÷ one piece's mass
 };
 
 // After a weighing: reads the price, where one is given (nullptr: none), and works out the

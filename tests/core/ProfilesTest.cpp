@@ -101,7 +101,10 @@ TEST_P(EveryTable, EachRowsSteelMetreIsWithinOnePercentOfItsTabulatedMass)
         if (size.mass.empty())
             continue;
         const long double tabulated = TextToNumber(size.mass, PointSeparator);
-        const bool withinOnePercent = std::fabs(SteelMetre(size) - tabulated) <= tabulated / 100;
+        // Within 1 %, or within the table's own rounding where a small size's last digit is
+        // more than 1 % of its mass (a water-gas pipe's 0.40 kg).
+        const bool withinOnePercent =
+            std::fabs(SteelMetre(size) - tabulated) <= tabulated / 100 || AgreesWithTable(size);
         if (IsMisprint(table.file, size)) {
             EXPECT_FALSE(withinOnePercent) << size.designation << " is no misprint";
             EXPECT_NE(table.text.find("Misprints of the source"), std::string_view::npos) << table.file;
@@ -145,7 +148,9 @@ TEST(ProfileKinds, ReportHowManySizesEachHoldsAndHowManyAgree)
             std::cout << kind.name << ", " << standard << ": " << held << " sizes, " << agreeing
                       << " agree with the standard's mass\n";
         }
-        EXPECT_FALSE(sizes.empty()) << kind.name;
+        // A kind with no standard size held (no published copy of its table was found) can
+        // at least be typed.
+        EXPECT_TRUE(!sizes.empty() || !kind.typed.empty()) << kind.name;
     }
 }
 
@@ -181,7 +186,8 @@ struct StandardCase {
 
 class StandardSizes : public testing::TestWithParam<StandardCase> {};
 
-// The standards' masses, transcribed independently of core/profiles/: the size is offered
+// The standards' masses, written out here (the newer kinds' from the published copies their
+// files name), apart from the reader of core/profiles/: the size is offered
 // under the designation the shop orders it by, and a steel metre of it, weighed as the page
 // weighs it, agrees with the standard's mass within its last digit.
 TEST_P(StandardSizes, WeighAsTheStandardTabulates)
@@ -221,7 +227,13 @@ INSTANTIATE_TEST_SUITE_P(OnePerKindAndSeries, StandardSizes, testing::Values(
     StandardCase{"IBeam20", ProfileKind::IBeam, "20", "21.0"},
     StandardCase{"IBeam20B1", ProfileKind::IBeam, "20Б1", "21.3"},
     StandardCase{"IBeam30Sh1", ProfileKind::IBeam, "30Ш1", "56.8"},
-    StandardCase{"IBeam30K1", ProfileKind::IBeam, "30К1", "87.0"}
+    StandardCase{"IBeam30K1", ProfileKind::IBeam, "30К1", "87.0"},
+    StandardCase{"RoundPipe57x3Comma5", ProfileKind::RoundPipe, "57×3,5", "4.62"},
+    StandardCase{"RoundPipe108x4", ProfileKind::RoundPipe, "108×4", "10.26"},
+    StandardCase{"WaterGasPipe20Ordinary", ProfileKind::WaterGasPipe, "20×2,8", "1.66"},
+    StandardCase{"WaterGasPipe20Reinforced", ProfileKind::WaterGasPipe, "20×3,2", "1.86"},
+    StandardCase{"Rebar12", ProfileKind::Rebar, "12", "0.888"},
+    StandardCase{"Rebar32", ProfileKind::Rebar, "32", "6.313"}
 ), test::RowName);
 // clang-format on
 
@@ -247,6 +259,39 @@ TEST(TypedSizes, WeighExactlyAsTheirWrittenOutArithmetic)
     const ProfileWeighing rectangle = WeighProfile(TypedRectangularTubeArea(f("a", "40"), f("b", "40"), f("s", "2")),
                                                    f("L", "1000"), f("rho", "1"), f("N", "1"));
     EXPECT_EQ(rectangle.area, tube.area);
+}
+
+TEST(TypedSizes, NewKindsWeighAsTheirGeometry)
+{
+    Fields f;
+    const auto metre = [&f](NumberReader area) {
+        return NumberToText(WeighProfile(area, f("L", "1000"), f("rho", "1"), f("N", "1")).area, Comma);
+    };
+    // A flat bar 40 × 4: 160 mm².
+    EXPECT_EQ(metre(TypedFlatBarArea(f("b", "40"), f("t", "4"))), "160");
+    // A round bar 20: π × 100 = 314.159265358979 mm².
+    EXPECT_EQ(metre(TypedRoundBarArea(f("d", "20"))), "314,159265358979");
+    // A hexagon 10 across flats: √3 ÷ 2 × 100 = 86.6025403784439 mm².
+    EXPECT_EQ(metre(TypedHexagonBarArea(f("s", "10"))), "86,6025403784439");
+    // A round pipe 57 × 3.5: π × 3.5 × 53.5 = 588.263224384689 mm².
+    EXPECT_EQ(metre(TypedRoundPipeArea(f("D", "57"), f("s", "3,5"))), "588,263224384689");
+    // Its standard size shows the inner diameter beside D and s.
+    for (const ProfileSize& size : ProfileSizes(ProfileKind::RoundPipe)) {
+        if (size.designation != "57×3,5")
+            continue;
+        ASSERT_EQ(size.dimensions.size(), 3U);
+        EXPECT_EQ(size.dimensions[2].first, "d");
+        EXPECT_EQ(size.dimensions[2].second, 50.0L);
+    }
+}
+
+TEST(TypedSizes, APipeWallOfHalfTheDiameterIsTheThickest)
+{
+    Fields f;
+    EXPECT_THROW(TypedRoundPipeArea(f("D", "20"), f("s", "10,5"))(), SizeError);
+    EXPECT_GT(TypedRoundPipeArea(f("D", "20"), f("s", "10"))(), 0);
+    EXPECT_THROW(TypedFlatBarArea(f("b", "40"), f("t", "-4"))(), SizeError);
+    EXPECT_THROW(TypedHexagonBarArea(f("s", "0"))(), SizeError);
 }
 
 TEST(TypedSizes, ReadTheSidesThenLengthDensityAndCountInThisOrder)

@@ -64,8 +64,8 @@ TEST(TonneFigures, CostMetresAndPiecesOfATonne)
     const NumberReader price = f("price", "85000");
     const TonneFigures tonne = FiguresOfATonne(weighing, &price);
     ASSERT_TRUE(tonne.priced && tonne.perMetre && tonne.perPiece);
-    EXPECT_EQ(RoundedText(tonne.cost, 2, U','), "533,80"); // 6,28 kg × 85 000 руб./т ÷ 1000
-    EXPECT_EQ(RoundedText(tonne.metres, 3, U','), "1273,885"); // 1000 ÷ 0,785
+    EXPECT_EQ(RoundedText(tonne.cost, 2, U','), "533,80");           // 6,28 kg × 85 000 руб./т ÷ 1000
+    EXPECT_EQ(RoundedText(tonne.metres, 3, U','), "1273,885");       // 1000 ÷ 0,785
     EXPECT_EQ(NumberToText(tonne.pieces, U','), "636,942675159236"); // 1000 ÷ 1,57
     EXPECT_EQ(f.read, (std::vector<std::string>{"a", "L", "rho", "N", "price"}));
 }

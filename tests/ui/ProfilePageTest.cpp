@@ -35,7 +35,7 @@ class ProfilePageTest : public RecordingTest {
     // the typed size); fails the test on a designation the list does not hold.
     static void Choose(ProfilePage& page, int kind, const QString& size)
     {
-        page.SelectKind(std::size_t(kind));
+        page.SelectKind(ProfileKind(kind));
         const int index = page.sizeList->findText(size);
         QVERIFY2(index >= 0, qPrintable(size));
         page.sizeList->setCurrentIndex(index);
@@ -67,13 +67,13 @@ private slots:
         QCOMPARE(form->PageControl1->tabText(form->PageControl1->indexOf(&page)), QStringLiteral("Сортамент"));
         QCOMPARE(form->PageControl1->indexOf(&page), 2); // between the development page and "Всякое"
         QCOMPARE(page.KindRow(), std::size_t(0));
-        QCOMPARE(page.kindList->currentText(), QStringLiteral("Квадрат"));
+        QCOMPARE(page.kindList->currentText(), QStringLiteral("Круг"));
         QCOMPARE(page.sizeList->currentText(), QStringLiteral("свой размер"));
         QVERIFY(page.sideAField->isVisible());
         QVERIFY(!page.sideBField->isVisible());
         QVERIFY(!page.wallField->isVisible());
         QVERIFY(!page.dimensionsCaption->isVisible());
-        QCOMPARE(page.standardCaption->text(), QStringLiteral("ГОСТ 2591-2006"));
+        QCOMPARE(page.standardCaption->text(), QStringLiteral("ГОСТ 2590-2006"));
         for (QLineEdit* edit : page.findChildren<QLineEdit*>()) {
             const QString expected = edit->objectName() == QStringLiteral("densityField") ? QStringLiteral("7,85")
                                      : edit->objectName() == QStringLiteral("countField") ? QStringLiteral("1")
@@ -158,8 +158,8 @@ private slots:
         QFETCH(bool, typed);
         auto form = ShowProfiles();
         ProfilePage& page = *form->TabSheet13;
-        page.SelectKind(std::size_t(kind));
-        QCOMPARE(page.KindRow(), std::size_t(kind));
+        page.SelectKind(ProfileKind(kind));
+        QCOMPARE(page.ChosenKind(), ProfileKind(kind));
         QCOMPARE(page.standardCaption->text(), standard);
         QCOMPARE(page.sizeList->currentText(), typed ? QStringLiteral("свой размер") : firstSize);
         // The sizes stand under the headings of their tables; a heading is never chosen.
@@ -173,9 +173,9 @@ private slots:
         QCOMPARE(page.sideAField->isVisible(), typed);
         QCOMPARE(page.dimensionsCaption->isVisible(), !typed);
         for (std::size_t image = 0; image < page.drawings.size(); ++image)
-            QCOMPARE(page.drawings[image]->isVisible(), image == std::size_t(kind));
+            QCOMPARE(page.drawings[image]->isVisible(), image == page.KindRow());
         QApplication::processEvents();
-        QVERIFY(page.drawings[std::size_t(kind)]->Rendered());
+        QVERIFY(page.drawings[page.KindRow()]->Rendered());
     }
 
     // A size's dimensions are numbers, written in the separator in force; its designation is a
@@ -206,9 +206,9 @@ private slots:
             return QList<bool>{page.sideAField->isVisible(), page.sideBField->isVisible(), page.wallField->isVisible()};
         };
         QCOMPARE(shown(), (QList<bool>{true, false, false})); // a
-        page.SelectKind(1);
+        page.SelectKind(ProfileKind(1));
         QCOMPARE(shown(), (QList<bool>{true, false, true})); // a, s
-        page.SelectKind(2);
+        page.SelectKind(ProfileKind(2));
         QCOMPARE(shown(), (QList<bool>{true, true, true})); // a, b, s
         page.sizeList->setCurrentIndex(page.sizeList->findText(QStringLiteral("60×40×3")));
         QCOMPARE(shown(), (QList<bool>{false, false, false}));
@@ -337,7 +337,7 @@ private slots:
         QFETCH(bool, lengthCleared);
         auto form = ShowProfiles();
         ProfilePage& page = *form->TabSheet13;
-        page.SelectKind(1);
+        page.SelectKind(ProfileKind(1));
         Fill(*form, {{"sideAField", "40"}, {"wallField", "2"}, {"lengthField", "6000"}, {"weightField", "100"}});
         ClickButton(page.weighButton);
         ClickButton(page.lengthButton);
@@ -346,7 +346,7 @@ private slots:
         const QString length = page.metresResult->text();
         QVERIFY(!weight.isEmpty() && !length.isEmpty());
         if (change == QStringLiteral("kind"))
-            page.SelectKind(4);
+            page.SelectKind(ProfileKind(4));
         else if (change == QStringLiteral("size"))
             page.sizeList->setCurrentIndex(3);
         else if (change == QStringLiteral("material"))
@@ -436,7 +436,7 @@ private slots:
         QFETCH(QString, error);
         auto form = ShowProfiles();
         ProfilePage& page = *form->TabSheet13;
-        page.SelectKind(std::size_t(kind));
+        page.SelectKind(ProfileKind(kind));
         Fill(*form, sides);
         Fill(*form, {{"lengthField", "1000"}, {"weightField", "10"}});
         ClickButton(page.weighButton);
@@ -453,6 +453,7 @@ private slots:
     {
         auto form = ShowProfiles();
         ProfilePage& page = *form->TabSheet13;
+        page.SelectKind(ProfileKind::SquareBar);
         // A square bar 10 (0,785 kg a metre), four pieces of 2 m: 6,28 kg, at 85 000 руб./т.
         Fill(*form, {{"sideAField", "10"}, {"lengthField", "2000"}, {"countField", "4"}, {"priceField", "85000"}});
         ClickButton(page.weighButton);
@@ -480,6 +481,7 @@ private slots:
     {
         auto form = ShowProfiles();
         ProfilePage& page = *form->TabSheet13;
+        page.SelectKind(ProfileKind::SquareBar);
         // A square bar of 10: 0,785 kg a metre; 7,85 kg are 10 m.
         Fill(*form, {{"sideAField", "10"}, {"weightField", "7,85"}});
         ClickButton(page.lengthButton);
@@ -533,6 +535,7 @@ private slots:
         QCOMPARE(page.densityPanel->Field()->text(), QStringLiteral("9"));
         QCOMPARE(form->TabSheet1->Edit11->text(), QStringLiteral("7,85"));
         QVERIFY(form->TabSheet1->RadioButton1->isChecked());
+        page.SelectKind(ProfileKind::SquareBar);
         // A square bar of 10 in copper: 0,9 kg a metre.
         Fill(*form, {{"sideAField", "10"}, {"lengthField", "1000"}});
         ClickButton(page.weighButton);
@@ -550,7 +553,7 @@ private slots:
     {
         auto form = ShowProfiles();
         ProfilePage& page = *form->TabSheet13;
-        page.SelectKind(2); // the rectangular tube: all three sides
+        page.SelectKind(ProfileKind(2)); // the rectangular tube: all three sides
         page.kindList->setFocus(Qt::TabFocusReason);
         QCOMPARE(TabWalk(12), (QStringList{"sizeList", "sideAField", "sideBField", "wallField", "lengthField",
                                            "countField", "priceField", "weighButton", "weightField", "lengthButton",
@@ -558,7 +561,7 @@ private slots:
         page.kindList->setFocus(Qt::TabFocusReason);
         QCOMPARE(TabWalk(1, TabDirection::Backward), QStringList{QStringLiteral("PageControl1")});
         // A standard size takes no typed sides: Tab goes from the size to the length.
-        page.SelectKind(3);
+        page.SelectKind(ProfileKind(3));
         page.sizeList->setFocus(Qt::TabFocusReason);
         QCOMPARE(TabWalk(1), QStringList{QStringLiteral("lengthField")});
     }
@@ -569,13 +572,15 @@ private slots:
     {
         auto form = ShowProfiles();
         ProfilePage& page = *form->TabSheet13;
+        page.SelectKind(ProfileKind::FlatBar);
         page.kindList->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(page.kindList, Qt::Key_Down); // over "Трубы профильные"
-        QCOMPARE(page.KindRow(), std::size_t(1));
-        QCOMPARE(page.kindList->currentText(), QStringLiteral("Труба квадратная"));
-        QCOMPARE(page.standardCaption->text(), QStringLiteral("ГОСТ 8639-82"));
+        QTest::keyClick(page.kindList, Qt::Key_Down); // over the heading "Арматура"
+        QCOMPARE(page.ChosenKind(), ProfileKind::Rebar);
+        QCOMPARE(page.kindList->currentText(), QStringLiteral("Арматура"));
+        QCOMPARE(page.standardCaption->text(), QStringLiteral("ГОСТ 34028-2016, ГОСТ 5781-82"));
         QTest::keyClick(page.kindList, Qt::Key_Up);
-        QCOMPARE(page.KindRow(), std::size_t(0));
+        QCOMPARE(page.ChosenKind(), ProfileKind::FlatBar);
+        page.SelectKind(ProfileKind::SquareBar);
         page.sizeList->setFocus(Qt::TabFocusReason);
         QTest::keyClick(page.sizeList, Qt::Key_Down); // from "свой размер" over the table's heading
         QVERIFY(page.sizeList->currentData().toInt() >= 0);
@@ -600,7 +605,7 @@ private slots:
         QFETCH(QString, typed);
         auto form = ShowProfiles();
         ProfilePage& page = *form->TabSheet13;
-        page.SelectKind(std::size_t(kind));
+        page.SelectKind(ProfileKind(kind));
         page.sizeList->setFocus(Qt::TabFocusReason);
         for (const QChar letter : typed) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
@@ -623,7 +628,7 @@ private slots:
         page.lengthField->setFocus(Qt::TabFocusReason);
         alt(u'В');
         QCOMPARE(QApplication::focusWidget(), page.kindList);
-        page.SelectKind(5);
+        page.SelectKind(ProfileKind(5));
         QCOMPARE(page.sizeList->currentText(), QStringLiteral("5У"));
         alt(u'З');
         QCOMPARE(QApplication::focusWidget(), page.sizeList);

@@ -270,6 +270,14 @@ void ProfilePage::SelectKind(std::size_t row)
     kindList->setCurrentIndex(kindList->findData(int(row)));
 }
 
+void ProfilePage::SelectKind(ProfileKind kind)
+{
+    const std::span<const KindDescription> kinds = KindDescriptions();
+    for (std::size_t row = 0; row < kinds.size(); ++row)
+        if (kinds[row].kind == kind)
+            SelectKind(row);
+}
+
 void ProfilePage::ChooseKind()
 {
     const int row = kindList->currentData().toInt();

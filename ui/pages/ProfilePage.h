@@ -94,8 +94,10 @@ public:
     // while the sides are typed in).
     std::size_t KindRow() const { return kindRow_; }
     const ProfileSize* ChosenSize() const;
-    // Chooses a kind by its row, as the list does.
+    // Chooses a kind by its row, or the row of a kind, as the list does.
     void SelectKind(std::size_t row);
+    void SelectKind(ProfileKind kind);
+    ProfileKind ChosenKind() const { return Kind().kind; }
 
 public slots:
     void Weigh();          // the weight of the pieces, their cost, what makes a tonne
