@@ -30,7 +30,7 @@ struct KindDescription {
     std::string_view word;    // the kind line of its tables: "equal-angle"
     std::string_view family;  // the group the page lists it in: "Фасонный прокат"
     std::string_view name;    // "Уголок равнополочный"
-    std::string_view option;  // the page's choice, with its mnemonic: "&Уголок равнополочный"
+    std::string_view option;  // its entry in the page's list of kinds, short enough for it
     std::string_view objects; // the part of its controls' object names: "EqualAngle"
     // The standards its sizes come from, as the standards write their names; a table's source
     // line begins with one of them.

@@ -132,7 +132,7 @@ private slots:
 
     void layout() { CheckLayout(); }
 
-    // Each kind: its standards, the first size of its list, whether its sides may be typed in,
+    // Each kind: the standard of its first size, the first size of its list, whether its sides may be typed in,
     // and its drawing, the only one shown.
     void kinds_data()
     {
@@ -146,8 +146,7 @@ private slots:
         QTest::newRow("equal angle") << 3 << QStringLiteral("ГОСТ 8509-93") << QStringLiteral("20×20×3") << false;
         QTest::newRow("unequal angle") << 4 << QStringLiteral("ГОСТ 8510-86") << QStringLiteral("25×16×3") << false;
         QTest::newRow("channel") << 5 << QStringLiteral("ГОСТ 8240-97") << QStringLiteral("5У") << false;
-        QTest::newRow("I-beam") << 6 << QStringLiteral("ГОСТ 8239-89, ГОСТ Р 57837-2017") << QStringLiteral("10")
-                                << false;
+        QTest::newRow("I-beam") << 6 << QStringLiteral("ГОСТ 8239-89") << QStringLiteral("10") << false;
     }
 
     void kinds()
@@ -577,7 +576,17 @@ private slots:
         QTest::keyClick(page.kindList, Qt::Key_Down); // over the heading "Арматура"
         QCOMPARE(page.ChosenKind(), ProfileKind::Rebar);
         QCOMPARE(page.kindList->currentText(), QStringLiteral("Арматура"));
-        QCOMPARE(page.standardCaption->text(), QStringLiteral("ГОСТ 34028-2016, ГОСТ 5781-82"));
+        QCOMPARE(page.standardCaption->text(), QStringLiteral("ГОСТ 34028-2016")); // its first size's
+        // A typed size comes from no one standard: the kind's are all named, on one line, the
+        // word "ГОСТ" once where the line is short.
+        page.SelectKind(ProfileKind::RoundPipe);
+        QCOMPARE(page.standardCaption->text(), QStringLiteral("ГОСТ 8732-78, 8734-75, 10704-91"));
+        QVERIFY2(page.standardCaption->geometry().right() < page.kindPanel->contentsRect().right(),
+                 qPrintable(QStringLiteral("%1 %2 %3")
+                                .arg(page.standardCaption->geometry().right())
+                                .arg(page.kindPanel->contentsRect().right())
+                                .arg(page.standardCaption->font().pixelSize())));
+        page.SelectKind(ProfileKind::Rebar);
         QTest::keyClick(page.kindList, Qt::Key_Up);
         QCOMPARE(page.ChosenKind(), ProfileKind::FlatBar);
         page.SelectKind(ProfileKind::SquareBar);

@@ -59,6 +59,10 @@ int main(int argc, char** argv)
     profiles.countField->setText(QStringLiteral("2"));
     profiles.weightField->setText(QStringLiteral("100"));
     profiles.priceField->setText(QStringLiteral("85000"));
+    // Sides for the kinds typed only, whose standards' tables no copy was found of.
+    profiles.sideAField->setText(QStringLiteral("40"));
+    profiles.sideBField->setText(QStringLiteral("30"));
+    profiles.wallField->setText(QStringLiteral("3"));
     for (std::size_t kind = 0; kind < gibomer::KindDescriptions().size(); ++kind) {
         profiles.SelectKind(kind);
         profiles.sizeList->setCurrentIndex(3);

@@ -170,7 +170,7 @@ void ProfilePage::BuildKinds()
             family = kinds[row].family;
             AddHeading(kindList, FromView(family));
         }
-        kindList->addItem(FromView(kinds[row].name), int(row));
+        kindList->addItem(FromView(kinds[row].option), int(row));
     }
     standardCaption = Unit(kindPanel, "standardCaption", QString(), 8, 58);
 
@@ -311,8 +311,6 @@ void ProfilePage::ChooseKind()
     }
     for (std::size_t drawing = 0; drawing < drawings.size(); ++drawing)
         drawings[drawing]->setVisible(drawing == kindRow_);
-    standardCaption->setText(StandardsOf(kind));
-    standardCaption->adjustSize();
     ChooseSize();
 }
 
@@ -335,6 +333,14 @@ void ProfilePage::ChooseSize()
             field->show();
         }
     }
+    // The chosen size's standard, or all of the kind's: on one line, smaller where long.
+    standardCaption->setText(size ? FromUtf8(size->source.substr(0, size->source.find(','))) : StandardsOf(kind));
+    // Where they do not fit, the word "ГОСТ" is written once, as shops write a list of
+    // standards: "ГОСТ 8732-78, 8734-75, 10704-91" (the window's font has no smaller size).
+    const int room = kindPanel->contentsRect().right() - standardCaption->x() - 2;
+    if (standardCaption->fontMetrics().horizontalAdvance(standardCaption->text()) > room)
+        standardCaption->setText(standardCaption->text().replace(QStringLiteral(", ГОСТ "), QStringLiteral(", ")));
+    standardCaption->adjustSize();
     dimensionsCaption->setVisible(size != nullptr);
     dimensionsCaption->setText(size ? Dimensions(*size) : QString());
     ClearResults();
