@@ -183,7 +183,8 @@ long double BeamSectionArea(const ProfileSize& size)
 
 long double PipeSectionArea(const ProfileSize& size)
 {
-    return PipeArea(size.D, size.s).value();
+    // A galvanized pipe weighs as a black one of its area times the standard's factor.
+    return (PipeArea(size.D, size.s) * size.galvanized).value();
 }
 
 long double FlatBarArea(const ProfileSize& size)

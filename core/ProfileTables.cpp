@@ -88,6 +88,9 @@ public:
             Line(text.substr(start, end - start));
             start = end + 1;
         }
+        // The galvanized pipes after the black ones, in their order.
+        for (ProfileSize& size : galvanizedSizes_)
+            sizes_.push_back(std::move(size));
         return std::move(sizes_);
     }
 
@@ -122,6 +125,8 @@ private:
             Slope(words);
         else if (first == "columns")
             Columns(words);
+        else if (first == "galvanized")
+            Galvanized(words);
         else
             Size(words);
     }
@@ -152,6 +157,17 @@ private:
         slope_ = Number(words[1]);
         if (!FilletsKnownFor(*slope_))
             Fail("no fillets are known for the slope " + std::string(words[1]));
+    }
+
+    // The standard's rule for galvanized pipe: each size of the table follows once more,
+    // galvanized, its mass the black pipe's times the factor.
+    void Galvanized(const std::vector<std::string_view>& words)
+    {
+        if (words.size() != 2)
+            Fail("a galvanized rule is one number");
+        if (!kind_ || *kind_ != ProfileKind::WaterGasPipe)
+            Fail("a galvanized rule for a kind that is not galvanized");
+        galvanized_ = Number(words[1]);
     }
 
     void Columns(const std::vector<std::string_view>& words)
@@ -238,7 +254,15 @@ private:
                 size.d = value;
         }
         Complete(size, kind, written);
-        sizes_.push_back(std::move(size));
+        sizes_.push_back(size);
+        if (galvanized_) {
+            // Its mass is not the table's: nothing to hold it to but the rule.
+            size.galvanized = *galvanized_;
+            size.designation += " оцинк.";
+            size.series += ", оцинкованная";
+            size.mass.clear();
+            galvanizedSizes_.push_back(std::move(size));
+        }
     }
 
     // A square's second side is its first, an equal angle's first flange its second; a
@@ -277,8 +301,10 @@ private:
     std::string source_;
     std::optional<ProfileKind> kind_;
     std::optional<long double> slope_;
+    std::optional<long double> galvanized_;
     std::vector<std::string_view> columns_;
     std::vector<ProfileSize> sizes_;
+    std::vector<ProfileSize> galvanizedSizes_;
 };
 
 } // namespace

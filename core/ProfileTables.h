@@ -51,7 +51,10 @@ struct ProfileSize {
     std::vector<std::pair<std::string, long double>> dimensions;
     std::string mass;       // kg per metre in steel, as the table writes it ("3.77")
     bool agreement = false; // listed by the standard only by agreement
-    std::size_t line{};     // its line in the table text, for a report
+    // A galvanized pipe's mass against the black one's, as its standard gives it (1.03); 1 for
+    // everything else.
+    long double galvanized = 1;
+    std::size_t line{}; // its line in the table text, for a report
 };
 
 // A table's text that the reader cannot take: the message names the line and what is wrong.

@@ -1,6 +1,7 @@
 // The standard profile sizes: every row of every table against its own tabulated mass, a
 // written-out case per kind, the reader's errors, and the weighing's reading order and errors.
 #include "CalcErrors.h"
+#include "Extended.h"
 #include "CaseNames.h"
 #include "ExpectedTexts.h"
 #include "RecordedFields.h"
@@ -73,24 +74,27 @@ class EveryTable : public testing::TestWithParam<TableCase> {};
 // by the table's rounding is no reason to leave out a size. A row without a tabulated mass
 // has nothing to be held to.
 //
-// Misprints of the standards' own tables, more than 1 % off their geometry and the table's
-// own area, are kept with the standard's mass; their files' comments name both values. The
-// list is checked both ways: each is off by more than 1 %, and its file speaks of it.
+// Misprints of the standards' own tables (or of the only copy), more than 1 % off their
+// geometry, are kept with the tabulated mass; their files' comments name both values. The
+// list is checked both ways: each is off by more than 1 %, and its file names it and its mass.
 struct Misprint {
     std::string_view file;
     std::string_view designation;
+    std::string_view named; // as the file's comment names it
 };
 constexpr Misprint Misprints[] = {
-    {"unequal-angles.txt", "40×30×4"},
-    {"unequal-angles.txt", "40×30×5"},
+    {"unequal-angles.txt", "40×30×4", "40×30×4"},
+    {"unequal-angles.txt", "40×30×5", "40×30×5"},
+    {"round-pipes-10704.txt", "159×8", "159 × 8"},
+    {"rectangular-tubes.txt", "50×35×2,5", "50×35×2,5"},
 };
 
-bool IsMisprint(std::string_view file, const ProfileSize& size)
+const Misprint* MisprintOf(std::string_view file, const ProfileSize& size)
 {
     for (const Misprint& misprint : Misprints)
         if (misprint.file == file && misprint.designation == size.designation)
-            return true;
-    return false;
+            return &misprint;
+    return nullptr;
 }
 
 TEST_P(EveryTable, EachRowsSteelMetreIsWithinOnePercentOfItsTabulatedMass)
@@ -105,10 +109,13 @@ TEST_P(EveryTable, EachRowsSteelMetreIsWithinOnePercentOfItsTabulatedMass)
         // more than 1 % of its mass (a water-gas pipe's 0.40 kg).
         const bool withinOnePercent =
             std::fabs(SteelMetre(size) - tabulated) <= tabulated / 100 || AgreesWithTable(size);
-        if (IsMisprint(table.file, size)) {
+        if (const Misprint* misprint = MisprintOf(table.file, size)) {
+            // Off by more than 1 %, and its file's comment names it and its tabulated mass.
             EXPECT_FALSE(withinOnePercent) << size.designation << " is no misprint";
-            EXPECT_NE(table.text.find("Misprints of the source"), std::string_view::npos) << table.file;
-            EXPECT_NE(table.text.find(std::string(size.designation) + " "), std::string_view::npos) << table.file;
+            const std::size_t named = table.text.find(misprint->named);
+            ASSERT_NE(named, std::string_view::npos) << table.file << ": " << misprint->named;
+            EXPECT_NE(table.text.substr(named, 300).find(size.mass), std::string_view::npos)
+                << table.file << ": " << misprint->named << " " << size.mass;
             continue;
         }
         EXPECT_TRUE(withinOnePercent) << table.file << ":" << size.line << " " << size.designation << " ("
@@ -442,6 +449,26 @@ TEST(ProfileTableReader, MarksTheSizesGivenByAgreementAndKeepsTheDimensionsAsNam
     EXPECT_EQ(sizes[0].dimensions, (Dimensions{{"b", 50.0L}, {"t", 5.0L}, {"R", 5.5L}, {"r", 1.8L}}));
 }
 
+TEST(ProfileTableReader, FollowsTheBlackWaterGasPipesWithTheGalvanizedOnes)
+{
+    const std::vector<ProfileSize> sizes = ReadProfileTable("source ГОСТ 3262-75, таблица 1\n"
+                                                            "kind water-gas-pipe\ngalvanized 1.03\n"
+                                                            "columns Dn D series s mass\n"
+                                                            "20 26.8 ordinary 2.8 1.66\n"
+                                                            "25 33.5 reinforced 4 2.91\n");
+    ASSERT_EQ(sizes.size(), 4U);
+    EXPECT_EQ(sizes[0].designation, "20×2,8");
+    EXPECT_EQ(sizes[0].series, "обыкновенная");
+    EXPECT_EQ(sizes[1].designation, "25×4");
+    EXPECT_EQ(sizes[2].designation, "20×2,8 оцинк.");
+    EXPECT_EQ(sizes[2].series, "обыкновенная, оцинкованная");
+    EXPECT_EQ(sizes[2].mass, "");
+    EXPECT_EQ(sizes[0].dimensions.back().first, "d"); // the inner diameter, D − 2 s
+    EXPECT_EQ(NumberToText(sizes[0].dimensions.back().second, U','), "21,2");
+    // 3 % heavier than the black pipe of its size, and nothing else differs.
+    EXPECT_EQ(SectionArea(sizes[2]), (Extended(SectionArea(sizes[0])) * 1.03L).value());
+}
+
 TEST(ProfileTableReader, TakesTheOnlyRadiusOfAParallelFlangedBeamAsItsRoot)
 {
     const std::vector<ProfileSize> sizes = ReadProfileTable("source ГОСТ Р 57837-2017, таблица 1\n"
@@ -484,6 +511,8 @@ INSTANTIATE_TEST_SUITE_P(Reader, BrokenTables, testing::Values(
     BrokenTable{"SlopeOfAnAngle", "source ГОСТ 1\nkind equal-angle\nslope 0\n", "line 3: a slope for a kind without flanges"},
     BrokenTable{"SourceOfAnotherStandard", "source ГОСТ 8639-82, таблица 1\nkind square-bar\ncolumns a mass\n10 0.785\n", "line 4: the source is no standard of its kind"},
     BrokenTable{"SourceOfAStandardWithALongerName", "source ГОСТ 2591-20066\nkind square-bar\ncolumns a mass\n10 0.785\n", "line 4: the source is no standard of its kind"},
+    BrokenTable{"GalvanizedAngle", "source ГОСТ 8509-93\nkind equal-angle\ngalvanized 1.03\n", "line 3: a galvanized rule for a kind that is not galvanized"},
+    BrokenTable{"UnknownSeries", "source ГОСТ 3262-75\nkind water-gas-pipe\ncolumns Dn D series s mass\n20 26.8 thin 2 1\n", "line 4: no series 'thin'"},
     BrokenTable{"DecimalComma", "source ГОСТ 8639-82\nkind square-tube\ncolumns a s mass\n40 1,5 1.72\n", "line 4: '1,5' is no number"}
 ), test::RowName);
 // clang-format on
