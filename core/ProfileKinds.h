@@ -50,6 +50,11 @@ struct KindDescription {
     NumberReader (*typedArea)(std::span<const NumberReader> sides);
     std::string_view typedRule; // what a typed size takes beside its sides, for an explanation
     int drawing;                // its section drawing, sectionN.svg of assets/drawings
+    // The sides typed beside a standard size (a sheet's width beside its standard thickness),
+    // and the area from the size and them; none for most kinds.
+    std::vector<TypedDimension> beside;
+    NumberReader (*besideArea)(const ProfileSize& size, std::span<const NumberReader> sides);
+    std::string_view piecesPerTonne; // the caption of the pieces a tonne makes: "Штук в 1 т"
 };
 
 // Every kind, in the order the page offers them.
@@ -58,7 +63,8 @@ std::span<const KindDescription> KindDescriptions();
 const KindDescription& Describe(ProfileKind kind);
 
 // The mass in kg of one metre of a size in a material of the density in g/cm³: its area
-// × ρ ÷ 1000, each step rounded once in the extended format.
+// × ρ ÷ 1000, each step rounded once in the extended format. A sheet's "metre" is a strip
+// 1000 mm wide, so that its mass is that of a square metre.
 long double MetreMass(const ProfileSize& size, long double density);
 
 } // namespace gibomer

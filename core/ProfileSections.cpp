@@ -208,6 +208,11 @@ long double RebarArea(const ProfileSize& size)
     return (mass * 1000 / 7.85L).value();
 }
 
+long double SheetStripArea(const ProfileSize& size)
+{
+    return (Extended(size.t) * 1000).value();
+}
+
 NumberReader TableArea(const ProfileSize& size)
 {
     return [size] { return SectionArea(size); };
@@ -270,6 +275,23 @@ NumberReader TypedRoundBarArea(const NumberReader& d)
 NumberReader TypedHexagonBarArea(const NumberReader& s)
 {
     return [s] { return HexagonArea(Positive(s, "Размер s должен быть больше нуля")).value(); };
+}
+
+NumberReader TypedSheetArea(const NumberReader& t, const NumberReader& b)
+{
+    return [t, b] {
+        const Extended thickness = Positive(t, "Толщина t должна быть больше нуля");
+        const Extended width = Positive(b, "Ширина b должна быть больше нуля");
+        return (thickness * width).value();
+    };
+}
+
+NumberReader StandardSheetArea(const ProfileSize& size, const NumberReader& b)
+{
+    return [thickness = size.t, b] {
+        const Extended width = Positive(b, "Ширина b должна быть больше нуля");
+        return (Extended(thickness) * width).value();
+    };
 }
 
 ProfileWeighing WeighProfile(const NumberReader& area, const NumberReader& length, const NumberReader& density,

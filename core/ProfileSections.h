@@ -29,6 +29,9 @@ long double HexagonBarArea(const ProfileSize& size);     // √3 ÷ 2 × s², th
 // A rebar's nominal area: the one that gives the mass the standard tabulates for a metre of
 // steel, mass × 1000 ÷ 7.85 (its ribs make its geometry no plain circle).
 long double RebarArea(const ProfileSize& size);
+// A sheet of standard thickness t as a strip 1000 mm wide: t × 1000 (its metre is a square
+// metre).
+long double SheetStripArea(const ProfileSize& size);
 
 // A typed size that no stock can have: a side or wall not above zero, a wall too thick for
 // its sides. The message names the field, in the words of the page.
@@ -53,6 +56,10 @@ NumberReader TypedRoundPipeArea(const NumberReader& D, const NumberReader& s);
 NumberReader TypedFlatBarArea(const NumberReader& b, const NumberReader& t);
 NumberReader TypedRoundBarArea(const NumberReader& d);
 NumberReader TypedHexagonBarArea(const NumberReader& s);
+// A sheet: its thickness t and width b typed, t × b; or its standard thickness and the width
+// b typed. The length of the sheet is the weighing's length.
+NumberReader TypedSheetArea(const NumberReader& t, const NumberReader& b);
+NumberReader StandardSheetArea(const ProfileSize& size, const NumberReader& b);
 
 // A weight of profile with the values it was reached by.
 struct ProfileWeighing {

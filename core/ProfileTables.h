@@ -32,6 +32,7 @@ enum class ProfileKind {
     RoundBar,
     HexagonBar,
     Rebar,
+    Sheet,
 };
 
 // One size of a table. Every dimension a kind does not have is zero: an angle's or a tube's

@@ -190,9 +190,9 @@ HANDLERS = {
 # (0 round bar … 13 I-beam), plus the number of kinds for the length by weight; byte 2 the
 # size, 0 the typed sides of a kind that may be typed. The weight's fields end with the price
 # per tonne.
-(ROUND_BAR, BAR, HEXAGON, FLAT, REBAR, ROUND_PIPE, WATER_GAS_PIPE, SQUARE_TUBE, RECTANGULAR_TUBE,
- EQUAL_ANGLE, UNEQUAL_ANGLE, CHANNEL_PROFILE, BEAM) = range(13)
-LENGTH_BY_WEIGHT = 13
+(ROUND_BAR, BAR, HEXAGON, FLAT, SHEET, REBAR, ROUND_PIPE, WATER_GAS_PIPE, SQUARE_TUBE,
+ RECTANGULAR_TUBE, EQUAL_ANGLE, UNEQUAL_ANGLE, CHANNEL_PROFILE, BEAM) = range(14)
+LENGTH_BY_WEIGHT = 14
 PROFILES = {
     "bar-typed": (BAR, ",", 0, ["10", "6000", "7,85", "2"]),
     "bar-typed-length-by-weight": (BAR + LENGTH_BY_WEIGHT, ",", 0, ["10", "7,85", "7,85"]),
@@ -215,6 +215,8 @@ PROFILES = {
     "hexagon-typed-negative": (HEXAGON, ",", 0, ["-10", "6000", "7,85", "1", ""]),
     "flat-standard-priced": (FLAT, ",", 40, ["6000", "7,85", "1", "72500,50"]),
     "flat-typed-unreadable-price": (FLAT, ",", 0, ["40", "4", "6000", "7,85", "1", "85 000"]),
+    "sheet-typed": (SHEET, ",", 0, ["2", "1250", "2500", "7,85", "4", "95000"]),
+    "sheet-standard-strip": (SHEET, ",", 30, ["1000", "7,85", "1", ""]),
     "rebar-standard": (REBAR, ".", 3, ["11700", "7.85", "10", "61000"]),
     "round-pipe-typed-thick-wall": (ROUND_PIPE, ",", 0, ["20", "11", "6000", "7,85", "1", ""]),
     "round-pipe-standard-huge-price": (ROUND_PIPE, ",", 200, ["6000", "7,85", "1", LARGEST]),

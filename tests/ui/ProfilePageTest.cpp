@@ -476,6 +476,30 @@ private slots:
         QCOMPARE(page.weightResult->text(), QString());
     }
 
+    // A sheet of a standard thickness takes its width typed beside it, its length in the
+    // length field; a tonne makes so many sheets.
+    void sheetOfStandardThicknessTakesItsWidth()
+    {
+        auto form = ShowProfiles();
+        ProfilePage& page = *form->TabSheet13;
+        Choose(page, int(ProfileKind::Sheet), QStringLiteral("2"));
+        QVERIFY(page.sideAField->isVisible());
+        QCOMPARE(page.sideACaption->text(), QStringLiteral("b"));
+        QVERIFY(!page.wallField->isVisible());
+        QCOMPARE(page.piecesPerTonneCaption->text(), QStringLiteral("Листов в 1 т"));
+        // 2 × 1250 × 2500 mm of steel: 49,0625 kg a sheet.
+        Fill(*form, {{"sideAField", "1250"}, {"lengthField", "2500"}, {"countField", "1"}});
+        ClickButton(page.weighButton);
+        QVERIFY2(boxes_.errors.isEmpty(), qPrintable(boxes_.errors.join(u"; ")));
+        QCOMPARE(page.weightResult->text(), QStringLiteral("49,063"));
+        QCOMPARE(page.weightResult->WholeText(), QStringLiteral("49,0625"));
+        QVERIFY(page.weightResult->toolTip().startsWith(QStringLiteral("Лист 2, b = 1250, ГОСТ 19903-2015")));
+        // No width, no sheet.
+        Fill(*form, {{"sideAField", "0"}});
+        ClickButton(page.weighButton);
+        QCOMPARE(boxes_.errors, QStringList{ErrorBoxText("Ширина b должна быть больше нуля")});
+    }
+
     void lengthByWeight()
     {
         auto form = ShowProfiles();
@@ -571,24 +595,19 @@ private slots:
     {
         auto form = ShowProfiles();
         ProfilePage& page = *form->TabSheet13;
-        page.SelectKind(ProfileKind::FlatBar);
+        page.SelectKind(ProfileKind::Sheet);
         page.kindList->setFocus(Qt::TabFocusReason);
         QTest::keyClick(page.kindList, Qt::Key_Down); // over the heading "Арматура"
         QCOMPARE(page.ChosenKind(), ProfileKind::Rebar);
         QCOMPARE(page.kindList->currentText(), QStringLiteral("Арматура"));
         QCOMPARE(page.standardCaption->text(), QStringLiteral("ГОСТ 34028-2016")); // its first size's
+        QTest::keyClick(page.kindList, Qt::Key_Up);
+        QCOMPARE(page.ChosenKind(), ProfileKind::Sheet);
         // A typed size comes from no one standard: the kind's are all named, on one line, the
         // word "ГОСТ" once where the line is short.
         page.SelectKind(ProfileKind::RoundPipe);
         QCOMPARE(page.standardCaption->text(), QStringLiteral("ГОСТ 8732-78, 8734-75, 10704-91"));
-        QVERIFY2(page.standardCaption->geometry().right() < page.kindPanel->contentsRect().right(),
-                 qPrintable(QStringLiteral("%1 %2 %3")
-                                .arg(page.standardCaption->geometry().right())
-                                .arg(page.kindPanel->contentsRect().right())
-                                .arg(page.standardCaption->font().pixelSize())));
-        page.SelectKind(ProfileKind::Rebar);
-        QTest::keyClick(page.kindList, Qt::Key_Up);
-        QCOMPARE(page.ChosenKind(), ProfileKind::FlatBar);
+        QVERIFY(page.standardCaption->geometry().right() < page.kindPanel->contentsRect().right());
         page.SelectKind(ProfileKind::SquareBar);
         page.sizeList->setFocus(Qt::TabFocusReason);
         QTest::keyClick(page.sizeList, Qt::Key_Down); // from "свой размер" over the table's heading

@@ -318,21 +318,24 @@ void ProfilePage::ChooseSize()
 {
     const KindDescription& kind = Kind();
     const ProfileSize* size = ChosenSize();
-    const bool typed = size == nullptr && !kind.typed.empty();
     const auto controls = SideControls();
     for (const auto& [caption, field] : controls) {
         caption->hide();
         field->hide();
     }
-    if (typed) {
-        const std::vector<std::size_t> places = SidePlaces(kind.typed.size());
-        for (std::size_t side = 0; side < places.size(); ++side) {
-            const auto [caption, field] = controls[places[side]];
-            caption->setText(FromView(kind.typed[side].letter));
-            caption->show();
-            field->show();
-        }
+    // The sides typed: all of a typed size, or those a standard size takes beside it.
+    const std::vector<TypedDimension>& sides = TypedSides();
+    const std::vector<std::size_t> places = SidePlaces(sides.size());
+    for (std::size_t side = 0; side < places.size(); ++side) {
+        const auto [caption, field] = controls[places[side]];
+        caption->setText(FromView(sides[side].letter));
+        caption->show();
+        field->show();
     }
+    // A standard size's dimensions where no side is typed, or below the sides typed beside it.
+    dimensionsCaption->move(6, sides.empty() ? 108 : 140);
+    piecesPerTonneCaption->setText(FromView(kind.piecesPerTonne));
+    piecesPerTonneCaption->adjustSize();
     // The chosen size's standard, or all of the kind's: on one line, smaller where long.
     standardCaption->setText(size ? FromUtf8(size->source.substr(0, size->source.find(','))) : StandardsOf(kind));
     // Where they do not fit, the word "ГОСТ" is written once, as shops write a list of
@@ -358,21 +361,30 @@ QString ProfilePage::Dimensions(const ProfileSize& size) const
     return text;
 }
 
+const std::vector<TypedDimension>& ProfilePage::TypedSides() const
+{
+    static const std::vector<TypedDimension> none;
+    const KindDescription& kind = Kind();
+    if (ChosenSize())
+        return kind.beside;
+    return kind.typed.empty() ? none : kind.typed;
+}
+
 std::vector<LineEdit*> ProfilePage::TypedFields() const
 {
     std::vector<LineEdit*> fields;
-    for (const std::size_t place : SidePlaces(Kind().typed.size()))
+    for (const std::size_t place : SidePlaces(TypedSides().size()))
         fields.push_back(SideControls()[place].second);
     return fields;
 }
 
 NumberReader ProfilePage::AreaReader() const
 {
-    if (const ProfileSize* size = ChosenSize())
-        return TableArea(*size);
     std::vector<NumberReader> sides;
     for (LineEdit* field : TypedFields())
         sides.push_back(Reader(field));
+    if (const ProfileSize* size = ChosenSize())
+        return sides.empty() ? TableArea(*size) : Kind().besideArea(*size, sides);
     return Kind().typedArea(sides);
 }
 
@@ -380,12 +392,16 @@ QString ProfilePage::SizeText() const
 {
     const KindDescription& kind = Kind();
     const QString name = FromView(kind.name);
-    if (const ProfileSize* size = ChosenSize())
-        return name + QStringLiteral(" ") + FromUtf8(size->designation) + QStringLiteral(", ") + FromUtf8(size->source);
     QStringList sides;
     const std::vector<LineEdit*> fields = TypedFields();
     for (std::size_t side = 0; side < fields.size(); ++side)
-        sides << FromView(kind.typed[side].letter) + QStringLiteral(" = ") + fields[side]->text();
+        sides << FromView(TypedSides()[side].letter) + QStringLiteral(" = ") + fields[side]->text();
+    if (const ProfileSize* size = ChosenSize()) {
+        QString text = name + QStringLiteral(" ") + FromUtf8(size->designation);
+        if (!sides.isEmpty())
+            text += QStringLiteral(", ") + sides.join(QStringLiteral(", "));
+        return text + QStringLiteral(", ") + FromUtf8(size->source);
+    }
     QString text = name + QStringLiteral(", свой размер: ") + sides.join(QStringLiteral(", "));
     if (!kind.typedRule.empty())
         text += QStringLiteral("; ") + FromView(kind.typedRule);

@@ -122,7 +122,9 @@ private:
     NumberReader AreaReader() const;
     // A standard size's dimensions, by the letters of its standard, in the separator in force.
     QString Dimensions(const ProfileSize& size) const;
-    // The fields of the sides the chosen kind is typed by, in reading order.
+    // The sides typed now: all of a typed size's, or those a standard size takes beside it.
+    const std::vector<TypedDimension>& TypedSides() const;
+    // Their fields, in reading order.
     std::vector<LineEdit*> TypedFields() const;
     // What the size is, for the explanations.
     QString SizeText() const;
