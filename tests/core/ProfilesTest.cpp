@@ -297,8 +297,9 @@ TEST(TypedSizes, ASheetIsItsThicknessTimesItsWidth)
     Fields f;
     // A standard sheet's metre is a square metre: 2 mm of steel weigh 15.7 kg.
     for (const ProfileSize& size : ProfileSizes(ProfileKind::Sheet)) {
-        if (size.designation == "2")
+        if (size.designation == "2") {
             EXPECT_EQ(NumberToText(MetreMass(size, Steel), Comma), "15,7");
+        }
     }
     // Typed, or of a standard thickness with the width beside it: 2 × 1250 = 2500 mm².
     EXPECT_EQ(TypedSheetArea(f("t", "2"), f("b", "1250"))(), 2500.0L);
