@@ -500,6 +500,31 @@ private slots:
         QCOMPARE(boxes_.errors, QStringList{ErrorBoxText("Ширина b должна быть больше нуля")});
     }
 
+    // A round pipe typed by D and s shows its inner diameter once weighed, until a side changes.
+    void typedPipeShowsItsInnerDiameter()
+    {
+        auto form = ShowProfiles();
+        ProfilePage& page = *form->TabSheet13;
+        page.SelectKind(ProfileKind::RoundPipe);
+        QCOMPARE(page.sizeList->currentText(), QStringLiteral("свой размер"));
+        QCOMPARE(page.sideACaption->text(), QStringLiteral("D"));
+        QCOMPARE(page.wallCaption->text(), QStringLiteral("s"));
+        Fill(*form, {{"sideAField", "57"}, {"wallField", "3,5"}, {"lengthField", "1000"}});
+        QVERIFY(!page.dimensionsCaption->isVisible());
+        ClickButton(page.weighButton);
+        QVERIFY2(boxes_.errors.isEmpty(), qPrintable(boxes_.errors.join(u"; ")));
+        QCOMPARE(page.weightResult->text(), QStringLiteral("4,618")); // the standard tabulates 4,62
+        QVERIFY(page.dimensionsCaption->isVisible());
+        QCOMPARE(page.dimensionsCaption->text(), QStringLiteral("d\u00a0=\u00a050 мм"));
+        QVERIFY(page.weightResult->toolTip().contains(QStringLiteral("Внутренний диаметр: 50 мм")));
+        QTest::keyClick(page.wallField, Qt::Key_5);
+        QVERIFY(!page.dimensionsCaption->isVisible());
+        // A wall thicker than half the diameter: no pipe.
+        Fill(*form, {{"wallField", "30"}});
+        ClickButton(page.weighButton);
+        QCOMPARE(boxes_.errors, QStringList{ErrorBoxText("Стенка s должна быть не больше половины диаметра D")});
+    }
+
     void lengthByWeight()
     {
         auto form = ShowProfiles();

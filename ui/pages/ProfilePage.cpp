@@ -1,5 +1,6 @@
 #include "pages/ProfilePage.h"
 
+#include "Extended.h"
 #include "ProfileSections.h"
 #include "RoundedDecimals.h"
 #include "StockCost.h"
@@ -120,8 +121,14 @@ void ProfilePage::BuildControls()
     connect(sizeList, &QComboBox::currentIndexChanged, this, [this] { RunHandler([this] { ChooseSize(); }); });
     // A result stands only beside the inputs it was worked out from: any change of the kind,
     // the size, a side, the density, the length, the count, the price or the weight clears it.
-    for (LineEdit* side : {sideAField, sideBField, wallField})
+    for (LineEdit* side : {sideAField, sideBField, wallField}) {
         connect(side, &QLineEdit::textChanged, this, &ProfilePage::ClearResults);
+        // A typed pipe's inner diameter stands only beside the sides it was worked out from.
+        connect(side, &QLineEdit::textChanged, this, [this] {
+            if (!ChosenSize())
+                dimensionsCaption->hide();
+        });
+    }
     connect(densityPanel->Field(), &QLineEdit::textChanged, this, &ProfilePage::ClearResults);
     for (LineEdit* field : {lengthField, countField, priceField})
         connect(field, &QLineEdit::textChanged, this, &ProfilePage::ClearWeighing);
@@ -436,6 +443,18 @@ void ProfilePage::Weigh()
     if (tonne.perMetre && tonne.perPiece)
         explanation += QStringLiteral(", ") + ResultText(tonne.pieces) + QStringLiteral(" шт.");
 
+    // A pipe typed by its outer diameter and wall shows its inner diameter once weighed: the
+    // fields have been read, and read again give the same numbers.
+    const std::vector<TypedDimension>& sides = TypedSides();
+    if (!size && sides.size() == 2 && sides[0].letter == "D" && sides[1].letter == "s") {
+        const std::vector<LineEdit*> fields = TypedFields();
+        const Extended outer = Reader(fields[0])();
+        const Extended wall = Reader(fields[1])();
+        const QString inner = ResultText((outer - wall * 2).value());
+        explanation += QStringLiteral("\nВнутренний диаметр: ") + inner + QStringLiteral(" мм");
+        dimensionsCaption->setText(QStringLiteral("d\u00a0=\u00a0") + inner + QStringLiteral(" мм"));
+        dimensionsCaption->show();
+    }
     ShowRounded(weightResult, weighing.weight, 3, explanation);
     if (tonne.priced)
         ShowRounded(costResult, tonne.cost, 2, explanation);
