@@ -1,5 +1,5 @@
 // The pictures compiled into the program (library gibomer_assets): the nine
-// part drawings of the development page, the seven section drawings of the
+// part drawings of the development page, the twelve section drawings of the
 // profile page and the program icon.
 //
 // Link gibomer_assets to the target that shows them; the resource is then
@@ -38,16 +38,15 @@ constexpr const DrawingAsset& drawingAsset(int number)
     return kDrawings.at(static_cast<std::size_t>(number - 1));
 }
 
-// The profile page's section drawings, one per kind of profile, in the order of its kinds:
-// square bar, square tube, rectangular tube, equal angle, unequal angle, channel, I-beam.
-// The rows are those of drawings/sections.csv; `number` is the kind's place, 1..7.
+// The profile page's section drawings, the rows of drawings/sections.csv; a kind of stock
+// names its drawing by `number`, 1..12 (core/ProfileKinds.cpp).
 inline constexpr DrawingAsset kSectionRows[] = {
 #include "SectionTable.inc"
 };
 inline constexpr std::array kSections = std::to_array(kSectionRows);
-static_assert(kSections.size() == 7, "one section drawing for each of the seven kinds of profile");
+static_assert(kSections.size() == 12, "the section drawings of sections.csv");
 
-// Section drawing `number` (1..7).
+// Section drawing `number` (1..12).
 constexpr const DrawingAsset& sectionAsset(int number)
 {
     return kSections.at(static_cast<std::size_t>(number - 1));

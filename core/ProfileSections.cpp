@@ -1,6 +1,8 @@
 #include "ProfileSections.h"
 
 #include "Extended.h"
+#include "NumberText.h"
+#include "ProfileKinds.h"
 
 #include <stdexcept>
 
@@ -26,6 +28,10 @@ constexpr FilletFactors Fillets[] = {
     {0.08L, 0.1777117257774265473747129433791284241578L, 0.2578817400651892314817587518117960672425L},
 };
 // clang-format on
+
+// π, and √3 ÷ 2, to more digits than the extended format holds.
+const Extended Pi = 3.1415926535897932384626433832795028841972L;
+const Extended HalfRootThree = 0.8660254037844386467637231707529361834714L;
 
 // 4 − π: four square corners rounded with radius ρ lose (4 − π) ρ².
 const Extended FourMinusPi = 0.8584073464102067615373566167204971158029L;
@@ -95,25 +101,116 @@ Extended FlangedArea(const ProfileSize& size, int corners)
     return area + fillets;
 }
 
+// A typed side or wall, refused where it is not above zero with the message that names it.
+Extended Positive(const NumberReader& field, const char* refusal)
+{
+    const Extended value = field();
+    if (!(value.value() > 0))
+        throw SizeError(refusal);
+    return value;
+}
+
+// A wall that leaves room for the outer rounding (1.5 s at each of two corners) and the inner
+// one (0.5 s at each corner of the hollow a − 2 s) across the smaller side: 3 s ≤ side.
+void WallFits(Extended side, Extended wall, const char* sideName)
+{
+    const Extended across = wall * 3;
+    if (across.value() > side.value())
+        throw SizeError(std::string("Стенка s должна быть не больше трети ") + sideName);
+}
+
+// π s (D − s): the ring between the circles of D and D − 2 s.
+Extended PipeArea(Extended D, Extended s)
+{
+    Extended area = D - s;
+    area = area * s;
+    return area * Pi;
+}
+
+// π d² ÷ 4.
+Extended CircleArea(Extended d)
+{
+    Extended area = d * d;
+    area = area * Pi;
+    return area / 4;
+}
+
+// √3 ÷ 2 × s²: six equilateral triangles of height s ÷ 2.
+Extended HexagonArea(Extended s)
+{
+    return Squared(s) * HalfRootThree;
+}
+
 } // namespace
+
+bool FilletsKnownFor(long double slope)
+{
+    for (const FilletFactors& fillets : Fillets)
+        if (fillets.slope == slope)
+            return true;
+    return false;
+}
 
 long double SectionArea(const ProfileSize& size)
 {
-    switch (size.kind) {
-    case ProfileKind::SquareBar:
-        return (Extended(size.a) * size.b).value();
-    case ProfileKind::SquareTube:
-    case ProfileKind::RectangularTube:
-        return TubeArea(size.a, size.b, size.s).value();
-    case ProfileKind::EqualAngle:
-    case ProfileKind::UnequalAngle:
-        return AngleArea(size).value();
-    case ProfileKind::Channel:
-        return FlangedArea(size, 2).value();
-    case ProfileKind::IBeam:
-        return FlangedArea(size, 4).value();
-    }
-    throw std::invalid_argument("no such kind of profile");
+    return Describe(size.kind).area(size);
+}
+
+long double SquareBarArea(const ProfileSize& size)
+{
+    return (Extended(size.a) * size.b).value();
+}
+
+long double TubeSectionArea(const ProfileSize& size)
+{
+    return TubeArea(size.a, size.b, size.s).value();
+}
+
+long double AngleSectionArea(const ProfileSize& size)
+{
+    return AngleArea(size).value();
+}
+
+long double ChannelSectionArea(const ProfileSize& size)
+{
+    return FlangedArea(size, 2).value();
+}
+
+long double BeamSectionArea(const ProfileSize& size)
+{
+    return FlangedArea(size, 4).value();
+}
+
+long double PipeSectionArea(const ProfileSize& size)
+{
+    // A galvanized pipe weighs as a black one of its area times the standard's factor.
+    return (PipeArea(size.D, size.s) * size.galvanized).value();
+}
+
+long double FlatBarArea(const ProfileSize& size)
+{
+    return (Extended(size.b) * size.t).value();
+}
+
+long double RoundBarArea(const ProfileSize& size)
+{
+    return CircleArea(size.d).value();
+}
+
+long double HexagonBarArea(const ProfileSize& size)
+{
+    return HexagonArea(size.s).value();
+}
+
+long double RebarArea(const ProfileSize& size)
+{
+    const Extended mass = TextToNumber(size.mass, PointSeparator);
+    return (mass * 1000 / 7.85L).value();
+}
+
+long double SheetStripArea(const ProfileSize& size)
+{
+    return (Extended(size.t) * 1000).value();
 }
 
 NumberReader TableArea(const ProfileSize& size)
@@ -124,7 +221,7 @@ NumberReader TableArea(const ProfileSize& size)
 NumberReader TypedSquareBarArea(const NumberReader& a)
 {
     return [a] {
-        const Extended side = a();
+        const Extended side = Positive(a, "Сторона a должна быть больше нуля");
         return (side * side).value();
     };
 }
@@ -132,8 +229,9 @@ NumberReader TypedSquareBarArea(const NumberReader& a)
 NumberReader TypedSquareTubeArea(const NumberReader& a, const NumberReader& s)
 {
     return [a, s] {
-        const Extended side = a();
-        const Extended wall = s();
+        const Extended side = Positive(a, "Сторона a должна быть больше нуля");
+        const Extended wall = Positive(s, "Стенка s должна быть больше нуля");
+        WallFits(side, wall, "стороны a");
         return TubeArea(side, side, wall).value();
     };
 }
@@ -141,10 +239,58 @@ NumberReader TypedSquareTubeArea(const NumberReader& a, const NumberReader& s)
 NumberReader TypedRectangularTubeArea(const NumberReader& a, const NumberReader& b, const NumberReader& s)
 {
     return [a, b, s] {
-        const Extended first = a();
-        const Extended second = b();
-        const Extended wall = s();
+        const Extended first = Positive(a, "Сторона a должна быть больше нуля");
+        const Extended second = Positive(b, "Сторона b должна быть больше нуля");
+        const Extended wall = Positive(s, "Стенка s должна быть больше нуля");
+        WallFits(first.value() < second.value() ? first : second, wall, "меньшей стороны");
         return TubeArea(first, second, wall).value();
+    };
+}
+
+NumberReader TypedRoundPipeArea(const NumberReader& D, const NumberReader& s)
+{
+    return [D, s] {
+        const Extended diameter = Positive(D, "Диаметр D должен быть больше нуля");
+        const Extended wall = Positive(s, "Стенка s должна быть больше нуля");
+        if ((wall * 2).value() > diameter.value())
+            throw SizeError("Стенка s должна быть не больше половины диаметра D");
+        return PipeArea(diameter, wall).value();
+    };
+}
+
+NumberReader TypedFlatBarArea(const NumberReader& b, const NumberReader& t)
+{
+    return [b, t] {
+        const Extended width = Positive(b, "Ширина b должна быть больше нуля");
+        const Extended thickness = Positive(t, "Толщина t должна быть больше нуля");
+        return (width * thickness).value();
+    };
+}
+
+NumberReader TypedRoundBarArea(const NumberReader& d)
+{
+    return [d] { return CircleArea(Positive(d, "Диаметр d должен быть больше нуля")).value(); };
+}
+
+NumberReader TypedHexagonBarArea(const NumberReader& s)
+{
+    return [s] { return HexagonArea(Positive(s, "Размер s должен быть больше нуля")).value(); };
+}
+
+NumberReader TypedSheetArea(const NumberReader& t, const NumberReader& b)
+{
+    return [t, b] {
+        const Extended thickness = Positive(t, "Толщина t должна быть больше нуля");
+        const Extended width = Positive(b, "Ширина b должна быть больше нуля");
+        return (thickness * width).value();
+    };
+}
+
+NumberReader StandardSheetArea(const ProfileSize& size, const NumberReader& b)
+{
+    return [thickness = size.t, b] {
+        const Extended width = Positive(b, "Ширина b должна быть больше нуля");
+        return (Extended(thickness) * width).value();
     };
 }
 

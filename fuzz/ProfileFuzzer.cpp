@@ -2,32 +2,40 @@
 // arbitrary field texts, each run as its button runs it (texts → readers → core operation →
 // result text).
 //
-// Input: byte 0 picks the kind (its value modulo 7, in the page's order: square bar, square
-// tube, rectangular tube, equal angle, unequal angle, channel, I-beam) and the button (the
-// weight for an even value divided by 7, the length by weight for an odd one); byte 1 the
+// Input: byte 0 picks the kind (its value modulo the number of kinds, in the page's order,
+// KindDescriptions()) and the button (the weight for an even value divided by the number of
+// kinds, the length by weight for an odd one); byte 1 the
 // separator ('.' the point, ',' the comma, otherwise odd bytes the point and even ones the
-// comma); byte 2 the size (for the bar and the tubes 0 is the sides typed in, and any other
-// value a standard size, modulo the list's length); the rest is split at line feeds into the
-// field texts in reading order: the typed sides (a; a, s; a, b, s), then the length, the
-// density and the count, or the density and the weight (missing fields are empty).
+// comma); byte 2 the size (for a kind that may be typed 0 is the sides typed in, and any
+// other value a standard size, modulo the list's length); the rest is split at line feeds into
+// the field texts in reading order: the typed sides (as many as the kind is typed by), then
+// the length, the density, the count and the price per tonne (read only where it is not
+// blank), or the density and the weight (missing fields are empty).
 //
-// Every run must end in a result text or in one of the four calculation errors, and:
+// Every run must end in a result text or in a calculation error (a typed size that cannot
+// exist among them), and:
 //  - fields are read in reading order, each at most once, and all of them for a result;
 //  - a conversion error comes from the last field read and quotes exactly its text; no
 //    other outcome follows an unreadable field;
 //  - a square tube's typed sides weigh, to the last bit, as a rectangular tube with both
 //    sides a, and a rectangular tube's as the one with a and b swapped;
 //  - the weight is its metre's mass, worked out as the page explains it, times the length
-//    and the count; the result text reads back to a value that renders the same.
+//    and the count; the result text reads back to a value that renders the same;
+//  - the cost is the weight times the price ÷ 1000, and every figure the page shows rounded
+//    (weight, length, cost, metres of a tonne) reads back within half its last decimal.
 #include "CalcErrors.h"
 #include "FuzzReport.h"
 #include "NumberText.h"
+#include "ProfileKinds.h"
 #include "ProfileSections.h"
 #include "ProfileTables.h"
+#include "RoundedDecimals.h"
+#include "StockCost.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,30 +75,16 @@ std::string Describe(const Fields& fields, ProfileKind kind, const ProfileSize* 
     return out;
 }
 
-std::size_t SideCount(ProfileKind kind)
+// The area reader of typed sides, from the fields at 0, 1, 2; a rectangle's two sides may be
+// read the other way round.
+NumberReader TypedArea(const KindDescription& kind, Fields& fields, bool swapped = false)
 {
-    switch (kind) {
-    case ProfileKind::SquareBar:
-        return 1;
-    case ProfileKind::SquareTube:
-        return 2;
-    default:
-        return 3;
-    }
-}
-
-// The area reader of typed sides, from the fields at 0, 1, 2.
-NumberReader TypedArea(ProfileKind kind, Fields& fields, bool swapped = false)
-{
-    switch (kind) {
-    case ProfileKind::SquareBar:
-        return TypedSquareBarArea(fields.Reader(0));
-    case ProfileKind::SquareTube:
-        return TypedSquareTubeArea(fields.Reader(0), fields.Reader(1));
-    default:
-        return swapped ? TypedRectangularTubeArea(fields.Reader(1), fields.Reader(0), fields.Reader(2))
-                       : TypedRectangularTubeArea(fields.Reader(0), fields.Reader(1), fields.Reader(2));
-    }
+    std::vector<NumberReader> sides;
+    for (std::size_t side = 0; side < kind.typed.size(); ++side)
+        sides.push_back(fields.Reader(side));
+    if (swapped)
+        std::swap(sides[0], sides[1]);
+    return kind.typedArea(sides);
 }
 
 struct Ending {
@@ -117,24 +111,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size < 3)
         return 0;
-    const ProfileKind kind = ProfileKinds[data[0] % ProfileKinds.size()];
-    const bool length = (data[0] / ProfileKinds.size()) % 2 == 1;
+    const std::span<const KindDescription> kinds = KindDescriptions();
+    const KindDescription& description = kinds[data[0] % kinds.size()];
+    const ProfileKind kind = description.kind;
+    const bool length = (data[0] / kinds.size()) % 2 == 1;
     Fields fields;
     fields.separator = data[1] == '.' || (data[1] != ',' && (data[1] & 1) != 0) ? U'.' : U',';
 
-    static const std::array<std::vector<ProfileSize>, 7> lists = [] {
-        std::array<std::vector<ProfileSize>, 7> all;
-        for (std::size_t k = 0; k < all.size(); ++k)
-            all[k] = ProfileSizes(ProfileKinds[k]);
+    static const std::vector<std::vector<ProfileSize>> lists = [] {
+        std::vector<std::vector<ProfileSize>> all;
+        for (const KindDescription& each : KindDescriptions())
+            all.push_back(ProfileSizes(each.kind));
         return all;
     }();
-    const std::vector<ProfileSize>& list = lists[static_cast<std::size_t>(kind)];
-    const bool typed = TakesTypedSize(kind) && data[2] == 0;
+    const std::vector<ProfileSize>& list = lists[data[0] % kinds.size()];
+    const bool typed = !description.typed.empty() && (data[2] == 0 || list.empty());
+    if (!typed && list.empty())
+        return 0;
     const ProfileSize* chosen = typed ? nullptr : &list[data[2] % list.size()];
 
-    const std::size_t sides = typed ? SideCount(kind) : 0;
+    const std::size_t sides = typed ? description.typed.size() : 0;
     const std::size_t first = 3; // the sides' places come first, used or not; then the length (or the density)
-    const std::size_t total = first + (length ? 2 : 3);
+    const std::size_t total = first + (length ? 2 : 4);
     std::string_view rest(reinterpret_cast<const char*>(data) + 3, size - 3);
     while (fields.texts.size() < total) {
         const std::size_t end = rest.find('\n');
@@ -146,11 +144,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     ProfileWeighing weighing{};
+    TonneFigures tonne{};
+    // The price is read, last, only where it is typed, as the page reads it.
+    const bool priced = !length && fields.texts[first + 3].find_first_not_of(" \t\r\n") != std::string::npos;
     const Ending ending = Run([&]() -> long double {
-        const NumberReader area = typed ? TypedArea(kind, fields) : TableArea(*chosen);
+        const NumberReader area = typed ? TypedArea(description, fields) : TableArea(*chosen);
         if (length)
             return LengthOfWeight(area, fields.Reader(first), fields.Reader(first + 1)).metres;
         weighing = WeighProfile(area, fields.Reader(first), fields.Reader(first + 1), fields.Reader(first + 2));
+        const NumberReader price = fields.Reader(first + 3);
+        tonne = FiguresOfATonne(weighing, priced ? &price : nullptr);
         return weighing.weight;
     });
     const std::string described = Describe(fields, kind, chosen, length);
@@ -160,7 +163,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < sides; ++i)
         order.push_back(i);
     for (std::size_t i = first; i < fields.texts.size(); ++i)
-        order.push_back(i);
+        if (length || i != first + 3 || priced)
+            order.push_back(i);
     if (fields.reads.size() > order.size() || !std::equal(fields.reads.begin(), fields.reads.end(), order.begin()))
         fuzz::Fail("fields read out of order", described);
     if (ending.result && fields.reads.size() != order.size())
@@ -191,11 +195,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::Fail("the weight is not its metre's mass times the length and the count", described);
     }
 
+    // The cost is the weight times the price per tonne; each figure shown rounded reads back
+    // within half a unit of its last decimal of the value it was rounded from.
+    if (ending.result && tonne.priced) {
+        const Ending cost = Run([&] { return weighing.weight * tonne.price / 1000; });
+        if (!cost.result || cost.value != tonne.cost)
+            fuzz::Fail("the cost is not the weight times the price per tonne", described);
+    }
+    const auto roundsOnce = [&](long double value, int decimals, const char* what) {
+        if (!(value < 1e15L && value > -1e15L))
+            return;
+        const std::string text = RoundedText(value, decimals, fields.separator);
+        long double half = 0.5L;
+        for (int i = 0; i < decimals; ++i)
+            half /= 10;
+        const long double back = TextToNumber(text, fields.separator);
+        if (!(back - value <= half * 1.000001L && value - back <= half * 1.000001L))
+            fuzz::Fail(std::string(what) + " is not rounded from its value", described + "\nshown " + text);
+    };
+    if (ending.result) {
+        roundsOnce(ending.value, 3, length ? "the length" : "the weight");
+        if (tonne.priced)
+            roundsOnce(tonne.cost, 2, "the cost");
+        if (tonne.perMetre)
+            roundsOnce(tonne.metres, 3, "the metres of a tonne");
+    }
+
     // A square tube is a rectangular one with equal sides; a rectangle's sides may be swapped.
-    if (typed && kind != ProfileKind::SquareBar) {
+    if (typed && (kind == ProfileKind::SquareTube || kind == ProfileKind::RectangularTube)) {
         Fields other = fields;
         other.reads.clear();
-        const ProfileKind as = kind == ProfileKind::SquareTube ? ProfileKind::RectangularTube : kind;
+        const KindDescription& as = Describe(kind == ProfileKind::SquareTube ? ProfileKind::RectangularTube : kind);
         if (kind == ProfileKind::SquareTube) {
             other.texts[2] = other.texts[1]; // the wall
             other.texts[1] = other.texts[0]; // b = a

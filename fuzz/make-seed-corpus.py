@@ -189,10 +189,13 @@ HANDLERS = {
 }
 
 
-# The profile page: byte 0 the kind (0 square bar … 6 I-beam), plus 7 for the length by
-# weight; byte 2 the size, 0 the typed sides of the bar and the tubes.
-BAR, SQUARE_TUBE, RECTANGULAR_TUBE, EQUAL_ANGLE, UNEQUAL_ANGLE, CHANNEL_PROFILE, BEAM = range(7)
-LENGTH_BY_WEIGHT = 7
+# The profile page: byte 0 the kind, its row of KindDescriptions() in core/ProfileKinds.cpp
+# (0 round bar … 13 I-beam), plus the number of kinds for the length by weight; byte 2 the
+# size, 0 the typed sides of a kind that may be typed. The weight's fields end with the price
+# per tonne.
+(ROUND_BAR, BAR, HEXAGON, FLAT, SHEET, REBAR, ROUND_PIPE, WATER_GAS_PIPE, SQUARE_TUBE,
+ RECTANGULAR_TUBE, EQUAL_ANGLE, UNEQUAL_ANGLE, CHANNEL_PROFILE, BEAM) = range(14)
+LENGTH_BY_WEIGHT = 14
 PROFILES = {
     "bar-typed": (BAR, ",", 0, ["10", "6000", "7,85", "2"]),
     "bar-typed-length-by-weight": (BAR + LENGTH_BY_WEIGHT, ",", 0, ["10", "7,85", "7,85"]),
@@ -211,6 +214,17 @@ PROFILES = {
     "beam": (BEAM, ",", 30, ["12000", "7,85", "1"]),
     "beam-empty-count": (BEAM, ",", 1, ["1000", "7,85", ""]),
     "beam-length-by-weight": (BEAM + LENGTH_BY_WEIGHT, ",", 40, ["7,85", "1000"]),
+    "round-bar-typed-priced": (ROUND_BAR, ",", 0, ["20", "6000", "7,85", "3", "85000"]),
+    "hexagon-typed-negative": (HEXAGON, ",", 0, ["-10", "6000", "7,85", "1", ""]),
+    "flat-standard-priced": (FLAT, ",", 40, ["6000", "7,85", "1", "72500,50"]),
+    "flat-typed-unreadable-price": (FLAT, ",", 0, ["40", "4", "6000", "7,85", "1", "85 000"]),
+    "sheet-typed": (SHEET, ",", 0, ["2", "1250", "2500", "7,85", "4", "95000"]),
+    "sheet-standard-strip": (SHEET, ",", 30, ["1000", "7,85", "1", ""]),
+    "rebar-standard": (REBAR, ".", 3, ["11700", "7.85", "10", "61000"]),
+    "round-pipe-typed-thick-wall": (ROUND_PIPE, ",", 0, ["20", "11", "6000", "7,85", "1", ""]),
+    "round-pipe-standard-huge-price": (ROUND_PIPE, ",", 200, ["6000", "7,85", "1", LARGEST]),
+    "water-gas-pipe-length-by-weight": (WATER_GAS_PIPE + LENGTH_BY_WEIGHT, ",", 10, ["7,85", "1000"]),
+    "water-gas-pipe-priced": (WATER_GAS_PIPE, ",", 12, ["6000", "7,85", "2", "90000"]),
 }
 
 

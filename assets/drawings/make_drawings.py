@@ -2,7 +2,7 @@
 """Writes the nine part drawings of the development page and the seven section drawings
 of the profile page as SVG files.
 
-    python3 assets/drawings/make_drawings.py        # rewrites drawing1..9.svg and section1..7.svg here
+    python3 assets/drawings/make_drawings.py        # rewrites drawing1..9.svg and section1..12.svg here
 
 A developer's tool, not part of the build: the SVG files it writes are the
 committed assets. Only the Python standard library is used.
@@ -798,6 +798,80 @@ def section7():
     return d
 
 
+def ring(d, cx, cy, r):
+    """A circle of the section's contour, as two half arcs."""
+    d.sheet(f"M {fmt(cx - r)} {fmt(cy)} A {fmt(r)} {fmt(r)} 0 1 0 {fmt(cx + r)} {fmt(cy)} "
+            f"A {fmt(r)} {fmt(r)} 0 1 0 {fmt(cx - r)} {fmt(cy)} Z")
+
+
+def section8():
+    """Round pipe: outer diameter D, wall s, inner diameter d."""
+    d = Section(8)
+    cx, cy, r, s = 250, 190, 110, 22
+    ring(d, cx, cy, r)
+    ring(d, cx, cy, r - s)
+    d.centre_line(cx - r - 20, cy, cx + r + 20, cy)
+    d.centre_line(cx, cy - r - 20, cx, cy + r + 20)
+    d.dim_horizontal(cy + r + 60, [(cx - r, cy), (cx + r, cy)], "D", rise=12)
+    # d: the hollow, across the centre a little above it.
+    yd = cy - 40
+    half = math.sqrt((r - s) ** 2 - 40 ** 2)
+    d.dim(cx - half, yd, cx + half, yd)
+    d.letter(cx + 30, yd - 12, "d")
+    # s: the wall at the right, arrows from outside.
+    d.dim_outside(cx + r - s, cy + 40, cx + r, cy + 40, 40)
+    d.letter(cx + r + 50, cy + 40 + d.cap_drop, "s", anchor="start")
+    return d
+
+
+def section9():
+    """Flat bar: width b, thickness t."""
+    d = Section(9)
+    x0, y0, b, t = 100, 150, 300, 80
+    d.contour([(x0, y0, 0), (x0 + b, y0, 0), (x0 + b, y0 + t, 0), (x0, y0 + t, 0)])
+    d.dim_horizontal(y0 + t + 70, [(x0, y0 + t + 6), (x0 + b, y0 + t + 6)], "b", rise=12)
+    d.dim_vertical(x0 + b + 50, [(x0 + b + 6, y0), (x0 + b + 6, y0 + t)], "t", gap=14)
+    return d
+
+
+def section10():
+    """Round bar: diameter d."""
+    d = Section(10)
+    cx, cy, r = 250, 180, 110
+    ring(d, cx, cy, r)
+    d.centre_line(cx - r - 20, cy, cx + r + 20, cy)
+    d.centre_line(cx, cy - r - 20, cx, cy + r + 20)
+    d.dim_horizontal(cy + r + 60, [(cx - r, cy), (cx + r, cy)], "d", rise=12)
+    return d
+
+
+def section11():
+    """Hexagon bar: size across flats s."""
+    d = Section(11)
+    cx, cy, s = 230, 200, 200
+    a = s / math.sqrt(3)  # the side, and the radius to the corners
+    corners = [(cx + a * math.cos(math.radians(k * 60)), cy - a * math.sin(math.radians(k * 60)), 0)
+               for k in range(6)]
+    d.contour(corners)
+    d.dim_vertical(cx + a + 50, [(cx + a / 2, cy - s / 2), (cx + a / 2, cy + s / 2)], "s", gap=14)
+    return d
+
+
+def section12():
+    """Rebar: nominal diameter d, the ribs round the core drawn on its outline."""
+    d = Section(12)
+    cx, cy, r = 250, 180, 100
+    ring(d, cx, cy, r)
+    for k in range(12):  # the transverse ribs as seen end on: short teeth round the core
+        a = math.radians(k * 30 + 15)
+        d.line(cx + r * math.cos(a), cy - r * math.sin(a), cx + (r + 14) * math.cos(a),
+               cy - (r + 14) * math.sin(a), width=d.outline_w, colour=OUTLINE)
+    d.centre_line(cx - r - 30, cy, cx + r + 30, cy)
+    d.centre_line(cx, cy - r - 30, cx, cy + r + 30)
+    d.dim_horizontal(cy + r + 70, [(cx - r, cy), (cx + r, cy)], "d", rise=12)
+    return d
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     for make in (drawing1, drawing2, drawing3, drawing4, drawing5,
@@ -805,7 +879,8 @@ def main():
         d = make()
         with open(os.path.join(here, f"drawing{d.number}.svg"), "w", encoding="utf-8") as f:
             f.write(d.svg())
-    for make in (section1, section2, section3, section4, section5, section6, section7):
+    for make in (section1, section2, section3, section4, section5, section6, section7,
+                 section8, section9, section10, section11, section12):
         d = make()
         with open(os.path.join(here, f"section{d.number}.svg"), "w", encoding="utf-8") as f:
             f.write(d.svg())

@@ -104,8 +104,9 @@ std::vector<Case> EveryDrawing()
 {
     static const char* const drawingNames[] = {"drawing1", "drawing2", "drawing3", "drawing4", "drawing5",
                                                "drawing6", "drawing7", "drawing8", "drawing9"};
-    static const char* const sectionNames[] = {"section1", "section2", "section3", "section4",
-                                               "section5", "section6", "section7"};
+    static const char* const sectionNames[] = {"section1", "section2",  "section3",  "section4",
+                                               "section5", "section6",  "section7",  "section8",
+                                               "section9", "section10", "section11", "section12"};
     std::vector<Case> cases;
     for (const qreal ratio : {1.0, 2.0}) {
         for (std::size_t i = 0; i < gibomer::kDrawings.size(); ++i)

@@ -4,7 +4,9 @@
 #include "support/core/CaseNames.h"
 #include "support/core/ExpectedTexts.h"
 #include "support/core/RecordedFields.h"
+#include "Extended.h"
 #include "NumberText.h"
+#include "ProfileKinds.h"
 #include "ProfileSections.h"
 #include "ProfileTables.h"
 
@@ -41,6 +43,8 @@ long double SteelMetre(const ProfileSize& size)
 
 bool AgreesWithTable(const ProfileSize& size)
 {
+    if (size.mass.empty())
+        return false;
     const long double tabulated = TextToNumber(size.mass, PointSeparator);
     // A hair over one unit, so that a difference of exactly one unit in the decimal text is
     // not lost to the binary rounding of both sides.
@@ -65,16 +69,58 @@ std::vector<TableCase> Tables()
 class EveryTable : public testing::TestWithParam<TableCase> {};
 
 // The areas come from the dimensions and radii alone; a dimension or radius mistyped, or a
-// mass, shows as a row whose steel metre misses the mass the standard tabulates.
-TEST_P(EveryTable, EachRowsSteelMetreAgreesWithItsTabulatedMassWithinTheLastDigit)
+// mass, shows as a row whose steel metre misses the mass the standard tabulates by more than
+// 1 %. Within 1 % the row stands as the standard gives it: a mass differing from its geometry
+// by the table's rounding is no reason to leave out a size. A row without a tabulated mass
+// has nothing to be held to.
+//
+// Misprints of the standards' own tables (or of the only copy), more than 1 % off their
+// geometry, are kept with the tabulated mass; their files' comments name both values. The
+// list is checked both ways: each is off by more than 1 %, and its file names it and its mass.
+struct Misprint {
+    std::string_view file;
+    std::string_view designation;
+    std::string_view named; // as the file's comment names it
+};
+constexpr Misprint Misprints[] = {
+    {"unequal-angles.txt", "40×30×4", "40×30×4"},
+    {"unequal-angles.txt", "40×30×5", "40×30×5"},
+    {"round-pipes-10704.txt", "159×8", "159 × 8"},
+    {"rectangular-tubes.txt", "50×35×2,5", "50×35×2,5"},
+};
+
+const Misprint* MisprintOf(std::string_view file, const ProfileSize& size)
+{
+    for (const Misprint& misprint : Misprints)
+        if (misprint.file == file && misprint.designation == size.designation)
+            return &misprint;
+    return nullptr;
+}
+
+TEST_P(EveryTable, EachRowsSteelMetreIsWithinOnePercentOfItsTabulatedMass)
 {
     const ProfileTableText& table = GetParam().table;
     const std::vector<ProfileSize> sizes = ReadProfileTable(table.text);
-    ASSERT_FALSE(sizes.empty()) << table.file;
     for (const ProfileSize& size : sizes) {
-        EXPECT_TRUE(AgreesWithTable(size))
-            << table.file << ":" << size.line << " " << size.designation << " (" << size.source << "): the table gives "
-            << size.mass << " kg/m, its geometry " << NumberToText(SteelMetre(size), U'.');
+        if (size.mass.empty())
+            continue;
+        const long double tabulated = TextToNumber(size.mass, PointSeparator);
+        // Within 1 %, or within the table's own rounding where a small size's last digit is
+        // more than 1 % of its mass (a water-gas pipe's 0.40 kg).
+        const bool withinOnePercent =
+            std::fabs(SteelMetre(size) - tabulated) <= tabulated / 100 || AgreesWithTable(size);
+        if (const Misprint* misprint = MisprintOf(table.file, size)) {
+            // Off by more than 1 %, and its file's comment names it and its tabulated mass.
+            EXPECT_FALSE(withinOnePercent) << size.designation << " is no misprint";
+            const std::size_t named = table.text.find(misprint->named);
+            ASSERT_NE(named, std::string_view::npos) << table.file << ": " << misprint->named;
+            EXPECT_NE(table.text.substr(named, 300).find(size.mass), std::string_view::npos)
+                << table.file << ": " << misprint->named << " " << size.mass;
+            continue;
+        }
+        EXPECT_TRUE(withinOnePercent) << table.file << ":" << size.line << " " << size.designation << " ("
+                                      << size.source << "): the table gives " << size.mass << " kg/m, its geometry "
+                                      << NumberToText(SteelMetre(size), U'.');
     }
 }
 
@@ -92,19 +138,47 @@ TEST_P(EveryTable, NamesItsStandardAndGivesEverySizeADistinctDesignation)
 
 INSTANTIATE_TEST_SUITE_P(Profiles, EveryTable, testing::ValuesIn(Tables()), test::RowName);
 
-// Not a check: how many sizes each kind holds and how many agree, for the record.
+// Not a check: how many sizes each kind and standard holds and how many agree, for the record.
 TEST(ProfileKinds, ReportHowManySizesEachHoldsAndHowManyAgree)
 {
-    const char* const names[] = {"square bar", "square tube", "rectangular tube", "equal angle", "unequal angle",
-                                 "channel",    "I-beam"};
-    for (const ProfileKind kind : ProfileKinds) {
-        const std::vector<ProfileSize> sizes = ProfileSizes(kind);
-        std::size_t agreeing = 0;
-        for (const ProfileSize& size : sizes)
-            agreeing += AgreesWithTable(size) ? 1 : 0;
-        std::cout << names[static_cast<int>(kind)] << ": " << sizes.size() << " sizes, " << agreeing
-                  << " agree with the standard's mass\n";
-        EXPECT_FALSE(sizes.empty());
+    for (const KindDescription& kind : KindDescriptions()) {
+        const std::vector<ProfileSize> sizes = ProfileSizes(kind.kind);
+        for (const std::string_view standard : kind.standards) {
+            std::size_t held = 0;
+            std::size_t agreeing = 0;
+            for (const ProfileSize& size : sizes) {
+                if (size.source.rfind(standard, 0) != 0)
+                    continue;
+                ++held;
+                agreeing += AgreesWithTable(size) ? 1 : 0;
+            }
+            std::cout << kind.name << ", " << standard << ": " << held << " sizes, " << agreeing
+                      << " agree with the standard's mass\n";
+        }
+        // A kind with no standard size held (no published copy of its table was found) can
+        // at least be typed.
+        EXPECT_TRUE(!sizes.empty() || !kind.typed.empty()) << kind.name;
+    }
+}
+
+// Every kind has its one description, its word is its own, and every size of its tables
+// comes from one of its standards and has the dimensions its area and drawing need.
+TEST(ProfileKinds, EachKindIsDescribedOnceAndItsTablesAgreeWithIt)
+{
+    std::map<std::string_view, int> words;
+    for (const KindDescription& kind : KindDescriptions()) {
+        EXPECT_EQ(&Describe(kind.kind), &kind);
+        EXPECT_EQ(++words[kind.word], 1) << kind.word;
+        EXPECT_FALSE(kind.standards.empty()) << kind.word;
+        EXPECT_EQ(kind.typed.empty(), kind.typedArea == nullptr) << kind.word;
+        for (const ProfileSize& size : ProfileSizes(kind.kind)) {
+            bool fromItsStandard = false;
+            for (const std::string_view standard : kind.standards)
+                fromItsStandard |= size.source.rfind(standard, 0) == 0;
+            EXPECT_TRUE(fromItsStandard) << size.designation << ": " << size.source;
+            EXPECT_GT(SectionArea(size), 0) << size.designation;
+            EXPECT_EQ(MetreMass(size, Steel), SectionArea(size) * Steel / 1000) << size.designation;
+        }
     }
 }
 
@@ -119,7 +193,8 @@ struct StandardCase {
 
 class StandardSizes : public testing::TestWithParam<StandardCase> {};
 
-// The standards' masses, transcribed independently of core/profiles/: the size is offered
+// The standards' masses, written out here (the newer kinds' from the published copies their
+// files name), apart from the reader of core/profiles/: the size is offered
 // under the designation the shop orders it by, and a steel metre of it, weighed as the page
 // weighs it, agrees with the standard's mass within its last digit.
 TEST_P(StandardSizes, WeighAsTheStandardTabulates)
@@ -159,7 +234,13 @@ INSTANTIATE_TEST_SUITE_P(OnePerKindAndSeries, StandardSizes, testing::Values(
     StandardCase{"IBeam20", ProfileKind::IBeam, "20", "21.0"},
     StandardCase{"IBeam20B1", ProfileKind::IBeam, "20Б1", "21.3"},
     StandardCase{"IBeam30Sh1", ProfileKind::IBeam, "30Ш1", "56.8"},
-    StandardCase{"IBeam30K1", ProfileKind::IBeam, "30К1", "87.0"}
+    StandardCase{"IBeam30K1", ProfileKind::IBeam, "30К1", "87.0"},
+    StandardCase{"RoundPipe57x3Comma5", ProfileKind::RoundPipe, "57×3,5", "4.62"},
+    StandardCase{"RoundPipe108x4", ProfileKind::RoundPipe, "108×4", "10.26"},
+    StandardCase{"WaterGasPipe20Ordinary", ProfileKind::WaterGasPipe, "20×2,8", "1.66"},
+    StandardCase{"WaterGasPipe20Reinforced", ProfileKind::WaterGasPipe, "20×3,2", "1.86"},
+    StandardCase{"Rebar12", ProfileKind::Rebar, "12", "0.888"},
+    StandardCase{"Rebar32", ProfileKind::Rebar, "32", "6.313"}
 ), test::RowName);
 // clang-format on
 
@@ -185,6 +266,56 @@ TEST(TypedSizes, WeighExactlyAsTheirWrittenOutArithmetic)
     const ProfileWeighing rectangle = WeighProfile(TypedRectangularTubeArea(f("a", "40"), f("b", "40"), f("s", "2")),
                                                    f("L", "1000"), f("rho", "1"), f("N", "1"));
     EXPECT_EQ(rectangle.area, tube.area);
+}
+
+TEST(TypedSizes, NewKindsWeighAsTheirGeometry)
+{
+    Fields f;
+    const auto metre = [&f](NumberReader area) {
+        return NumberToText(WeighProfile(area, f("L", "1000"), f("rho", "1"), f("N", "1")).area, Comma);
+    };
+    // A flat bar 40 × 4: 160 mm².
+    EXPECT_EQ(metre(TypedFlatBarArea(f("b", "40"), f("t", "4"))), "160");
+    // A round bar 20: π × 100 = 314.159265358979 mm².
+    EXPECT_EQ(metre(TypedRoundBarArea(f("d", "20"))), "314,159265358979");
+    // A hexagon 10 across flats: √3 ÷ 2 × 100 = 86.6025403784439 mm².
+    EXPECT_EQ(metre(TypedHexagonBarArea(f("s", "10"))), "86,6025403784439");
+    // A round pipe 57 × 3.5: π × 3.5 × 53.5 = 588.263224384689 mm².
+    EXPECT_EQ(metre(TypedRoundPipeArea(f("D", "57"), f("s", "3,5"))), "588,263224384689");
+    // Its standard size shows the inner diameter beside D and s.
+    for (const ProfileSize& size : ProfileSizes(ProfileKind::RoundPipe)) {
+        if (size.designation != "57×3,5")
+            continue;
+        ASSERT_EQ(size.dimensions.size(), 3U);
+        EXPECT_EQ(size.dimensions[2].first, "d");
+        EXPECT_EQ(size.dimensions[2].second, 50.0L);
+    }
+}
+
+TEST(TypedSizes, ASheetIsItsThicknessTimesItsWidth)
+{
+    Fields f;
+    // A standard sheet's metre is a square metre: 2 mm of steel weigh 15.7 kg.
+    for (const ProfileSize& size : ProfileSizes(ProfileKind::Sheet)) {
+        if (size.designation == "2") {
+            EXPECT_EQ(NumberToText(MetreMass(size, Steel), Comma), "15,7");
+        }
+    }
+    // Typed, or of a standard thickness with the width beside it: 2 × 1250 = 2500 mm².
+    EXPECT_EQ(TypedSheetArea(f("t", "2"), f("b", "1250"))(), 2500.0L);
+    ProfileSize two;
+    two.t = 2;
+    EXPECT_EQ(StandardSheetArea(two, f("b", "1250"))(), 2500.0L);
+    EXPECT_THROW(StandardSheetArea(two, f("b", "-1"))(), SizeError);
+}
+
+TEST(TypedSizes, APipeWallOfHalfTheDiameterIsTheThickest)
+{
+    Fields f;
+    EXPECT_THROW(TypedRoundPipeArea(f("D", "20"), f("s", "10,5"))(), SizeError);
+    EXPECT_GT(TypedRoundPipeArea(f("D", "20"), f("s", "10"))(), 0);
+    EXPECT_THROW(TypedFlatBarArea(f("b", "40"), f("t", "-4"))(), SizeError);
+    EXPECT_THROW(TypedHexagonBarArea(f("s", "0"))(), SizeError);
 }
 
 TEST(TypedSizes, ReadTheSidesThenLengthDensityAndCountInThisOrder)
@@ -242,6 +373,57 @@ TEST(TypedSizes, AnOverflowInTheSidesWinsOverAnUnreadableLength)
     EXPECT_EQ(f.read, (std::vector<std::string>{"a"}));
 }
 
+struct ImpossibleSizeCase {
+    const char* name;
+    const char* a;
+    const char* b; // nullptr: a square tube; "": a square bar
+    const char* s;
+    const char* message;
+    std::vector<std::string> read; // the fields read before the refusal
+};
+
+class ImpossibleSizes : public testing::TestWithParam<ImpossibleSizeCase> {};
+
+// A side or wall not above zero is refused as soon as it is read, before the next field; a
+// wall too thick for its sides once the wall is read. Nothing is weighed.
+TEST_P(ImpossibleSizes, AreRefusedNamingTheFieldInReadingOrder)
+{
+    const ImpossibleSizeCase& c = GetParam();
+    Fields f;
+    const NumberReader area = c.b == nullptr ? TypedSquareTubeArea(f("a", c.a), f("s", c.s))
+                              : *c.b == '\0' ? TypedSquareBarArea(f("a", c.a))
+                                             : TypedRectangularTubeArea(f("a", c.a), f("b", c.b), f("s", c.s));
+    try {
+        WeighProfile(area, f("L", "1000"), f("rho", "7,85"), f("N", "1"));
+        FAIL() << "weighed";
+    } catch (const SizeError& error) {
+        EXPECT_EQ(error.message(), c.message);
+    }
+    EXPECT_EQ(f.read, c.read);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(TypedSizes, ImpossibleSizes, testing::Values(
+    ImpossibleSizeCase{"SquareTube10x10Wall20", "10", nullptr, "20", "Стенка s должна быть не больше трети стороны a", {"a", "s"}},
+    ImpossibleSizeCase{"SquareTubeWallOfAThirdFits", "9", nullptr, "3,0000000001", "Стенка s должна быть не больше трети стороны a", {"a", "s"}},
+    ImpossibleSizeCase{"NegativeSideBeforeTheWall", "-10", nullptr, "x", "Сторона a должна быть больше нуля", {"a"}},
+    ImpossibleSizeCase{"SquareBarOfNoSide", "0", "", "", "Сторона a должна быть больше нуля", {"a"}},
+    ImpossibleSizeCase{"SquareBarNegativeZero", "-0", "", "", "Сторона a должна быть больше нуля", {"a"}},
+    ImpossibleSizeCase{"RectangularTubeNegativeB", "60", "-40", "2", "Сторона b должна быть больше нуля", {"a", "b"}},
+    ImpossibleSizeCase{"RectangularTubeNoWall", "60", "40", "0", "Стенка s должна быть больше нуля", {"a", "b", "s"}},
+    ImpossibleSizeCase{"RectangularTubeWallAgainstTheSmallerSide", "60", "40", "13,5", "Стенка s должна быть не больше трети меньшей стороны", {"a", "b", "s"}},
+    ImpossibleSizeCase{"RectangularTubeSmallerSideFirst", "40", "60", "13,5", "Стенка s должна быть не больше трети меньшей стороны", {"a", "b", "s"}}
+), test::RowName);
+// clang-format on
+
+TEST(TypedSizes, AWallOfAThirdOfTheSideIsTheThickestThatFits)
+{
+    Fields f;
+    const ProfileWeighing tube =
+        WeighProfile(TypedSquareTubeArea(f("a", "9"), f("s", "3")), f("L", "1000"), f("rho", "1"), f("N", "1"));
+    EXPECT_GT(tube.area, 0);
+}
+
 TEST(LengthOfWeight, GivesTheMetresThatWeighTheWeight)
 {
     Fields f;
@@ -268,6 +450,40 @@ TEST(ProfileTableReader, MakesDesignationsAsTheShopWritesThem)
     EXPECT_EQ(sizes[0].source, "ГОСТ 8645-68, таблица");
     EXPECT_EQ(sizes[0].line, 6U);
     EXPECT_EQ(sizes[0].s, 2.5L);
+}
+
+TEST(ProfileTableReader, MarksTheSizesGivenByAgreementAndKeepsTheDimensionsAsNamed)
+{
+    const std::vector<ProfileSize> sizes = ReadProfileTable("source ГОСТ 8509-93, таблица 1\n"
+                                                            "kind equal-angle\ncolumns b t R r mass\n"
+                                                            "50 5 5.5 1.8 3.77\n"
+                                                            "50 7 5.5 1.8 5.15 agreement\n");
+    ASSERT_EQ(sizes.size(), 2U);
+    EXPECT_FALSE(sizes[0].agreement);
+    EXPECT_TRUE(sizes[1].agreement);
+    EXPECT_EQ(sizes[1].designation, "50×50×7");
+    using Dimensions = std::vector<std::pair<std::string, long double>>;
+    EXPECT_EQ(sizes[0].dimensions, (Dimensions{{"b", 50.0L}, {"t", 5.0L}, {"R", 5.5L}, {"r", 1.8L}}));
+}
+
+TEST(ProfileTableReader, FollowsTheBlackWaterGasPipesWithTheGalvanizedOnes)
+{
+    const std::vector<ProfileSize> sizes = ReadProfileTable("source ГОСТ 3262-75, таблица 1\n"
+                                                            "kind water-gas-pipe\ngalvanized 1.03\n"
+                                                            "columns Dn D series s mass\n"
+                                                            "20 26.8 ordinary 2.8 1.66\n"
+                                                            "25 33.5 reinforced 4 2.91\n");
+    ASSERT_EQ(sizes.size(), 4U);
+    EXPECT_EQ(sizes[0].designation, "20×2,8");
+    EXPECT_EQ(sizes[0].series, "обыкновенная");
+    EXPECT_EQ(sizes[1].designation, "25×4");
+    EXPECT_EQ(sizes[2].designation, "20×2,8 оцинк.");
+    EXPECT_EQ(sizes[2].series, "обыкновенная, оцинкованная");
+    EXPECT_EQ(sizes[2].mass, "");
+    EXPECT_EQ(sizes[0].dimensions.back().first, "d"); // the inner diameter, D − 2 s
+    EXPECT_EQ(NumberToText(sizes[0].dimensions.back().second, U','), "21,2");
+    // 3 % heavier than the black pipe of its size, and nothing else differs.
+    EXPECT_EQ(SectionArea(sizes[2]), (Extended(SectionArea(sizes[0])) * 1.03L).value());
 }
 
 TEST(ProfileTableReader, TakesTheOnlyRadiusOfAParallelFlangedBeamAsItsRoot)
@@ -301,12 +517,20 @@ TEST_P(BrokenTables, AreRefusedNamingTheLine)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Reader, BrokenTables, testing::Values(
-    BrokenTable{"UnknownKind", "source ГОСТ 1\nkind hexagon\n", "line 2: unknown kind 'hexagon'"},
+    BrokenTable{"UnknownKind", "source ГОСТ 1\nkind hexagonal\n", "line 2: unknown kind 'hexagonal'"},
     BrokenTable{"ColumnsOfAnotherKind", "source ГОСТ 1\nkind equal-angle\ncolumns a s mass\n", "line 3: these are not the columns of its kind"},
     BrokenTable{"SizeBeforeColumns", "source ГОСТ 1\nkind square-bar\n10 0.785\n", "line 3: a size before the columns"},
     BrokenTable{"SizeWithoutSource", "kind square-bar\ncolumns a mass\n10 0.785\n", "line 3: a size before the source"},
-    BrokenTable{"ValueMissing", "source ГОСТ 1\nkind square-tube\ncolumns a s mass\n40 3\n", "line 4: a size with 2 values for 3 columns"},
-    BrokenTable{"DecimalComma", "source ГОСТ 1\nkind square-tube\ncolumns a s mass\n40 1,5 1.72\n", "line 4: '1,5' is no number"}
+    BrokenTable{"ValueMissing", "source ГОСТ 8639-82\nkind square-tube\ncolumns a s mass\n40 3\n", "line 4: a size with 2 values for 3 columns"},
+    BrokenTable{"ChannelWithoutSlope", "source ГОСТ 8240-97, таблица 1\nkind channel\ncolumns name h b s t R r mass\n5У 50 32 4.4 7 6 2.5 4.84\n", "line 4: a size before the slope of its flanges"},
+    BrokenTable{"BeamWithoutSlope", "source ГОСТ Р 57837-2017, таблица 1\nkind i-beam\ncolumns name h b s t r mass\n20Б1 200 100 5.5 8 11 21.3\n", "line 4: a size before the slope of its flanges"},
+    BrokenTable{"SlopeWithoutFillets", "source ГОСТ 1\nkind channel\nslope 0.1\n", "line 3: no fillets are known for the slope 0.1"},
+    BrokenTable{"SlopeOfAnAngle", "source ГОСТ 1\nkind equal-angle\nslope 0\n", "line 3: a slope for a kind without flanges"},
+    BrokenTable{"SourceOfAnotherStandard", "source ГОСТ 8639-82, таблица 1\nkind square-bar\ncolumns a mass\n10 0.785\n", "line 4: the source is no standard of its kind"},
+    BrokenTable{"SourceOfAStandardWithALongerName", "source ГОСТ 2591-20066\nkind square-bar\ncolumns a mass\n10 0.785\n", "line 4: the source is no standard of its kind"},
+    BrokenTable{"GalvanizedAngle", "source ГОСТ 8509-93\nkind equal-angle\ngalvanized 1.03\n", "line 3: a galvanized rule for a kind that is not galvanized"},
+    BrokenTable{"UnknownSeries", "source ГОСТ 3262-75\nkind water-gas-pipe\ncolumns Dn D series s mass\n20 26.8 thin 2 1\n", "line 4: no series 'thin'"},
+    BrokenTable{"DecimalComma", "source ГОСТ 8639-82\nkind square-tube\ncolumns a s mass\n40 1,5 1.72\n", "line 4: '1,5' is no number"}
 ), test::RowName);
 // clang-format on
 

@@ -210,11 +210,11 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("count");
-        QTest::newRow("edit fields") << QStringLiteral("QLineEdit") << 45;
+        QTest::newRow("edit fields") << QStringLiteral("QLineEdit") << 46;
         QTest::newRow("push buttons") << QStringLiteral("QPushButton") << 18;
-        QTest::newRow("radio buttons") << QStringLiteral("QRadioButton") << 37;
-        QTest::newRow("result captions") << QStringLiteral("gibomer::ResultCaption") << 15;
-        QTest::newRow("size lists") << QStringLiteral("QComboBox") << 1;
+        QTest::newRow("radio buttons") << QStringLiteral("QRadioButton") << 30;
+        QTest::newRow("result captions") << QStringLiteral("gibomer::ResultCaption") << 18;
+        QTest::newRow("kind and size lists") << QStringLiteral("QComboBox") << 2;
     }
 
     void everyControlNamed()

@@ -51,19 +51,23 @@ int main(int argc, char** argv)
     page.Edit8->setFocus();
     ok &= gibomer::render::SavePng(form, directory, QStringLiteral("Form1-TabSheet1-results"));
 
-    // The profile page with each kind checked, its third size chosen (the bar's and the
-    // tubes' second standard size), a length weighed and the length of 100 kg worked out.
+    // The profile page with each kind chosen, an entry a little down its size list, a length
+    // weighed at a price and the length of 100 kg worked out.
     form.PageControl1->setCurrentWidget(form.TabSheet13);
     gibomer::ProfilePage& profiles = *form.TabSheet13;
-    profiles.Edit42->setText(QStringLiteral("6000"));
-    profiles.Edit43->setText(QStringLiteral("2"));
-    profiles.Edit44->setText(QStringLiteral("100"));
-    for (std::size_t kind = 0; kind < profiles.Kinds.size(); ++kind) {
-        profiles.Kinds[kind]->click();
-        profiles.ComboBox1->setCurrentIndex(2);
-        profiles.ComboBox1Change();
-        profiles.Button17->click();
-        profiles.Button18->click();
+    profiles.lengthField->setText(QStringLiteral("6000"));
+    profiles.countField->setText(QStringLiteral("2"));
+    profiles.weightField->setText(QStringLiteral("100"));
+    profiles.priceField->setText(QStringLiteral("85000"));
+    // Sides for the kinds typed only, whose standards' tables no copy was found of.
+    profiles.sideAField->setText(QStringLiteral("40"));
+    profiles.sideBField->setText(QStringLiteral("30"));
+    profiles.wallField->setText(QStringLiteral("3"));
+    for (std::size_t kind = 0; kind < gibomer::KindDescriptions().size(); ++kind) {
+        profiles.SelectKind(kind);
+        profiles.sizeList->setCurrentIndex(3);
+        profiles.weighButton->click();
+        profiles.lengthButton->click();
         ok &= gibomer::render::SavePng(form, directory, QStringLiteral("Form1-TabSheet13-kind%1").arg(kind + 1));
     }
 

@@ -43,7 +43,8 @@ const QList<Caption> Captions{
     {"Label6", nullptr},       {"Label11", nullptr},      {"Label17", nullptr},       {"Label27", nullptr},
     {"Label40", "TabSheet3"},  {"Label34", "TabSheet3"},  {"Label43", "TabSheet4"},   {"Label48", "TabSheet5"},
     {"Label30", "TabSheet6"},  {"Label44", "TabSheet7"},  {"Label56", "TabSheet8"},   {"Label39", "TabSheet9"},
-    {"Label62", "TabSheet11"}, {"Label74", "TabSheet13"}, {"Label79", "TabSheet13"},
+    {"Label62", "TabSheet11"}, {"weightResult", "TabSheet13"}, {"metresResult", "TabSheet13"},
+    {"costResult", "TabSheet13"}, {"metresPerTonneResult", "TabSheet13"}, {"piecesPerTonneResult", "TabSheet13"},
 };
 // clang-format on
 
@@ -262,21 +263,25 @@ private slots:
         QCOMPARE(stray, 0);
     }
 
-    // Right-click on a result: one item, "Копировать", which copies the whole result.
+    // Right-click on a result: one item, "Копировать", which copies the whole result, also of
+    // a result shown rounded.
     void copyMenu_data()
     {
         QTest::addColumn<int>("index");
-        QTest::newRow("sheet") << 0;
-        QTest::newRow("arc") << 4;
-        QTest::newRow("Кольцо") << 12;
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("sheet") << 0 << Longest;
+        QTest::newRow("arc") << 4 << Longest;
+        QTest::newRow("Кольцо") << 12 << Longest;
+        QTest::newRow("profile weight to the gram") << 13 << QStringLiteral("-1,235E-4931");
     }
 
     void copyMenu()
     {
         QFETCH(int, index);
+        QFETCH(QString, shown);
         auto form = ShowForm();
         ResultCaption* caption = Open(*form, Captions[index]);
-        caption->setText(Longest);
+        caption->setText(shown, Longest);
         QApplication::processEvents();
         QApplication::clipboard()->setText(QStringLiteral("before"));
         QStringList items;

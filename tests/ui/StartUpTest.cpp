@@ -10,10 +10,14 @@
 #include "widgets/DrawingBox.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTabBar>
 #include <QTest>
+
+#include <algorithm>
+#include <vector>
 
 using namespace gibomer;
 using namespace gibomer::test;
@@ -95,7 +99,7 @@ private slots:
         QVERIFY(!form->TabSheet12->IsBuilt());
         QVERIFY(form->TabSheet12->Button16 == nullptr);
         QVERIFY(!form->TabSheet13->IsBuilt());
-        QVERIFY(form->TabSheet13->ComboBox1 == nullptr);
+        QVERIFY(form->TabSheet13->sizeList == nullptr);
         // Every tab is there from the start.
         QCOMPARE(form->PageControl1->count(), 4);
         QCOMPARE(form->PageControl1->tabText(1), QStringLiteral("Расчет развертки"));
@@ -120,9 +124,40 @@ private slots:
         QVERIFY(!form->TabSheet13->IsBuilt());
         form->PageControl1->setCurrentWidget(form->TabSheet13);
         QVERIFY(form->TabSheet13->IsBuilt());
-        QVERIFY(form->TabSheet13->ComboBox1->isVisible());
-        QVERIFY(TabStops(*form).contains(QStringLiteral("ComboBox1")));
-        QVERIFY(!form->TabSheet13->ComboBox1->accessibleName().isEmpty());
+        QVERIFY(form->TabSheet13->sizeList->isVisible());
+        QVERIFY(TabStops(*form).contains(QStringLiteral("sizeList")));
+        QVERIFY(!form->TabSheet13->sizeList->accessibleName().isEmpty());
+    }
+
+    // The profile page, built when first shown, is built and drawn in under 50 ms: the median
+    // of five first showings, each of a window of its own, its tables read and its first
+    // kind's list filled.
+    void profilePageFirstShownInUnder50Ms()
+    {
+        std::vector<qint64> times;
+        for (int run = 0; run < 5; ++run) {
+            auto form = MakeForm(Building::HiddenAfterFirstPaint);
+            QVERIFY(ShowAndWaitForPages(*form));
+            QElapsedTimer timer;
+            timer.start();
+            form->PageControl1->setCurrentWidget(form->TabSheet13);
+            form->repaint();
+            times.push_back(timer.elapsed());
+            QVERIFY(form->TabSheet13->IsBuilt());
+        }
+        std::sort(times.begin(), times.end());
+        qInfo("first showing of the profile page: median %lld ms (of %lld … %lld)", times[2], times.front(),
+              times.back());
+        QVERIFY2(times[2] < 50, qPrintable(QString::number(times[2])));
+        // Not a check: the longest list there is, the round pipes', filled and drawn.
+        auto form = MakeForm(Building::HiddenAfterFirstPaint);
+        QVERIFY(ShowAndWaitForPages(*form));
+        form->PageControl1->setCurrentWidget(form->TabSheet13);
+        QElapsedTimer timer;
+        timer.start();
+        form->TabSheet13->SelectKind(ProfileKind::RoundPipe);
+        form->repaint();
+        qInfo("round pipes chosen: %lld ms for %d entries", timer.elapsed(), form->TabSheet13->sizeList->count());
     }
 
     void allAtOnceBuildsEverythingInTheConstructor()

@@ -25,7 +25,7 @@ namespace {
 // What each material radio button is, beyond its material.
 constexpr const char* Material = "материал; выбор заносит его плотность в поле «Плотность»";
 constexpr const char* ProfileMaterial = "материал профиля; выбор заносит его плотность в поле «Плотность» профиля";
-constexpr const char* KindOfProfile = "вид профиля; выбор меняет список размеров и чертеж";
+constexpr const char* KindOfProfile = "вид профиля по группам; выбор меняет список размеров и чертеж";
 
 // In the order of the pages and their tab order: up to the density field, then the
 // materials, then the rest.
@@ -128,23 +128,28 @@ constexpr AccessibleName AfterMaterials[] = {
     {"Edit38", "S — толщина кольца", "поле под полем D, без подписи; прибавляется к D"},
 
     // The profile page. Its kinds, drawings and materials are named from its tables (below).
-    {"Panel10", "Вид профиля", nullptr},
-    {"Panel11", "Сечение профиля", nullptr},
-    {"Panel12", "Вес профиля", nullptr},
-    {"ComboBox1", "Профиль, размер", "обозначение по стандарту; у квадрата и труб первым стоит «свой размер»"},
-    {"Edit39", "Свой размер, сторона a, мм", nullptr},
-    {"Edit40", "Свой размер, сторона b, мм", nullptr},
-    {"Edit41", "Свой размер, стенка s, мм", "углы трубы: снаружи R = 1,5 s, внутри r = 0,5 s"},
-    {"Edit42", "Профиль, длина, мм", nullptr},
-    {"Edit43", "Профиль, количество, шт.", nullptr},
-    {"Button17", "Профиль, расчет", nullptr},
-    {"Label74", "Профиль, результат, кг", nullptr},
-    {"Panel13", "Длина по весу", nullptr},
-    {"Edit44", "Длина по весу, вес, кг", nullptr},
-    {"Button18", "Длина по весу, расчет", nullptr},
-    {"Label79", "Длина по весу, результат, м", nullptr},
-    {"Panel14", "Плотность и материалы профиля", nullptr},
-    {"Edit45", "Плотность профиля, г/см³", "для веса и длины профиля; выбор материала заносит сюда его плотность"},
+    {"kindPanel", "Вид профиля", nullptr},
+    {"drawingPanel", "Сечение профиля", nullptr},
+    {"weighingPanel", "Вес профиля", nullptr},
+    {"kindList", "Профиль, вид", KindOfProfile},
+    {"sizeList", "Профиль, размер", "обозначение по стандарту; у квадрата и труб первым стоит «свой размер»"},
+    {"sideAField", "Свой размер, сторона a, мм", nullptr},
+    {"sideBField", "Свой размер, сторона b, мм", nullptr},
+    {"wallField", "Свой размер, стенка s, мм", "углы трубы: снаружи R = 1,5 s, внутри r = 0,5 s"},
+    {"lengthField", "Профиль, длина, мм", nullptr},
+    {"countField", "Профиль, количество, шт.", nullptr},
+    {"weighButton", "Профиль, расчет", nullptr},
+    {"priceField", "Профиль, цена, руб. за тонну", "не обязательна: без цены стоимость не считается"},
+    {"weightResult", "Профиль, вес, кг", nullptr},
+    {"costResult", "Профиль, стоимость, руб.", nullptr},
+    {"metresPerTonneResult", "Профиль, метров в тонне", nullptr},
+    {"piecesPerTonneResult", "Профиль, штук в тонне", nullptr},
+    {"lengthByWeightPanel", "Длина по весу", nullptr},
+    {"weightField", "Длина по весу, вес, кг", nullptr},
+    {"lengthButton", "Длина по весу, расчет", nullptr},
+    {"metresResult", "Длина по весу, результат, м", nullptr},
+    {"densityPanel", "Плотность и материалы профиля", nullptr},
+    {"densityField", "Плотность профиля, г/см³", "для веса и длины профиля; выбор материала заносит сюда его плотность"},
 
     // The miscellany page.
     {"Button15", "ОЙ", nullptr},
@@ -187,11 +192,9 @@ const std::vector<AccessibleName>& Table()
                 entries.push_back({part.result, texts.emplace_back("Развертка " + name + ", результат, мм"), nullptr});
         }
         // The profile page's kinds and their drawings, and its own materials: "Сталь, профиль".
-        for (const ProfileKindChoice& choice : ProfileKindChoices) {
-            entries.push_back({choice.option, choice.name, KindOfProfile});
-            entries.push_back(
-                {choice.image, texts.emplace_back(std::string("Чертеж сечения: ") + choice.name), nullptr});
-        }
+        for (const KindDescription& kind : KindDescriptions())
+            entries.push_back({texts.emplace_back(KindDrawingName(kind).toStdString()),
+                               texts.emplace_back("Чертеж сечения: " + std::string(kind.name)), nullptr});
         for (std::size_t row = 0; row < MaterialDensities.size(); ++row)
             entries.push_back({ProfileDensityNames.options[row],
                                texts.emplace_back(std::string(MaterialDensities[row].caption) + ", профиль"),

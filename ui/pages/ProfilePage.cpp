@@ -1,6 +1,9 @@
 #include "pages/ProfilePage.h"
 
+#include "Extended.h"
 #include "ProfileSections.h"
+#include "RoundedDecimals.h"
+#include "StockCost.h"
 #include "look/Fonts.h"
 #include "look/Red.h"
 #include "messages/Handlers.h"
@@ -9,6 +12,9 @@
 #include "widgets/DrawingBox.h"
 
 #include "Drawings.h"
+
+#include <QSignalBlocker>
+#include <QStandardItemModel>
 
 namespace gibomer {
 
@@ -20,7 +26,6 @@ constexpr auto& Title = WeighingTitle;
 constexpr auto& Caption = WeighingCaption;
 constexpr auto& Unit = WeighingUnit;
 constexpr auto& Field = WeighingField;
-constexpr auto& Result = WeighingResult;
 constexpr auto& Panel = WeighingPanel;
 
 QString FromUtf8(const std::string& text)
@@ -28,44 +33,69 @@ QString FromUtf8(const std::string& text)
     return QString::fromStdString(text);
 }
 
-// A dimension as the table gives it, with the decimal comma of the shop's tables.
-QString Dimension(const char* letter, long double value)
+// A result on a line of its own from the panel's left edge to its right, at the result's size
+// where it fits and smaller where it does not: "-1,23456789012345E-4931", the widest text a
+// result can have, fits the line at 11 px.
+ResultCaption* WholeLineResult(QWidget* panel, const char* name, int top)
 {
-    QString number = QString::number(double(value), 'g', 6);
-    number.replace(u'.', u',');
-    return QString::fromLatin1(letter) + QStringLiteral("\u00a0=\u00a0") + number; // kept on one line
+    const QPoint left(panel->contentsRect().left() + 2, top);
+    return new ResultCaption(panel, name, QString(), ResultPlaces{left, 9, left, 9}, WeighingResultFont(), Red);
 }
 
-// A standard size's dimensions as its standard names them.
-QString Dimensions(const ProfileSize& size)
+} // namespace
+
+QString KindDrawingName(const KindDescription& kind)
 {
-    QStringList parts;
-    switch (size.kind) {
-    case ProfileKind::SquareBar:
-        parts << Dimension("a", size.a);
-        break;
-    case ProfileKind::SquareTube:
-        parts << Dimension("a", size.a) << Dimension("s", size.s);
-        break;
-    case ProfileKind::RectangularTube:
-        parts << Dimension("a", size.a) << Dimension("b", size.b) << Dimension("s", size.s);
-        break;
-    case ProfileKind::EqualAngle:
-        parts << Dimension("b", size.b) << Dimension("t", size.t) << Dimension("R", size.R) << Dimension("r", size.r);
-        break;
-    case ProfileKind::UnequalAngle:
-        parts << Dimension("B", size.a) << Dimension("b", size.b) << Dimension("t", size.t) << Dimension("R", size.R)
-              << Dimension("r", size.r);
-        break;
-    case ProfileKind::Channel:
-    case ProfileKind::IBeam:
-        parts << Dimension("h", size.h) << Dimension("b", size.b) << Dimension("s", size.s) << Dimension("t", size.t)
-              << Dimension("R", size.R);
-        if (size.r != 0)
-            parts << Dimension("r", size.r);
-        break;
-    }
-    return parts.join(QStringLiteral(", ")) + QStringLiteral(" мм");
+    return QStringLiteral("drawing") + QString::fromUtf8(kind.objects.data(), qsizetype(kind.objects.size()));
+}
+
+QString StandardsOf(const KindDescription& kind)
+{
+    QStringList standards;
+    for (const std::string_view standard : kind.standards)
+        standards << QString::fromUtf8(standard.data(), qsizetype(standard.size()));
+    return standards.join(QStringLiteral(", "));
+}
+
+namespace {
+
+QString FromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// A heading of a list's group: shown, never chosen, stepped over by the arrow keys.
+void AddHeading(QComboBox* list, const QString& text)
+{
+    list->addItem(text, -1);
+    auto* model = qobject_cast<QStandardItemModel*>(list->model());
+    QStandardItem* item = model->item(list->count() - 1);
+    item->setFlags(Qt::NoItemFlags);
+    QFont font = item->font();
+    font.setBold(true);
+    item->setFont(font);
+}
+
+// The places of the typed sides a kind is typed by: one side the first place, two the first
+// and the last (a side and its wall), three all.
+std::vector<std::size_t> SidePlaces(std::size_t count)
+{
+    if (count == 0)
+        return {};
+    if (count == 1)
+        return {0};
+    if (count == 2)
+        return {0, 2};
+    return {0, 1, 2};
+}
+
+// A size's group in its list: its table and, where the standard has series, its series.
+QString GroupOf(const ProfileSize& size)
+{
+    QString group = FromUtf8(size.source);
+    if (!size.series.empty())
+        group += QStringLiteral(", серия ") + FromUtf8(size.series);
+    return group;
 }
 
 } // namespace
@@ -83,193 +113,372 @@ void ProfilePage::BuildControls()
     BuildSection();
     BuildWeighing();
     BuildLength();
-    Panel14 = new DensityPanel(this, ProfileDensityNames, separator_);
+    densityPanel = new DensityPanel(this, ProfileDensityNames, separator_);
 
-    OnClick(Button17, this, &ProfilePage::Button17Click);
-    OnClick(Button18, this, &ProfilePage::Button18Click);
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { RunHandler([this] { ComboBox1Change(); }); });
-    for (std::size_t row = 0; row < Kinds.size(); ++row) {
-        QRadioButton* option = Kinds[row];
-        // As the materials: a kind's handler runs when it turns checked, by the mouse or by
-        // the arrow keys; only the checked kind is a Tab stop.
-        connect(option, &QRadioButton::toggled, this, [this, option, row](bool checked) {
-            option->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
-            if (checked)
-                RunHandler([this, row] { KindClick(row); });
+    OnClick(weighButton, this, &ProfilePage::Weigh);
+    OnClick(lengthButton, this, &ProfilePage::LengthByWeight);
+    connect(kindList, &QComboBox::currentIndexChanged, this, [this] { RunHandler([this] { ChooseKind(); }); });
+    connect(sizeList, &QComboBox::currentIndexChanged, this, [this] { RunHandler([this] { ChooseSize(); }); });
+    // A result stands only beside the inputs it was worked out from: any change of the kind,
+    // the size, a side, the density, the length, the count, the price or the weight clears it.
+    for (LineEdit* side : {sideAField, sideBField, wallField}) {
+        connect(side, &QLineEdit::textChanged, this, &ProfilePage::ClearResults);
+        // A typed pipe's inner diameter stands only beside the sides it was worked out from.
+        connect(side, &QLineEdit::textChanged, this, [this] {
+            if (!ChosenSize())
+                dimensionsCaption->hide();
         });
     }
-    Kinds[0]->setChecked(true);
+    connect(densityPanel->Field(), &QLineEdit::textChanged, this, &ProfilePage::ClearResults);
+    for (LineEdit* field : {lengthField, countField, priceField})
+        connect(field, &QLineEdit::textChanged, this, &ProfilePage::ClearWeighing);
+    connect(weightField, &QLineEdit::textChanged, this, [this] { ClearResult(metresResult); });
+    {
+        const QSignalBlocker quiet(kindList);
+        SelectKind(0);
+    }
+    ChooseKind();
+}
+
+void ProfilePage::ClearResult(ResultCaption* result)
+{
+    if (result->text().isEmpty())
+        return;
+    result->setText(QString());
+    result->ShowExplanation(QString());
+}
+
+void ProfilePage::ClearWeighing()
+{
+    for (ResultCaption* result : {weightResult, costResult, metresPerTonneResult, piecesPerTonneResult})
+        ClearResult(result);
+}
+
+void ProfilePage::ClearResults()
+{
+    ClearWeighing();
+    ClearResult(metresResult);
 }
 
 void ProfilePage::BuildKinds()
 {
-    Panel10 = Panel(this, "Panel10", QRect(0, 0, 228, 205));
-    Label64 = Title(Panel10, "Label64", QStringLiteral("Профиль"), 82, 2);
-    for (std::size_t row = 0; row < ProfileKindChoices.size(); ++row) {
-        const ProfileKindChoice& choice = ProfileKindChoices[row];
-        auto* option = new RadioButton(QString::fromUtf8(choice.caption), Panel10);
-        option->setObjectName(QString::fromLatin1(choice.option));
-        option->setFont(CaptionFont());
-        option->setGeometry(6, 28 + 22 * int(row), 218, 20);
-        option->setFocusPolicy(Qt::ClickFocus);
-        Kinds[row] = option;
+    kindPanel = Panel(this, "kindPanel", QRect(0, 0, 228, 205));
+    kindTitle = Title(kindPanel, "kindTitle", QStringLiteral("Профиль"), 82, 2);
+    kindCaption = Caption(kindPanel, "kindCaption", QStringLiteral("&Вид"), 6, 30);
+    kindList = new DropDownList(kindPanel, "kindList");
+    kindList->setFont(CaptionFont());
+    kindList->setGeometry(46, 26, 178, 28);
+    kindList->setMaxVisibleItems(24);
+    kindCaption->setBuddy(kindList);
+    std::string_view family;
+    const std::span<const KindDescription> kinds = KindDescriptions();
+    for (std::size_t row = 0; row < kinds.size(); ++row) {
+        if (kinds[row].family != family) {
+            family = kinds[row].family;
+            AddHeading(kindList, FromView(family));
+        }
+        kindList->addItem(FromView(kinds[row].option), int(row));
     }
-    Label65 = Unit(Panel10, "Label65", QString(), 8, 184);
+    standardCaption = Unit(kindPanel, "standardCaption", QString(), 8, 58);
+
+    sizeCaption = Caption(kindPanel, "sizeCaption", QStringLiteral("Ра&змер"), 6, 80);
+    sizeList = new DropDownList(kindPanel, "sizeList");
+    sizeList->setFont(CaptionFont());
+    sizeList->setGeometry(76, 76, 148, 28);
+    sizeList->setMaxVisibleItems(24);
+    sizeCaption->setBuddy(sizeList);
+
+    sideACaption = Caption(kindPanel, "sideACaption", QStringLiteral("a"), 8, 114);
+    sideAField = Field(kindPanel, "sideAField", QString(), QRect(22, 108, 50, 28));
+    sideBCaption = Caption(kindPanel, "sideBCaption", QStringLiteral("b"), 80, 114);
+    sideBField = Field(kindPanel, "sideBField", QString(), QRect(94, 108, 50, 28));
+    wallCaption = Caption(kindPanel, "wallCaption", QStringLiteral("s"), 152, 114);
+    wallField = Field(kindPanel, "wallField", QString(), QRect(166, 108, 56, 28));
+    // A standard size's dimensions stand where the typed sides would.
+    dimensionsCaption = new QLabel(kindPanel);
+    dimensionsCaption->setObjectName(QStringLiteral("dimensionsCaption"));
+    dimensionsCaption->setWordWrap(true);
+    dimensionsCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    dimensionsCaption->setGeometry(6, 108, 216, 92);
 }
 
 void ProfilePage::BuildSection()
 {
-    Panel11 = Panel(this, "Panel11", QRect(229, 0, 182, 205));
-    for (std::size_t row = 0; row < ProfileKindChoices.size(); ++row) {
+    drawingPanel = Panel(this, "drawingPanel", QRect(229, 0, 182, 205));
+    for (const KindDescription& kind : KindDescriptions()) {
         // Each drawing is drawn the first time its kind is shown.
-        Images[row] = new DrawingBox(Panel11, ProfileKindChoices[row].image, sectionAsset(int(row) + 1),
-                                     QRect(4, 4, 174, 197), DrawingBox::Placement::FitCentred);
-        Images[row]->hide();
+        const QByteArray name = KindDrawingName(kind).toLatin1();
+        auto* drawing = new DrawingBox(drawingPanel, name.constData(), sectionAsset(kind.drawing),
+                                       QRect(4, 4, 174, 197), DrawingBox::Placement::FitCentred);
+        drawing->hide();
+        drawings.push_back(drawing);
     }
 }
 
 void ProfilePage::BuildWeighing()
 {
-    Panel12 = Panel(this, "Panel12", QRect(0, 206, 205, 185));
-    Label66 = Caption(Panel12, "Label66", QStringLiteral("Ра&змер"), 6, 8);
-    ComboBox1 = new QComboBox(Panel12);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setFont(CaptionFont());
-    ComboBox1->setGeometry(76, 4, 125, 28);
-    ComboBox1->setMaxVisibleItems(20);
-    Label66->setBuddy(ComboBox1);
-
-    Label67 = Caption(Panel12, "Label67", QStringLiteral("a"), 8, 40);
-    Edit39 = Field(Panel12, "Edit39", QString(), QRect(20, 36, 44, 28));
-    Label68 = Caption(Panel12, "Label68", QStringLiteral("b"), 70, 40);
-    Edit40 = Field(Panel12, "Edit40", QString(), QRect(84, 36, 44, 28));
-    Label69 = Caption(Panel12, "Label69", QStringLiteral("s"), 134, 40);
-    Edit41 = Field(Panel12, "Edit41", QString(), QRect(148, 36, 53, 28));
-    // A standard size's dimensions stand where the typed sides would.
-    Label70 = new QLabel(Panel12);
-    Label70->setObjectName(QStringLiteral("Label70"));
-    Label70->setWordWrap(true);
-    Label70->setGeometry(6, 34, 195, 30);
-
-    Label71 = Caption(Panel12, "Label71", QStringLiteral("Длина, мм"), 6, 72);
-    Edit42 = Field(Panel12, "Edit42", QString(), QRect(141, 66, 60, 28));
-    Label72 = Caption(Panel12, "Label72", QStringLiteral("Кол-во"), 6, 101);
-    Edit43 = Field(Panel12, "Edit43", QStringLiteral("1"), QRect(141, 95, 60, 28));
-    Label73 = Caption(Panel12, "Label73", QStringLiteral("Результат"), 6, 130);
-    Label75 = Unit(Panel12, "Label75", QStringLiteral("кг"), 188, 134);
-    Label74 = Result(Panel12, "Label74", 88, 130);
-    Button17 = MakeButton(Panel12, "Button17", QStringLiteral("&Расчет"), QRect(4, 156, 197, 25));
+    weighingPanel = Panel(this, "weighingPanel", QRect(0, 206, 205, 240));
+    lengthCaption = Caption(weighingPanel, "lengthCaption", QStringLiteral("Длина, мм"), 6, 10);
+    lengthField = Field(weighingPanel, "lengthField", QString(), QRect(141, 4, 60, 28));
+    countCaption = Caption(weighingPanel, "countCaption", QStringLiteral("Кол-во"), 6, 39);
+    countField = Field(weighingPanel, "countField", QStringLiteral("1"), QRect(141, 33, 60, 28));
+    priceCaption = Caption(weighingPanel, "priceCaption", QStringLiteral("Цена, руб./т"), 6, 68);
+    priceField = Field(weighingPanel, "priceField", QString(), QRect(121, 62, 80, 28));
+    // Each result has a line of its own below its caption, the whole width of the panel, so
+    // that the longest result the page can write stands beside neither the caption nor its
+    // unit, which the caption carries.
+    weightCaption = Caption(weighingPanel, "weightCaption", QStringLiteral("Вес, кг"), 6, 96);
+    weightResult = WholeLineResult(weighingPanel, "weightResult", 116);
+    costCaption = Caption(weighingPanel, "costCaption", QStringLiteral("Стоимость, руб."), 6, 140);
+    costResult = WholeLineResult(weighingPanel, "costResult", 160);
+    weighButton = MakeButton(weighingPanel, "weighButton", QStringLiteral("&Расчет"), QRect(4, 208, 197, 25));
 }
 
 void ProfilePage::BuildLength()
 {
-    Panel13 = Panel(this, "Panel13", QRect(206, 206, 205, 185));
-    Label76 = Title(Panel13, "Label76", QStringLiteral("Длина по весу"), 48, 4);
-    Label77 = Caption(Panel13, "Label77", QStringLiteral("Вес, кг"), 4, 72);
-    Edit44 = Field(Panel13, "Edit44", QString(), QRect(141, 66, 60, 28));
-    Label78 = Caption(Panel13, "Label78", QStringLiteral("Результат"), 4, 130);
-    Label80 = Unit(Panel13, "Label80", QStringLiteral("м"), 188, 134);
-    Label79 = Result(Panel13, "Label79", 88, 130);
-    Button18 = MakeButton(Panel13, "Button18", QStringLiteral("Д&лина"), QRect(4, 156, 197, 25));
+    lengthByWeightPanel = Panel(this, "lengthByWeightPanel", QRect(206, 206, 205, 240));
+    lengthByWeightTitle = Title(lengthByWeightPanel, "lengthByWeightTitle", QStringLiteral("Длина по весу"), 48, 4);
+    weightFieldCaption = Caption(lengthByWeightPanel, "weightFieldCaption", QStringLiteral("Вес, кг"), 4, 34);
+    weightField = Field(lengthByWeightPanel, "weightField", QString(), QRect(141, 28, 60, 28));
+    lengthButton = MakeButton(lengthByWeightPanel, "lengthButton", QStringLiteral("Д&лина"), QRect(4, 60, 197, 25));
+    metresCaption = Caption(lengthByWeightPanel, "metresCaption", QStringLiteral("Результат, м"), 4, 90);
+    metresResult = WholeLineResult(lengthByWeightPanel, "metresResult", 110);
+    // What a tonne makes, worked out with the weight of the pieces.
+    metresPerTonneCaption =
+        Caption(lengthByWeightPanel, "metresPerTonneCaption", QStringLiteral("Метров в 1 т"), 4, 138);
+    metresPerTonneResult = WholeLineResult(lengthByWeightPanel, "metresPerTonneResult", 158);
+    piecesPerTonneCaption = Caption(lengthByWeightPanel, "piecesPerTonneCaption", QStringLiteral("Штук в 1 т"), 4, 182);
+    piecesPerTonneResult = WholeLineResult(lengthByWeightPanel, "piecesPerTonneResult", 202);
 }
 
 QList<QWidget*> ProfilePage::TabOrder() const
 {
-    QList<QWidget*> order(Kinds.begin(), Kinds.end());
-    order += {ComboBox1, Edit39, Edit40, Edit41, Edit42, Edit43, Button17, Edit44, Button18};
-    order += Panel14->TabOrder();
+    QList<QWidget*> order{kindList,   sizeList,   sideAField,  sideBField,  wallField,   lengthField,
+                          countField, priceField, weighButton, weightField, lengthButton};
+    order += densityPanel->TabOrder();
     return order;
+}
+
+std::array<std::pair<QLabel*, LineEdit*>, 3> ProfilePage::SideControls() const
+{
+    return {{{sideACaption, sideAField}, {sideBCaption, sideBField}, {wallCaption, wallField}}};
 }
 
 const ProfileSize* ProfilePage::ChosenSize() const
 {
-    int index = ComboBox1->currentIndex();
-    if (TakesTypedSize(ProfileKindChoices[kindRow_].kind))
-        --index; // the first entry is the typed size
-    if (index < 0 || std::size_t(index) >= sizes_.size())
+    const int index = sizeList->currentData().toInt();
+    if (sizeList->currentIndex() < 0 || index < 0 || std::size_t(index) >= sizes_.size())
         return nullptr;
     return &sizes_[std::size_t(index)];
 }
 
-void ProfilePage::KindClick(std::size_t row)
+void ProfilePage::SelectKind(std::size_t row)
 {
-    kindRow_ = row;
-    const ProfileKindChoice& choice = ProfileKindChoices[row];
-    sizes_ = ProfileSizes(choice.kind);
-    ComboBox1->clear();
-    if (TakesTypedSize(choice.kind))
-        ComboBox1->addItem(QString::fromUtf8(TypedSizeItem));
-    for (const ProfileSize& size : sizes_)
-        ComboBox1->addItem(FromUtf8(size.designation));
-    ComboBox1->setCurrentIndex(0);
-    for (std::size_t image = 0; image < Images.size(); ++image)
-        Images[image]->setVisible(image == row);
-    Label65->setText(QString::fromUtf8(choice.standard));
-    Label65->adjustSize();
-    ComboBox1Change();
+    kindList->setCurrentIndex(kindList->findData(int(row)));
 }
 
-void ProfilePage::ComboBox1Change()
+void ProfilePage::SelectKind(ProfileKind kind)
 {
-    const ProfileKind kind = ProfileKindChoices[kindRow_].kind;
+    const std::span<const KindDescription> kinds = KindDescriptions();
+    for (std::size_t row = 0; row < kinds.size(); ++row)
+        if (kinds[row].kind == kind)
+            SelectKind(row);
+}
+
+void ProfilePage::ChooseKind()
+{
+    const int row = kindList->currentData().toInt();
+    if (kindList->currentIndex() < 0 || row < 0)
+        return; // a heading, which the list does not let be chosen
+    kindRow_ = std::size_t(row);
+    const KindDescription& kind = Kind();
+    sizes_ = ProfileSizes(kind.kind);
+    {
+        const QSignalBlocker quiet(sizeList); // one change of size below, not one per entry
+        sizeList->clear();
+        if (!kind.typed.empty())
+            sizeList->addItem(QString::fromUtf8(TypedSizeItem), -2);
+        QString group;
+        for (std::size_t index = 0; index < sizes_.size(); ++index) {
+            const ProfileSize& size = sizes_[index];
+            if (GroupOf(size) != group) {
+                group = GroupOf(size);
+                AddHeading(sizeList, group);
+            }
+            QString designation = FromUtf8(size.designation);
+            if (size.agreement)
+                designation += QStringLiteral(" (по согласованию)");
+            sizeList->addItem(designation, int(index));
+        }
+        // The first entry that can be chosen: the typed size, or the first size.
+        int first = 0;
+        while (first < sizeList->count() && sizeList->itemData(first).toInt() == -1)
+            ++first;
+        sizeList->setCurrentIndex(first < sizeList->count() ? first : -1);
+    }
+    for (std::size_t drawing = 0; drawing < drawings.size(); ++drawing)
+        drawings[drawing]->setVisible(drawing == kindRow_);
+    ChooseSize();
+}
+
+void ProfilePage::ChooseSize()
+{
+    const KindDescription& kind = Kind();
     const ProfileSize* size = ChosenSize();
-    const bool typed = size == nullptr;
-    // The sides a square bar, a square tube and a rectangular tube are typed with.
-    Label67->setVisible(typed);
-    Edit39->setVisible(typed);
-    Label68->setVisible(typed && kind == ProfileKind::RectangularTube);
-    Edit40->setVisible(typed && kind == ProfileKind::RectangularTube);
-    Label69->setVisible(typed && kind != ProfileKind::SquareBar);
-    Edit41->setVisible(typed && kind != ProfileKind::SquareBar);
-    Label70->setVisible(!typed);
-    Label70->setText(typed ? QString() : Dimensions(*size));
+    const auto controls = SideControls();
+    for (const auto& [caption, field] : controls) {
+        caption->hide();
+        field->hide();
+    }
+    // The sides typed: all of a typed size, or those a standard size takes beside it.
+    const std::vector<TypedDimension>& sides = TypedSides();
+    const std::vector<std::size_t> places = SidePlaces(sides.size());
+    for (std::size_t side = 0; side < places.size(); ++side) {
+        const auto [caption, field] = controls[places[side]];
+        caption->setText(FromView(sides[side].letter));
+        caption->show();
+        field->show();
+    }
+    // A standard size's dimensions where no side is typed, or below the sides typed beside it.
+    dimensionsCaption->move(6, sides.empty() ? 108 : 140);
+    piecesPerTonneCaption->setText(FromView(kind.piecesPerTonne));
+    piecesPerTonneCaption->adjustSize();
+    // The chosen size's standard, or all of the kind's: on one line, smaller where long.
+    standardCaption->setText(size ? FromUtf8(size->source.substr(0, size->source.find(','))) : StandardsOf(kind));
+    // Where they do not fit, the word "ГОСТ" is written once, as shops write a list of
+    // standards: "ГОСТ 8732-78, 8734-75, 10704-91" (the window's font has no smaller size).
+    const int room = kindPanel->contentsRect().right() - standardCaption->x() - 2;
+    if (standardCaption->fontMetrics().horizontalAdvance(standardCaption->text()) > room)
+        standardCaption->setText(standardCaption->text().replace(QStringLiteral(", ГОСТ "), QStringLiteral(", ")));
+    standardCaption->adjustSize();
+    dimensionsCaption->setVisible(size != nullptr);
+    dimensionsCaption->setText(size ? Dimensions(*size) : QString());
+    ClearResults();
+}
+
+QString ProfilePage::Dimensions(const ProfileSize& size) const
+{
+    // Each kept on one line: the letter, "=" and the number, joined by no-break spaces.
+    QStringList parts;
+    for (const auto& [letter, value] : size.dimensions)
+        parts << FromUtf8(letter) + QStringLiteral("\u00a0=\u00a0") + ResultText(value);
+    QString text = parts.join(QStringLiteral(", ")) + QStringLiteral(" мм");
+    if (size.agreement)
+        text += QStringLiteral("\nпо согласованию изготовителя с потребителем");
+    return text;
+}
+
+const std::vector<TypedDimension>& ProfilePage::TypedSides() const
+{
+    static const std::vector<TypedDimension> none;
+    const KindDescription& kind = Kind();
+    if (ChosenSize())
+        return kind.beside;
+    return kind.typed.empty() ? none : kind.typed;
+}
+
+std::vector<LineEdit*> ProfilePage::TypedFields() const
+{
+    std::vector<LineEdit*> fields;
+    for (const std::size_t place : SidePlaces(TypedSides().size()))
+        fields.push_back(SideControls()[place].second);
+    return fields;
 }
 
 NumberReader ProfilePage::AreaReader() const
 {
+    std::vector<NumberReader> sides;
+    for (LineEdit* field : TypedFields())
+        sides.push_back(Reader(field));
     if (const ProfileSize* size = ChosenSize())
-        return TableArea(*size);
-    switch (ProfileKindChoices[kindRow_].kind) {
-    case ProfileKind::SquareBar:
-        return TypedSquareBarArea(Reader(Edit39));
-    case ProfileKind::SquareTube:
-        return TypedSquareTubeArea(Reader(Edit39), Reader(Edit41));
-    default:
-        return TypedRectangularTubeArea(Reader(Edit39), Reader(Edit40), Reader(Edit41));
-    }
+        return sides.empty() ? TableArea(*size) : Kind().besideArea(*size, sides);
+    return Kind().typedArea(sides);
 }
 
 QString ProfilePage::SizeText() const
 {
-    const ProfileKindChoice& choice = ProfileKindChoices[kindRow_];
-    const QString kind = QString::fromUtf8(choice.name);
-    if (const ProfileSize* size = ChosenSize())
-        return kind + QStringLiteral(" ") + FromUtf8(size->designation) + QStringLiteral(", ") + FromUtf8(size->source);
-    QString text = kind + QStringLiteral(", свой размер: ") + Label67->text() + QStringLiteral(" = ") + Edit39->text();
-    if (choice.kind == ProfileKind::RectangularTube)
-        text += QStringLiteral(", b = ") + Edit40->text();
-    if (choice.kind != ProfileKind::SquareBar)
-        text += QStringLiteral(", s = ") + Edit41->text() + QStringLiteral("; углы R = 1,5 s, r = 0,5 s");
+    const KindDescription& kind = Kind();
+    const QString name = FromView(kind.name);
+    QStringList sides;
+    const std::vector<LineEdit*> fields = TypedFields();
+    for (std::size_t side = 0; side < fields.size(); ++side)
+        sides << FromView(TypedSides()[side].letter) + QStringLiteral(" = ") + fields[side]->text();
+    if (const ProfileSize* size = ChosenSize()) {
+        QString text = name + QStringLiteral(" ") + FromUtf8(size->designation);
+        if (!sides.isEmpty())
+            text += QStringLiteral(", ") + sides.join(QStringLiteral(", "));
+        return text + QStringLiteral(", ") + FromUtf8(size->source);
+    }
+    QString text = name + QStringLiteral(", свой размер: ") + sides.join(QStringLiteral(", "));
+    if (!kind.typedRule.empty())
+        text += QStringLiteral("; ") + FromView(kind.typedRule);
     return text;
 }
 
-void ProfilePage::Button17Click()
+void ProfilePage::ShowRounded(ResultCaption* result, long double value, int decimals, const QString& explanation) const
+{
+    result->setText(QString::fromStdString(RoundedText(value, decimals, separator_.Get())), ResultText(value));
+    result->ShowExplanation(explanation);
+}
+
+void ProfilePage::Weigh()
 {
     QString density;
     const ProfileWeighing weighing =
-        WeighProfile(AreaReader(), Reader(Edit42), Panel14->Reader(density), Reader(Edit43));
+        WeighProfile(AreaReader(), Reader(lengthField), densityPanel->Reader(density), Reader(countField));
+    // The price is read last, where one is typed: without it the weight is all there is.
+    const NumberReader price = Reader(priceField);
+    const bool priced = !priceField->text().trimmed().isEmpty();
+    const TonneFigures tonne = FiguresOfATonne(weighing, priced ? &price : nullptr);
+
     const ProfileSize* size = ChosenSize();
     const QString tabulated = size ? FromUtf8(size->mass) : QString();
-    Label74->setText(ResultText(weighing.weight));
-    Label74->ShowExplanation(ProfileWeightExplanation(weighing, SizeText(), tabulated, density, separator_.Get()));
+    QString explanation = ProfileWeightExplanation(weighing, SizeText(), tabulated, density, separator_.Get());
+    explanation += QStringLiteral("\nВес всех штук: ") + ResultText(weighing.weight) + QStringLiteral(" кг");
+    if (tonne.priced)
+        explanation += QStringLiteral("\nЦена: ") + ResultText(tonne.price) + QStringLiteral(" руб./т, стоимость: ") +
+                       ResultText(tonne.cost) + QStringLiteral(" руб.");
+    if (tonne.perMetre)
+        explanation += QStringLiteral("\nВ 1 т: ") + ResultText(tonne.metres) + QStringLiteral(" м");
+    if (tonne.perMetre && tonne.perPiece)
+        explanation += QStringLiteral(", ") + ResultText(tonne.pieces) + QStringLiteral(" шт.");
+
+    // A pipe typed by its outer diameter and wall shows its inner diameter once weighed: the
+    // fields have been read, and read again give the same numbers.
+    const std::vector<TypedDimension>& sides = TypedSides();
+    if (!size && sides.size() == 2 && sides[0].letter == "D" && sides[1].letter == "s") {
+        const std::vector<LineEdit*> fields = TypedFields();
+        const Extended outer = Reader(fields[0])();
+        const Extended wall = Reader(fields[1])();
+        const QString inner = ResultText((outer - wall * 2).value());
+        explanation += QStringLiteral("\nВнутренний диаметр: ") + inner + QStringLiteral(" мм");
+        dimensionsCaption->setText(QStringLiteral("d\u00a0=\u00a0") + inner + QStringLiteral(" мм"));
+        dimensionsCaption->show();
+    }
+    ShowRounded(weightResult, weighing.weight, 3, explanation);
+    if (tonne.priced)
+        ShowRounded(costResult, tonne.cost, 2, explanation);
+    else
+        ClearResult(costResult);
+    if (tonne.perMetre)
+        ShowRounded(metresPerTonneResult, tonne.metres, 3, explanation);
+    else
+        ClearResult(metresPerTonneResult);
+    if (tonne.perPiece) {
+        piecesPerTonneResult->setText(ResultText(tonne.pieces));
+        piecesPerTonneResult->ShowExplanation(explanation);
+    } else {
+        ClearResult(piecesPerTonneResult);
+    }
 }
 
-void ProfilePage::Button18Click()
+void ProfilePage::LengthByWeight()
 {
     QString density;
-    const ProfileLength length = LengthOfWeight(AreaReader(), Panel14->Reader(density), Reader(Edit44));
-    Label79->setText(ResultText(length.metres));
-    Label79->ShowExplanation(ProfileLengthExplanation(length, SizeText(), density, separator_.Get()));
+    const ProfileLength length = LengthOfWeight(AreaReader(), densityPanel->Reader(density), Reader(weightField));
+    ShowRounded(metresResult, length.metres, 3,
+                ProfileLengthExplanation(length, SizeText(), density, separator_.Get()) + QStringLiteral("\nДлина: ") +
+                    ResultText(length.metres) + QStringLiteral(" м"));
 }
 
 } // namespace gibomer

@@ -41,7 +41,13 @@ ResultCaption::ResultCaption(QWidget* parent, const char* name, const QString& t
 
 void ResultCaption::setText(const QString& text)
 {
-    label_->setText(text);
+    setText(text, text);
+}
+
+void ResultCaption::setText(const QString& shown, const QString& whole)
+{
+    whole_ = whole;
+    label_->setText(shown);
     Fit();
     if (!purpose_.isEmpty())
         Announce();
@@ -156,7 +162,7 @@ void ResultCaption::UncoverAndCover()
 void ResultCaption::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
-    const QString result = text();
+    const QString result = whole_;
     menu.addAction(QStringLiteral("Копировать"), this, [result] { QApplication::clipboard()->setText(result); });
     menu.exec(event->globalPos());
 }

@@ -44,9 +44,13 @@ public:
     ResultCaption(QWidget* parent, const char* name, const QString& text, const ResultPlaces& places, const QFont& font,
                   const QColor& colour);
 
-    // Shows a result: replaces the text, fits it as above and announces it.
+    // Shows a result: replaces the text, fits it as above and announces it. A result shown
+    // rounded gives its whole value to "Копировать".
     void setText(const QString& text);
+    void setText(const QString& shown, const QString& whole);
     QString text() const;
+    // The whole value of the result shown, as "Копировать" gives it.
+    const QString& WholeText() const { return whole_; }
 
     // What the caption gives, for its accessible name ("Лист, результат, кг"); without one
     // the accessible name is the text alone. A description, where the caption has one of its
@@ -85,6 +89,7 @@ private:
     QLabel* label_;
     ResultPlaces places_;
     QFont fullFont_;
+    QString whole_;
     QString purpose_;
     QString description_;
     QList<QPointer<QWidget>> covered_;

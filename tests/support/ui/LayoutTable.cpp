@@ -3,6 +3,7 @@
 #include "support/ui/UserActions.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QString>
 #include <QTest>
@@ -35,6 +36,8 @@ void CheckLayout()
         QCOMPARE(button->text(), text);
     else if (auto* edit = qobject_cast<QLineEdit*>(control))
         QCOMPARE(edit->text(), text);
+    else if (auto* label = qobject_cast<QLabel*>(control))
+        QCOMPARE(label->text(), text);
 }
 
 } // namespace gibomer::test

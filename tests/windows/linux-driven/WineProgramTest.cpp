@@ -392,12 +392,16 @@ private slots:
         }
         Click(TabOnScreen(linux_->PageControl1->indexOf(linux_->TabSheet13)));
         linux_->PageControl1->setCurrentWidget(linux_->TabSheet13);
-        for (const ProfileKindChoice& kind : ProfileKindChoices) {
-            auto* option = test::Control<QRadioButton>(*linux_, QString::fromLatin1(kind.option));
-            QVERIFY(option);
-            Click(OnScreen(*option));
-            option->click();
-            CompareWithLinux(QStringLiteral("section-%1").arg(QString::fromLatin1(kind.option)));
+        // The kinds one after the other, by the keyboard on the closed kind list: a click
+        // opens it and Esc closes it with the focus there, then Down steps to the next kind
+        // over the groups' headings.
+        Click(OnScreen(*linux_->TabSheet13->kindList));
+        Key(QStringLiteral("Escape"));
+        for (std::size_t row = 0; row < KindDescriptions().size(); ++row) {
+            if (row > 0)
+                Key(QStringLiteral("Down"));
+            linux_->TabSheet13->SelectKind(row);
+            CompareWithLinux(QStringLiteral("section-%1").arg(KindDrawingName(KindDescriptions()[row])));
         }
         Click(OnScreen(*linux_->Button2));
         ExpectEnd();
