@@ -31,7 +31,16 @@ void CheckLayout()
     auto* control = Control<QWidget>(*form, QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(control);
     QCOMPARE(control->parentWidget()->objectName(), parent);
+#ifdef Q_OS_WIN
+    // A caption sizes itself to its text, and Windows' faces measure it otherwise: its place
+    // is the layout's, its size the Linux face's (checked there).
+    if (qobject_cast<QLabel*>(control))
+        QCOMPARE(control->pos(), geometry.topLeft());
+    else
+        QCOMPARE(control->geometry(), geometry);
+#else
     QCOMPARE(control->geometry(), geometry);
+#endif
     if (auto* button = qobject_cast<QAbstractButton*>(control))
         QCOMPARE(button->text(), text);
     else if (auto* edit = qobject_cast<QLineEdit*>(control))

@@ -401,7 +401,13 @@ private slots:
             if (row > 0)
                 Key(QStringLiteral("Down"));
             linux_->TabSheet13->SelectKind(row);
-            CompareWithLinux(QStringLiteral("section-%1").arg(KindDrawingName(KindDescriptions()[row])));
+            // The drawing's box alone: the kind list beside it has the focus here, and shows it,
+            // while the Linux picture is grabbed without; the whole page is compared above.
+            const QString name = KindDrawingName(KindDescriptions()[row]);
+            const QWidget* box = linux_->TabSheet13->findChild<QWidget*>(name);
+            QVERIFY2(box, qPrintable(name));
+            CompareWithLinux(QStringLiteral("section-%1").arg(name),
+                             QRect(box->mapTo(linux_.get(), QPoint(0, 0)), box->size()));
         }
         Click(OnScreen(*linux_->Button2));
         ExpectEnd();
