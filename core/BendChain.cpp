@@ -123,8 +123,8 @@ ChainOutcome LayOutChain(const ChainFields& fields, char32_t separator)
         bend.angle = Read(typed.angle, name + ", угол");
         if (!(bend.angle >= limits.lowest && bend.angle <= limits.highest))
             throw ChainError(name + ": угол " + Number(bend.angle, separator) + "° вне пределов " +
-                             Number(limits.lowest, separator) + "°–" + Number(limits.highest, separator) +
-                             "° при " + std::string(MeaningWords(fields.lengths)));
+                             Number(limits.lowest, separator) + "°–" + Number(limits.highest, separator) + "° при " +
+                             std::string(MeaningWords(fields.lengths)));
         bend.turned = fields.angles == AngleMeaning::TurnedThrough ? bend.angle : (180 - Extended(bend.angle)).value();
         bend.side = typed.side;
         bend.ownRadius = typed.radius.has_value();
@@ -175,8 +175,8 @@ ChainOutcome DevelopChain(const ChainFields& fields, char32_t separator)
     ChainOutcome chain = LayOutChain(fields, separator);
     if (chain.firstShortFlange != 0) {
         const ChainFlange& flange = chain.flanges[chain.firstShortFlange - 1];
-        throw ChainError(FlangeName(chain.firstShortFlange) + " короче, чем требуют гибы: " +
-                         Number(flange.taken, separator) + " мм");
+        throw ChainError(FlangeName(chain.firstShortFlange) +
+                         " короче, чем требуют гибы: " + Number(flange.taken, separator) + " мм");
     }
     return chain;
 }
@@ -196,10 +196,9 @@ ChainBlank WeighChainBlank(const ChainOutcome& chain, const NumberReader& width,
     };
     long double widthRead = 0;
     const NumberReader widthField = named(width, "Ширина");
-    const Weighing weighing = WeighSheet([&chain] { return static_cast<long double>(chain.s); },
-                                         [&] { return widthRead = widthField(); },
-                                         [&chain] { return chain.developed; }, named(density, "Плотность"),
-                                         named(count, "Кол-во"));
+    const Weighing weighing =
+        WeighSheet([&chain] { return static_cast<long double>(chain.s); }, [&] { return widthRead = widthField(); },
+                   [&chain] { return chain.developed; }, named(density, "Плотность"), named(count, "Кол-во"));
     return {(Extended(chain.developed) * widthRead).value(), widthRead, weighing};
 }
 

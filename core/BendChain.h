@@ -84,8 +84,8 @@ struct ChainBend {
 };
 
 struct ChainFlange {
-    double length = 0;       // as typed
-    long double taken = 0;   // what its bends take from it
+    double length = 0;        // as typed
+    long double taken = 0;    // what its bends take from it
     long double straight = 0; // its flat part: the length less what the bends take
 };
 
@@ -96,7 +96,7 @@ struct ChainOutcome {
     AngleMeaning angles = AngleMeaning::BetweenFlanges;
     std::vector<ChainFlange> flanges;
     std::vector<ChainBend> bends;
-    long double developed = 0; // the flat parts and the arcs, added from the first edge
+    long double developed = 0;        // the flat parts and the arcs, added from the first edge
     std::size_t firstShortFlange = 0; // 1-based; 0 when every flange is long enough
 };
 

@@ -63,7 +63,7 @@ TEST_F(BendChain, OneRightAngleIsTheOneBendSubPagesExample)
         TypedChain("2", "2", {"50", "30"}, {"90"}, LengthMeaning::Outer, AngleMeaning::BetweenFlanges), U',');
     EXPECT_EQ(Written(chain.developed), "76,46194");
     EXPECT_EQ(chain.bends[0].arc, chain.bends[0].rightAngleArc); // a right angle's arc is the bend step's
-    EXPECT_EQ(Written(chain.bends[0].mark), "48,23097");          // 46 + 4,46194 / 2
+    EXPECT_EQ(Written(chain.bends[0].mark), "48,23097");         // 46 + 4,46194 / 2
     EXPECT_EQ(chain.bends[0].row.row, 9u);
 }
 
@@ -84,8 +84,8 @@ TEST_F(BendChain, MarksOnAPartWorkedByHand)
 TEST_F(BendChain, TheTwoAngleMeaningsGiveTheSameBlank)
 {
     const auto developed = [](const char* angle, AngleMeaning meaning) {
-        return DevelopChain(
-                   TypedChain("1,5", "3", {"40", "25", "60"}, {angle, "90"}, LengthMeaning::Outer, meaning), U',')
+        return DevelopChain(TypedChain("1,5", "3", {"40", "25", "60"}, {angle, "90"}, LengthMeaning::Outer, meaning),
+                            U',')
             .developed;
     };
     // 120° between the flanges is 60° turned; a right angle is both.
@@ -99,7 +99,8 @@ TEST_F(BendChain, TheTwoAngleMeaningsGiveTheSameBlank)
 
 TEST_F(BendChain, ATypedKTakesTheArcFromPi)
 {
-    ChainFields fields = TypedChain("2", "2", {"50", "30"}, {"90"}, LengthMeaning::Straight, AngleMeaning::TurnedThrough);
+    ChainFields fields =
+        TypedChain("2", "2", {"50", "30"}, {"90"}, LengthMeaning::Straight, AngleMeaning::TurnedThrough);
     fields.bends[0].k = Text("0,5");
     const ChainOutcome chain = DevelopChain(fields, U',');
     EXPECT_TRUE(chain.bends[0].typedK);
@@ -111,8 +112,8 @@ TEST_F(BendChain, ATypedKTakesTheArcFromPi)
 
 TEST_F(BendChain, ABendsOwnRadiusTakesItsOwnRow)
 {
-    ChainFields fields = TypedChain("2", "2", {"50", "30", "20"}, {"90", "90"}, LengthMeaning::Straight,
-                                    AngleMeaning::BetweenFlanges);
+    ChainFields fields =
+        TypedChain("2", "2", {"50", "30", "20"}, {"90", "90"}, LengthMeaning::Straight, AngleMeaning::BetweenFlanges);
     fields.bends[1].radius = Text("5");
     const ChainOutcome chain = DevelopChain(fields, U',');
     EXPECT_EQ(Written(chain.bends[0].arc), "4,46194");
@@ -178,24 +179,60 @@ constexpr auto Turned = AngleMeaning::TurnedThrough;
 INSTANTIATE_TEST_SUITE_P(
     BendChain, ChainErrors,
     ::testing::Values(
-        ErrorRow{"FlangeBetweenTwoRightAngles", {"10", "10", "4", "10"}, {"90", "90", "90"}, Outer, Between,
+        ErrorRow{"FlangeBetweenTwoRightAngles",
+                 {"10", "10", "4", "10"},
+                 {"90", "90", "90"},
+                 Outer,
+                 Between,
                  "Полка 3 короче, чем требуют гибы: 4,2 мм"},
-        ErrorRow{"FirstFlangeToTheInnerFaces", {"0,5", "10"}, {"90"}, Inner, Between,
+        ErrorRow{"FirstFlangeToTheInnerFaces",
+                 {"0,5", "10"},
+                 {"90"},
+                 Inner,
+                 Between,
                  "Полка 1 короче, чем требуют гибы: 1 мм"},
         ErrorRow{"NegativeFlatPart", {"10", "-1"}, {"90"}, Straight, Between, "Полка 2 короче, чем требуют гибы: 0 мм"},
-        ErrorRow{"UnreadableFlange", {"10", "1.5"}, {"90"}, Outer, Between,
+        ErrorRow{"UnreadableFlange",
+                 {"10", "1.5"},
+                 {"90"},
+                 Outer,
+                 Between,
                  "Полка 2: '1.5' is not a valid floating point value"},
-        ErrorRow{"UnreadableAngle", {"10", "10"}, {""}, Outer, Between,
+        ErrorRow{"UnreadableAngle",
+                 {"10", "10"},
+                 {""},
+                 Outer,
+                 Between,
                  "Гиб 1, угол: '' is not a valid floating point value"},
-        ErrorRow{"StraightBetweenFlangesToOuterFaces", {"10", "10", "10"}, {"90", "180"}, Outer, Between,
+        ErrorRow{"StraightBetweenFlangesToOuterFaces",
+                 {"10", "10", "10"},
+                 {"90", "180"},
+                 Outer,
+                 Between,
                  "Гиб 2: угол 180° вне пределов 1°–179° при наружных размерах"},
-        ErrorRow{"HemToInnerFaces", {"10", "10"}, {"180"}, Inner, Turned,
+        ErrorRow{"HemToInnerFaces",
+                 {"10", "10"},
+                 {"180"},
+                 Inner,
+                 Turned,
                  "Гиб 1: угол 180° вне пределов 1°–179° при внутренних размерах"},
-        ErrorRow{"BelowADegree", {"10", "10"}, {"0,5"}, Outer, Turned,
+        ErrorRow{"BelowADegree",
+                 {"10", "10"},
+                 {"0,5"},
+                 Outer,
+                 Turned,
                  "Гиб 1: угол 0,5° вне пределов 1°–179° при наружных размерах"},
-        ErrorRow{"PastAHem", {"10", "10"}, {"180,5"}, Straight, Turned,
+        ErrorRow{"PastAHem",
+                 {"10", "10"},
+                 {"180,5"},
+                 Straight,
+                 Turned,
                  "Гиб 1: угол 180,5° вне пределов 1°–180° при прямых участках"},
-        ErrorRow{"FlatBetweenFlanges", {"10", "10"}, {"180"}, Straight, Between,
+        ErrorRow{"FlatBetweenFlanges",
+                 {"10", "10"},
+                 {"180"},
+                 Straight,
+                 Between,
                  "Гиб 1: угол 180° вне пределов 0°–179° при прямых участках"}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -203,8 +240,7 @@ TEST_F(BendChain, AHemWithStraightLengths)
 {
     // Turned through 180° (0° between the flanges): twice the right angle's arc.
     for (const auto& [angle, meaning] : {std::pair{"180", Turned}, std::pair{"0", Between}}) {
-        const ChainOutcome chain =
-            DevelopChain(TypedChain("2", "2", {"30", "20"}, {angle}, Straight, meaning), U',');
+        const ChainOutcome chain = DevelopChain(TypedChain("2", "2", {"30", "20"}, {angle}, Straight, meaning), U',');
         EXPECT_EQ(Written(chain.developed), "58,92388") << angle; // 50 + 2 × 4,46194
     }
 }
@@ -242,8 +278,8 @@ long double Chain(const Part& p, const std::vector<long double>& flanges, Length
 
 void ExpectTwelveDigits(long double chain, long double subPage, const char* part)
 {
-    EXPECT_LE(std::fabs(chain - subPage), 1e-12L * std::fabs(subPage)) << part << ": " << Written(chain) << " against "
-                                                                         << Written(subPage);
+    EXPECT_LE(std::fabs(chain - subPage), 1e-12L * std::fabs(subPage))
+        << part << ": " << Written(chain) << " against " << Written(subPage);
 }
 
 TEST_F(BendChain, RightAngleChainsAgreeWithTheSubPages)
@@ -313,7 +349,7 @@ TEST_F(BendChain, RandomChainsAgreeWithThePartBuiltInThePlane)
             model::ModelBend bend{};
             // Whole degrees, eighths and any angle, as typed.
             const int kind = static_cast<int>(random() % 3);
-            bend.turned = kind == 0 ? static_cast<long double>(1 + random() % 179)
+            bend.turned = kind == 0   ? static_cast<long double>(1 + random() % 179)
                           : kind == 1 ? static_cast<long double>(8 + random() % (178 * 8)) / 8
                                       : static_cast<long double>(between(1, 179));
             if (hems && random() % 3 == 0)
@@ -360,8 +396,7 @@ TEST_F(BendChain, RandomChainsAgreeWithThePartBuiltInThePlane)
                                           std::to_string(static_cast<int>(meaning));
                 ASSERT_EQ(chain.flanges.size(), part.flat.size()) << where;
                 for (std::size_t i = 0; i < part.flat.size(); ++i)
-                    EXPECT_NEAR(static_cast<double>(chain.flanges[i].straight), static_cast<double>(part.flat[i]),
-                                1e-7)
+                    EXPECT_NEAR(static_cast<double>(chain.flanges[i].straight), static_cast<double>(part.flat[i]), 1e-7)
                         << where << ", flange " << i + 1;
                 EXPECT_NEAR(static_cast<double>(chain.developed), static_cast<double>(expectedLength),
                             static_cast<double>(tolerance * static_cast<long double>(bends + 1)))
