@@ -53,7 +53,7 @@ private slots:
         auto form = ShowProfiles();
         ProfilePage& page = *form->TabSheet13;
         QCOMPARE(form->PageControl1->tabText(form->PageControl1->indexOf(&page)), QStringLiteral("Сортамент"));
-        QCOMPARE(form->PageControl1->indexOf(&page), 2); // between the development page and "Всякое"
+        QCOMPARE(form->PageControl1->indexOf(&page), 3); // between "Гибка" and "Всякое"
         QVERIFY(page.Kinds[0]->isChecked());
         QCOMPARE(page.ComboBox1->currentText(), QStringLiteral("свой размер"));
         QVERIFY(page.Edit39->isVisible());

@@ -44,6 +44,7 @@ const QList<Caption> Captions{
     {"Label40", "TabSheet3"},  {"Label34", "TabSheet3"},  {"Label43", "TabSheet4"},   {"Label48", "TabSheet5"},
     {"Label30", "TabSheet6"},  {"Label44", "TabSheet7"},  {"Label56", "TabSheet8"},   {"Label39", "TabSheet9"},
     {"Label62", "TabSheet11"}, {"Label74", "TabSheet13"}, {"Label79", "TabSheet13"},
+    {"developedResult", "bendingPage"}, {"blankResult", "bendingPage"}, {"weightResult", "bendingPage"},
 };
 // clang-format on
 

@@ -1,0 +1,249 @@
+#include "pages/BendingPage.h"
+
+#include "CalcErrors.h"
+#include "look/Fonts.h"
+#include "look/Red.h"
+#include "messages/ChainExplanation.h"
+#include "messages/Handlers.h"
+#include "messages/Messages.h"
+#include "pages/ChainDrawing.h"
+#include "pages/FlangeRows.h"
+#include "pages/WeighingControls.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+namespace gibomer {
+
+namespace {
+
+constexpr auto& Caption = WeighingCaption;
+constexpr auto& Unit = WeighingUnit;
+constexpr auto& Field = WeighingField;
+constexpr auto& Panel = WeighingPanel;
+
+LengthMeaning Lengths(const QComboBox* choice)
+{
+    switch (choice->currentIndex()) {
+    case 1:
+        return LengthMeaning::Inner;
+    case 2:
+        return LengthMeaning::Straight;
+    default:
+        return LengthMeaning::Outer;
+    }
+}
+
+AngleMeaning Angles(const QComboBox* choice)
+{
+    return choice->currentIndex() == 1 ? AngleMeaning::TurnedThrough : AngleMeaning::BetweenFlanges;
+}
+
+QComboBox* Choice(QWidget* panel, const char* name, const QStringList& items, const QRect& place)
+{
+    auto* choice = new QComboBox(panel);
+    choice->setObjectName(QString::fromLatin1(name));
+    choice->setFont(WeighingCaptionFont());
+    choice->addItems(items);
+    choice->setGeometry(place);
+    return choice;
+}
+
+} // namespace
+
+BendingPage::BendingPage(const DecimalSeparator& separator, QWidget* parent)
+    : CalculatorPage("bendingPage", separator, parent)
+{
+    setFont(WindowFont());
+}
+
+void BendingPage::BuildControls()
+{
+    BuildPart();
+    BuildResults();
+    densityPanel = new DensityPanel(this, BendingDensityNames, separator_);
+
+    OnClick(calculateButton, this, &BendingPage::CalculateClick);
+    OnClick(copyButton, this, &BendingPage::CopyClick);
+    OnClick(addBendButton, this, &BendingPage::AddBendClick);
+    OnClick(removeBendButton, this, &BendingPage::RemoveBendClick);
+    for (LineEdit* field : {thicknessField, radiusField})
+        connect(field, &QLineEdit::textChanged, this, &BendingPage::RedrawPart);
+    for (QComboBox* choice : {lengthMeaningChoice, angleMeaningChoice})
+        connect(choice, &QComboBox::currentIndexChanged, this, &BendingPage::RedrawPart);
+    connect(flangeRows, &FlangeRows::Changed, this, &BendingPage::RedrawPart);
+    connect(flangeRows, &FlangeRows::RowsChanged, this, &BendingPage::ChainTabOrderOfRows);
+    RedrawPart();
+}
+
+void BendingPage::BuildPart()
+{
+    partPanel = Panel(this, "partPanel", QRect(0, 0, 441, 60));
+    QLabel* s = Caption(partPanel, "thicknessCaption", QStringLiteral("&S"), 6, 6);
+    thicknessField = Field(partPanel, "thicknessField", QString(), QRect(22, 3, 52, 26));
+    s->setBuddy(thicknessField);
+    QLabel* r = Caption(partPanel, "radiusCaption", QStringLiteral("&R"), 6, 33);
+    radiusField = Field(partPanel, "radiusField", QString(), QRect(22, 30, 52, 26));
+    r->setBuddy(radiusField);
+    QLabel* lengths = Caption(partPanel, "lengthMeaningCaption", QStringLiteral("Раз&меры"), 82, 6);
+    lengthMeaningChoice =
+        Choice(partPanel, "lengthMeaningChoice",
+               {QStringLiteral("наружные"), QStringLiteral("внутренние"), QStringLiteral("прямые участки")},
+               QRect(160, 3, 277, 26));
+    lengths->setBuddy(lengthMeaningChoice);
+    QLabel* angles = Caption(partPanel, "angleMeaningCaption", QStringLiteral("&Угол"), 82, 33);
+    angleMeaningChoice = Choice(partPanel, "angleMeaningChoice",
+                                {QStringLiteral("между полками (90° — прямой)"),
+                                 QStringLiteral("поворота полки (гиба)")},
+                                QRect(160, 30, 277, 26));
+    angles->setBuddy(angleMeaningChoice);
+
+    flangeRows = new FlangeRows(this, QRect(0, 62, 236, 230));
+    partDrawing = new ChainDrawing(this, QRect(238, 62, 203, 258));
+    addBendButton = MakeButton(this, "addBendButton", QStringLiteral("&Добавить гиб"), QRect(0, 294, 117, 26));
+    removeBendButton = MakeButton(this, "removeBendButton", QStringLiteral("Убрать &гиб"), QRect(119, 294, 117, 26));
+}
+
+void BendingPage::BuildResults()
+{
+    resultPanel = Panel(this, "resultPanel", QRect(0, 322, 441, 125));
+    QLabel* width = Caption(resultPanel, "widthCaption", QStringLiteral("&Ширина"), 6, 6);
+    widthField = Field(resultPanel, "widthField", QString(), QRect(76, 3, 64, 26));
+    width->setBuddy(widthField);
+    Unit(resultPanel, "widthUnit", QStringLiteral("мм"), 142, 11);
+    QLabel* count = Caption(resultPanel, "countCaption", QStringLiteral("&Кол-во"), 6, 33);
+    countField = Field(resultPanel, "countField", QStringLiteral("1"), QRect(76, 30, 64, 26));
+    count->setBuddy(countField);
+
+    Caption(resultPanel, "developedCaption", QStringLiteral("Развертка"), 170, 6);
+    Unit(resultPanel, "developedUnit", QStringLiteral("мм"), 418, 11);
+    developedResult = WeighingResult(resultPanel, "developedResult", 262, 6);
+    Caption(resultPanel, "blankCaption", QStringLiteral("Заготовка"), 170, 33);
+    Unit(resultPanel, "blankUnit", QStringLiteral("мм²"), 414, 38);
+    blankResult = WeighingResult(resultPanel, "blankResult", 262, 33);
+    Caption(resultPanel, "weightCaption", QStringLiteral("Вес"), 170, 60);
+    Unit(resultPanel, "weightUnit", QStringLiteral("кг"), 418, 65);
+    weightResult = WeighingResult(resultPanel, "weightResult", 262, 60);
+
+    Caption(resultPanel, "marksCaption", QStringLiteral("Разметка"), 6, 87);
+    marksResult = new QLabel(QStringLiteral("—"), resultPanel);
+    marksResult->setObjectName(QStringLiteral("marksResult"));
+    marksResult->setWordWrap(true);
+    marksResult->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    marksResult->setGeometry(76, 84, 361, 38);
+    marksResult->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetTextColour(marksResult, Red);
+    marksResult->setToolTip(QStringLiteral("Линии гибов (середины дуг) от первого края заготовки"));
+
+    calculateButton = MakeButton(this, "calculateButton", QStringLiteral("&Расчет"), QRect(444, 399, 137, 23));
+    calculateButton->setFont(UiFont(SansSerifFamily, 16, FontStyle::Bold));
+    copyButton = MakeButton(this, "copyButton", QStringLiteral("К&опировать"), QRect(444, 423, 137, 23));
+}
+
+QList<QWidget*> BendingPage::TabOrder() const
+{
+    QList<QWidget*> order{thicknessField, radiusField, lengthMeaningChoice, angleMeaningChoice};
+    order += flangeRows->TabOrder();
+    order += {addBendButton, removeBendButton, widthField, countField, calculateButton, copyButton};
+    order += densityPanel->TabOrder();
+    return order;
+}
+
+void BendingPage::ChainTabOrderOfRows()
+{
+    // New rows come last in the window's focus chain: put the page's controls back in order.
+    const QList<QWidget*> order = TabOrder();
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+ChainFields BendingPage::Fields(const MessageDisplay& show) const
+{
+    ChainFields fields;
+    fields.thickness = Reader(thicknessField);
+    fields.radius = Reader(radiusField);
+    for (const FlangeRow& flange : flangeRows->Flanges())
+        fields.flanges.push_back(Reader(flange.lengthField));
+    for (const BendRow& row : flangeRows->Bends()) {
+        ChainBendFields bend{Reader(row.angleField),
+                             row.sideChoice->currentIndex() == 1 ? BendSide::Right : BendSide::Left, std::nullopt,
+                             std::nullopt};
+        // An empty field takes the part's R or the table's K; blanks alone are a text to read.
+        if (!row.radiusField->text().isEmpty())
+            bend.radius = Reader(row.radiusField);
+        if (!row.factorField->text().isEmpty())
+            bend.k = Reader(row.factorField);
+        fields.bends.push_back(bend);
+    }
+    fields.lengths = Lengths(lengthMeaningChoice);
+    fields.angles = Angles(angleMeaningChoice);
+    fields.show = show;
+    return fields;
+}
+
+void BendingPage::CalculateClick()
+{
+    const char32_t separator = separator_.Get();
+    const ChainOutcome chain = DevelopChain(Fields([](std::string_view text) { ShowNotice(text); }), separator);
+    QString density;
+    const ChainBlank blank = WeighChainBlank(chain, Reader(widthField), densityPanel->Reader(density), Reader(countField));
+    report_ = ChainExplanation(chain, blank, density, separator);
+    developedResult->setText(ResultText(chain.developed));
+    blankResult->setText(ResultText(blank.area));
+    weightResult->setText(ResultText(blank.weighing.weight));
+    marksResult->setText(ChainMarks(chain, separator));
+    for (ResultCaption* result : {developedResult, blankResult, weightResult})
+        result->ShowExplanation(report_);
+    marksResult->setToolTip(report_);
+}
+
+void BendingPage::CopyClick()
+{
+    // Before a calculation there is nothing to copy; the last result's text otherwise.
+    if (report_.isEmpty())
+        CalculateClick();
+    QApplication::clipboard()->setText(report_);
+}
+
+void BendingPage::AddBendClick()
+{
+    if (flangeRows->AddBend())
+        flangeRows->Bends().back().angleField->setFocus(Qt::OtherFocusReason);
+}
+
+void BendingPage::RemoveBendClick()
+{
+    flangeRows->RemoveBend();
+}
+
+void BendingPage::RedrawPart()
+{
+    ChainPicture picture;
+    picture.settings = QStringLiteral("Размеры: ") + lengthMeaningChoice->currentText() +
+                       QStringLiteral("\nУгол: ") + angleMeaningChoice->currentText();
+    for (const FlangeRow& flange : flangeRows->Flanges())
+        picture.flangeTexts << flange.lengthField->text();
+    for (const BendRow& bend : flangeRows->Bends())
+        picture.angleTexts << bend.angleField->text();
+    bool typed = !thicknessField->text().isEmpty() && !radiusField->text().isEmpty();
+    for (const FlangeRow& flange : flangeRows->Flanges())
+        typed = typed && !flange.lengthField->text().isEmpty();
+    if (!typed) {
+        picture.note = QStringLiteral("Введите S, R и длины полок — деталь будет нарисована, как она введена");
+        partDrawing->Show(picture);
+        return;
+    }
+    // The part as far as it can be read, without the bend step's notices: they belong to the
+    // calculation.
+    try {
+        picture.chain = LayOutChain(Fields([](std::string_view) {}), separator_.Get());
+        picture.drawable = picture.chain.s > 0 && picture.chain.developed > 0;
+        if (!picture.drawable)
+            picture.note = QStringLiteral("Толщина и полки больше нуля — и деталь будет нарисована");
+    } catch (const CalcError& error) {
+        picture.note = QString::fromStdString(error.message());
+    }
+    partDrawing->Show(picture);
+}
+
+} // namespace gibomer
