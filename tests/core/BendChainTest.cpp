@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <ostream>
 #include <random>
 #include <string>
@@ -408,6 +411,59 @@ TEST_F(BendChain, RandomChainsAgreeWithThePartBuiltInThePlane)
             }
         }
     }
+}
+
+// Chains typed as a shop would type them (millimetres to a hundredth, angles to a hundredth of
+// a degree, either setting, own radii and K here and there), each case drawn from a fixed seed
+// with whole numbers only, so that every build types the same texts.
+std::vector<std::string> TypedChainTexts()
+{
+    std::mt19937_64 random(36036);
+    const auto hundredths = [&random](std::uint64_t low, std::uint64_t high) {
+        const std::uint64_t value = low + random() % (high - low + 1);
+        return std::to_string(value / 100) + "," + std::to_string(value / 10 % 10) + std::to_string(value % 10);
+    };
+    std::vector<std::string> results;
+    for (int run = 0; run < 60; ++run) {
+        const auto lengths = static_cast<LengthMeaning>(run % 3);
+        const auto meaning = static_cast<AngleMeaning>(run / 3 % 2);
+        const std::size_t bends = 1 + random() % 8;
+        std::vector<std::string> flanges, angles;
+        for (std::size_t i = 0; i <= bends; ++i)
+            flanges.push_back(hundredths(20000, 30000)); // long enough for any bend
+        for (std::size_t i = 0; i < bends; ++i)
+            angles.push_back(hundredths(1500, 16500));
+        ChainFields fields = TypedChain(hundredths(50, 600), hundredths(10, 1500), flanges, angles, lengths, meaning);
+        for (ChainBendFields& bend : fields.bends) {
+            if (random() % 4 == 0)
+                bend.radius = Text(hundredths(10, 3000));
+            if (random() % 5 == 0)
+                bend.k = Text("0," + std::to_string(300 + random() % 200));
+            bend.side = random() % 2 ? BendSide::Left : BendSide::Right;
+        }
+        const ChainOutcome chain = DevelopChain(fields, U',');
+        std::string line = Written(chain.developed);
+        for (const ChainBend& bend : chain.bends)
+            line += " " + Written(bend.mark);
+        results.push_back(line);
+    }
+    return results;
+}
+
+// The texts every build must give for those chains, recorded from a Linux build: under Wine
+// the Windows build is held to the same digits. GIBOMER_WRITE_CHAIN_TEXTS=1 prints them anew.
+const std::vector<std::string> RecordedChainTexts{
+#include "ChainTexts.inc"
+};
+
+TEST_F(BendChain, TypedChainsGiveTheRecordedTextsOnEveryPlatform)
+{
+    const std::vector<std::string> texts = TypedChainTexts();
+    if (std::getenv("GIBOMER_WRITE_CHAIN_TEXTS")) {
+        for (const std::string& line : texts)
+            std::printf("\"%s\",\n", line.c_str());
+    }
+    EXPECT_EQ(texts, RecordedChainTexts);
 }
 
 } // namespace

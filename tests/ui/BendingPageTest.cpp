@@ -203,9 +203,9 @@ private slots:
         ClickButton(page.copyButton);
         const QString copied = QApplication::clipboard()->text();
         QCOMPARE(copied, page.Report());
-        for (const char* line : {"Гибка: наружные размеры, угол между полками; S = 2 мм, R = 2 мм.",
-                                 "Развертка: 76,46194 мм.", "Заготовка: 76,46194 × 1000 = 76461,94 мм².",
-                                 "Разметка линий гиба от первого края: 48,23097 мм."})
+        for (const char* line :
+             {"Гибка: наружные размеры, угол между полками; S = 2 мм, R = 2 мм.", "Развертка: 76,46194 мм.",
+              "Заготовка: 76,46194 × 1000 = 76461,94 мм².", "Разметка линий гиба от первого края: 48,23097 мм."})
             QVERIFY2(copied.contains(QString::fromUtf8(line)), line);
     }
 
@@ -218,9 +218,9 @@ private slots:
             QTest::sendKeyEvent(QTest::Click, window, Qt::Key(letter), QString(QChar(letter)), Qt::AltModifier);
         };
         page.thicknessField->setFocus(Qt::TabFocusReason);
-        QCOMPARE(TabWalk(8), (QStringList{"radiusField", "lengthMeaningChoice", "angleMeaningChoice",
-                                          "flangeLengthField1", "bendAngleField1", "bendSideChoice1",
-                                          "bendRadiusField1", "bendFactorField1"}));
+        QCOMPARE(TabWalk(8),
+                 (QStringList{"radiusField", "lengthMeaningChoice", "angleMeaningChoice", "flangeLengthField1",
+                              "bendAngleField1", "bendSideChoice1", "bendRadiusField1", "bendFactorField1"}));
         QCOMPARE(TabWalk(3), (QStringList{"flangeLengthField2", "addBendButton", "removeBendButton"}));
         alt(u'Д');
         QTRY_COMPARE(page.flangeRows->BendCount(), std::size_t(2));
@@ -249,6 +249,8 @@ private slots:
         BendingPage& page = *form->bendingPage;
         Type(page, "2", "2", {"100", "100"}, {"90"});
         const QImage image = Drawing(page);
+        if (qEnvironmentVariableIsSet("GIBOMER_KEEP_DRAWING"))
+            image.save(qEnvironmentVariable("GIBOMER_KEEP_DRAWING"));
         const QColor sheet = ChainDrawing::SheetColour();
         // The sheet's lowest face across the first flange's run, the rightmost up the second.
         const auto lowest = [&](int x) {

@@ -33,8 +33,8 @@ int main(int argc, char** argv)
         page.flangeRows->AddBend();
     const QStringList lengths{QStringLiteral("20"), QStringLiteral("40"), QStringLiteral("60"),
                               QStringLiteral("40"), QStringLiteral("25"), QStringLiteral("15")};
-    const QStringList angles{QStringLiteral("90"), QStringLiteral("90"), QStringLiteral("90"),
-                             QStringLiteral("90"), QStringLiteral("135")};
+    const QStringList angles{QStringLiteral("90"), QStringLiteral("90"), QStringLiteral("90"), QStringLiteral("90"),
+                             QStringLiteral("135")};
     for (std::size_t i = 0; i < 6; ++i)
         page.flangeRows->Flanges()[i].lengthField->setText(lengths[qsizetype(i)]);
     for (std::size_t i = 0; i < 5; ++i)

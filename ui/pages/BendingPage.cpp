@@ -92,10 +92,10 @@ void BendingPage::BuildPart()
                QRect(160, 3, 277, 26));
     lengths->setBuddy(lengthMeaningChoice);
     QLabel* angles = Caption(partPanel, "angleMeaningCaption", QStringLiteral("&Угол"), 82, 33);
-    angleMeaningChoice = Choice(partPanel, "angleMeaningChoice",
-                                {QStringLiteral("между полками (90° — прямой)"),
-                                 QStringLiteral("поворота полки (гиба)")},
-                                QRect(160, 30, 277, 26));
+    angleMeaningChoice =
+        Choice(partPanel, "angleMeaningChoice",
+               {QStringLiteral("между полками (90° — прямой)"), QStringLiteral("поворота полки (гиба)")},
+               QRect(160, 30, 277, 26));
     angles->setBuddy(angleMeaningChoice);
 
     flangeRows = new FlangeRows(this, QRect(0, 62, 236, 230));
@@ -186,7 +186,8 @@ void BendingPage::CalculateClick()
     const char32_t separator = separator_.Get();
     const ChainOutcome chain = DevelopChain(Fields([](std::string_view text) { ShowNotice(text); }), separator);
     QString density;
-    const ChainBlank blank = WeighChainBlank(chain, Reader(widthField), densityPanel->Reader(density), Reader(countField));
+    const ChainBlank blank =
+        WeighChainBlank(chain, Reader(widthField), densityPanel->Reader(density), Reader(countField));
     report_ = ChainExplanation(chain, blank, density, separator);
     developedResult->setText(ResultText(chain.developed));
     blankResult->setText(ResultText(blank.area));
@@ -219,12 +220,16 @@ void BendingPage::RemoveBendClick()
 void BendingPage::RedrawPart()
 {
     ChainPicture picture;
-    picture.settings = QStringLiteral("Размеры: ") + lengthMeaningChoice->currentText() +
-                       QStringLiteral("\nУгол: ") + angleMeaningChoice->currentText();
+    picture.settings = QStringLiteral("Размеры: ") + lengthMeaningChoice->currentText() + QStringLiteral("\nУгол: ") +
+                       angleMeaningChoice->currentText();
     for (const FlangeRow& flange : flangeRows->Flanges())
         picture.flangeTexts << flange.lengthField->text();
-    for (const BendRow& bend : flangeRows->Bends())
+    for (const BendRow& bend : flangeRows->Bends()) {
         picture.angleTexts << bend.angleField->text();
+        picture.ownRadiusTexts << bend.radiusField->text();
+    }
+    picture.thicknessText = thicknessField->text();
+    picture.radiusText = radiusField->text();
     bool typed = !thicknessField->text().isEmpty() && !radiusField->text().isEmpty();
     for (const FlangeRow& flange : flangeRows->Flanges())
         typed = typed && !flange.lengthField->text().isEmpty();

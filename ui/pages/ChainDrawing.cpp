@@ -176,22 +176,37 @@ void ChainDrawing::paintEvent(QPaintEvent*)
     // The free ends.
     painter.drawLine(toBox.map(part.flanges.front().leftStart), toBox.map(part.flanges.front().rightStart));
     painter.drawLine(toBox.map(part.flanges.back().leftEnd), toBox.map(part.flanges.back().rightEnd));
+    // A flange too short has no flat part to draw: it is filled red, and ringed so that it is
+    // seen at any size.
     for (const QPainterPath& mark : shortFlanges) {
         painter.setPen(QPen(ShortColour(), 3));
         painter.setBrush(ShortColour());
-        painter.drawPath(toBox.map(mark));
+        const QPainterPath onScreen = toBox.map(mark);
+        painter.drawPath(onScreen);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(ShortColour(), 2));
+        painter.drawEllipse(onScreen.boundingRect().center(), 9.0, 9.0);
     }
     painter.setBrush(Qt::NoBrush);
 
     // The lengths beside each flange, outside its left face; the angles inside each bend.
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QFontMetrics metrics(font);
-    const auto label = [&](QPointF at, const QString& text, const QColor& colour) {
+    // A label goes where it is asked to stand or, where an earlier label stands there, a
+    // little further in its own direction, until it is free.
+    std::vector<QRect> taken;
+    const auto label = [&](QPointF at, QPointF away, const QString& text, const QColor& colour) {
         const QRect textBox = metrics.boundingRect(text).adjusted(-1, 0, 1, 0);
         QRect placed(QPoint(0, 0), textBox.size());
-        placed.moveCenter(at.toPoint());
-        placed.moveLeft(std::clamp(placed.left(), 1, width() - placed.width() - 1));
-        placed.moveTop(std::clamp(placed.top(), 1, height() - SettingsHeight - placed.height() - 2));
+        for (int attempt = 0; attempt < 6; ++attempt) {
+            placed.moveCenter((at + attempt * 7 * away).toPoint());
+            placed.moveLeft(std::clamp(placed.left(), 1, width() - placed.width() - 1));
+            placed.moveTop(std::clamp(placed.top(), 1, height() - SettingsHeight - placed.height() - 2));
+            if (std::none_of(taken.begin(), taken.end(),
+                             [&placed](const QRect& other) { return other.intersects(placed); }))
+                break;
+        }
+        taken.push_back(placed);
         painter.setPen(colour);
         painter.drawText(placed, Qt::AlignCenter, text);
     };
@@ -201,25 +216,27 @@ void ChainDrawing::paintEvent(QPaintEvent*)
         const QPointF onScreenLeft = toBox.map((flange.leftStart + flange.leftEnd) / 2 + LeftOf(flange.way)) - middle;
         const double norm = std::hypot(onScreenLeft.x(), onScreenLeft.y());
         const QPointF away = norm > 0 ? onScreenLeft / norm : QPointF(0, -1);
-        label(middle + 11 * away, picture_.flangeTexts[qsizetype(i)], flange.tooShort ? ShortColour() : Qt::black);
+        label(middle + 11 * away, away, picture_.flangeTexts[qsizetype(i)],
+              flange.tooShort ? ShortColour() : Qt::black);
     }
     for (std::size_t i = 0; i < part.bends.size() && i < std::size_t(picture_.angleTexts.size()); ++i) {
         const auto& bend = part.bends[i];
         const ChainBend& typed = picture_.chain.bends[i];
         QString text = picture_.angleTexts[qsizetype(i)] + QStringLiteral("°");
-        if (typed.ownRadius)
-            text += QStringLiteral(" R") + QString::number(typed.r, 'g', 6).replace(u'.', u',');
+        if (typed.ownRadius && i < std::size_t(picture_.ownRadiusTexts.size()))
+            text += QStringLiteral(" R") + picture_.ownRadiusTexts[qsizetype(i)];
         // Inside the bend, towards its centre from the inner face.
         const QPointF centre = toBox.map(bend.centre);
         const double middleHeading = (bend.fromHeading + bend.toHeading) / 2;
-        const QPointF outwards = toBox.map(bend.centre + (bend.left ? -LeftOf(Way(middleHeading)) : LeftOf(Way(middleHeading)))) - centre;
+        const QPointF outwards =
+            toBox.map(bend.centre + (bend.left ? -LeftOf(Way(middleHeading)) : LeftOf(Way(middleHeading)))) - centre;
         const double norm = std::hypot(outwards.x(), outwards.y());
-        label(centre - (norm > 0 ? 14 / norm : 0) * outwards, text, Qt::darkGreen);
+        const QPointF inwards = norm > 0 ? -outwards / norm : QPointF(0, 0);
+        label(centre + 14 * inwards, inwards, text, Qt::darkGreen);
     }
-    // The thickness at the first free end.
-    const auto& first = part.flanges.front();
-    label(toBox.map(first.rightStart) + QPointF(-4, 10),
-          QStringLiteral("S") + QString::number(picture_.chain.s, 'g', 6).replace(u'.', u','), Qt::black);
+    // The thickness and the part's R at the top of the drawing, where no flange is named.
+    label(QPointF(width() / 2.0, 9), QPointF(0, 1),
+          QStringLiteral("S ") + picture_.thicknessText + QStringLiteral(", R ") + picture_.radiusText, Qt::black);
 }
 
 } // namespace gibomer

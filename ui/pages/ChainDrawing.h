@@ -18,6 +18,9 @@ struct ChainPicture {
     ChainOutcome chain;
     QStringList flangeTexts;
     QStringList angleTexts;
+    QStringList ownRadiusTexts; // empty where the bend takes the part's R
+    QString thicknessText;
+    QString radiusText;
     QString settings; // the two settings in words
     QString note;     // why nothing is drawn, or empty
 };

@@ -51,7 +51,8 @@ FlangeRows::FlangeRows(QWidget* parent, const QRect& place) : QScrollArea(parent
 void FlangeRows::AddFlange()
 {
     const QString number = QString::number(flanges_.size() + 1);
-    FlangeRow row{RowCaption(rows_, QStringLiteral("Полка ") + number), RowField(rows_, QString(), QStringLiteral("мм"))};
+    FlangeRow row{RowCaption(rows_, QStringLiteral("Полка ") + number),
+                  RowField(rows_, QString(), QStringLiteral("мм"))};
     row.lengthField->setObjectName(QStringLiteral("flangeLengthField") + number);
     row.lengthField->setAccessibleName(QStringLiteral("Полка ") + number + QStringLiteral(", длина, мм"));
     connect(row.lengthField, &QLineEdit::textChanged, this, &FlangeRows::Changed);
@@ -100,9 +101,9 @@ bool FlangeRows::RemoveBend()
     flanges_.pop_back();
     // The focus stays in the rows: on the last flange's length.
     const bool focusLeaving = rows_->isAncestorOf(QApplication::focusWidget());
-    for (QWidget* control : std::initializer_list<QWidget*>{bend.caption, bend.angleField, bend.sideChoice,
-                                                            bend.radiusField, bend.factorField, flange.caption,
-                                                            flange.lengthField})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{bend.caption, bend.angleField, bend.sideChoice, bend.radiusField,
+                                         bend.factorField, flange.caption, flange.lengthField})
         delete control;
     if (focusLeaving && !QApplication::focusWidget())
         flanges_.back().lengthField->setFocus(Qt::OtherFocusReason);
