@@ -2,7 +2,6 @@
 
 #include "MaterialDensities.h"
 #include "accessibility/AccessibleRoles.h"
-#include "pages/BendingPage.h"
 #include "pages/ProfilePage.h"
 #include "pages/SubPages.h"
 #include "widgets/ResultCaption.h"
@@ -26,7 +25,6 @@ namespace {
 // What each material radio button is, beyond its material.
 constexpr const char* Material = "материал; выбор заносит его плотность в поле «Плотность»";
 constexpr const char* ProfileMaterial = "материал профиля; выбор заносит его плотность в поле «Плотность» профиля";
-constexpr const char* BendingMaterial = "материал детали; выбор заносит его плотность в поле «Плотность» гибки";
 constexpr const char* KindOfProfile = "вид профиля; выбор меняет список размеров и чертеж";
 
 // In the order of the pages and their tab order: up to the density field, then the
@@ -38,7 +36,6 @@ constexpr AccessibleName BeforeMaterials[] = {
     {"PageControl1", "Страницы", nullptr},
     {"TabSheet1", "Расчет веса", nullptr},
     {"TabSheet2", "Расчет развертки", nullptr},
-    {"bendingPage", "Гибка", nullptr},
     {"TabSheet13", "Сортамент", nullptr},
     {"TabSheet12", "Всякое", nullptr},
     {"Button2", "Закрыть", nullptr},
@@ -149,27 +146,6 @@ constexpr AccessibleName AfterMaterials[] = {
     {"Panel14", "Плотность и материалы профиля", nullptr},
     {"Edit45", "Плотность профиля, г/см³", "для веса и длины профиля; выбор материала заносит сюда его плотность"},
 
-    // The page "Гибка" (its rows name themselves as they come).
-    {"partPanel", "Гибка, деталь", nullptr},
-    {"thicknessField", "Гибка, толщина S, мм", nullptr},
-    {"radiusField", "Гибка, внутренний радиус R, мм", "для всех гибов, где у гиба нет своего R"},
-    {"lengthMeaningChoice", "Гибка, что значат длины полок", "наружные, внутренние размеры или прямые участки"},
-    {"angleMeaningChoice", "Гибка, что значит угол", "угол между полками или угол поворота полки"},
-    {"addBendButton", "Гибка, добавить гиб", nullptr},
-    {"removeBendButton", "Гибка, убрать последний гиб", nullptr},
-    {"partDrawing", "Чертеж: деталь, как она введена", nullptr},
-    {"resultPanel", "Гибка, заготовка", nullptr},
-    {"widthField", "Гибка, ширина заготовки, мм", "вдоль линий гиба"},
-    {"countField", "Гибка, количество, шт.", nullptr},
-    {"developedResult", "Гибка, развертка, мм", nullptr},
-    {"blankResult", "Гибка, заготовка, мм²", nullptr},
-    {"weightResult", "Гибка, вес, кг", nullptr},
-    {"marksResult", "Гибка, разметка линий гиба от первого края, мм", nullptr},
-    {"calculateButton", "Гибка, расчет", nullptr},
-    {"copyButton", "Гибка, копировать всё текстом", nullptr},
-    {"bendingDensityPanel", "Плотность и материалы гибки", nullptr},
-    {"bendingDensityField", "Плотность гибки, г/см³", "для веса заготовки; выбор материала заносит сюда его плотность"},
-
     // The miscellany page.
     {"Button15", "ОЙ", nullptr},
     {"Button16", "Лицензионное соглашение", nullptr},
@@ -220,10 +196,6 @@ const std::vector<AccessibleName>& Table()
             entries.push_back({ProfileDensityNames.options[row],
                                texts.emplace_back(std::string(MaterialDensities[row].caption) + ", профиль"),
                                ProfileMaterial});
-        for (std::size_t row = 0; row < MaterialDensities.size(); ++row)
-            entries.push_back({BendingDensityNames.options[row],
-                               texts.emplace_back(std::string(MaterialDensities[row].caption) + ", гибка"),
-                               BendingMaterial});
         return entries;
     }();
     return table;

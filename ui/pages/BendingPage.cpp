@@ -1,6 +1,7 @@
 #include "pages/BendingPage.h"
 
 #include "CalcErrors.h"
+#include "MaterialDensities.h"
 #include "look/Fonts.h"
 #include "look/Red.h"
 #include "messages/ChainExplanation.h"
@@ -12,6 +13,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+
+#include <utility>
 
 namespace gibomer {
 
@@ -51,17 +54,50 @@ QComboBox* Choice(QWidget* panel, const char* name, const QStringList& items, co
 
 } // namespace
 
+// What a screen reader calls the page's controls. The page names them itself when it is built,
+// as its rows name themselves when they come, so that the window's start-up carries none of it.
+// clang-format off
+constexpr std::pair<const char*, const char*> SpokenNames[] = {
+    {"partPanel", "Гибка, деталь"},
+    {"thicknessField", "Гибка, толщина S, мм"},
+    {"radiusField", "Гибка, внутренний радиус R, мм, для гибов без своего R"},
+    {"lengthMeaningChoice", "Гибка, что значат длины полок"},
+    {"angleMeaningChoice", "Гибка, что значит угол"},
+    {"addBendButton", "Гибка, добавить гиб"},
+    {"removeBendButton", "Гибка, убрать последний гиб"},
+    {"partDrawing", "Чертеж: деталь, как она введена"},
+    {"resultPanel", "Гибка, заготовка"},
+    {"widthField", "Гибка, ширина заготовки вдоль линий гиба, мм"},
+    {"countField", "Гибка, количество, шт."},
+    {"marksResult", "Гибка, разметка линий гиба от первого края, мм"},
+    {"calculateButton", "Гибка, расчет"},
+    {"copyButton", "Гибка, копировать всё текстом"},
+    {"bendingDensityPanel", "Плотность и материалы гибки"},
+    {"bendingDensityField", "Плотность гибки, г/см³"},
+};
+// clang-format on
+
 BendingPage::BendingPage(const DecimalSeparator& separator, QWidget* parent)
     : CalculatorPage("bendingPage", separator, parent)
 {
-    setFont(WindowFont());
 }
 
 void BendingPage::BuildControls()
 {
+    setAccessibleName(QStringLiteral("Гибка"));
     BuildPart();
     BuildResults();
     densityPanel = new DensityPanel(this, BendingDensityNames, separator_);
+    for (const auto& [object, name] : SpokenNames)
+        if (auto* control = findChild<QWidget*>(QString::fromLatin1(object)))
+            control->setAccessibleName(QString::fromUtf8(name));
+    developedResult->SetAccessiblePurpose(QStringLiteral("Гибка, развертка, мм"));
+    blankResult->SetAccessiblePurpose(QStringLiteral("Гибка, заготовка, мм²"));
+    weightResult->SetAccessiblePurpose(QStringLiteral("Гибка, вес, кг"));
+    for (std::size_t row = 0; row < MaterialCount; ++row)
+        densityPanel->Options()[row]->setAccessibleName(
+            QString::fromUtf8(MaterialDensities[row].caption.data(), qsizetype(MaterialDensities[row].caption.size())) +
+            QStringLiteral(", гибка"));
 
     OnClick(calculateButton, this, &BendingPage::CalculateClick);
     OnClick(copyButton, this, &BendingPage::CopyClick);
