@@ -165,8 +165,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const ChainBend& bend = outcome.bends[i];
             if (!(bend.angle >= limits.lowest && bend.angle <= limits.highest))
                 fuzz::Fail("an angle past the setting's limits", described);
-            if (bend.mark != (along + Extended(bend.arc) / 2).value())
-                fuzz::Fail("a mark is not half its arc past what comes before it", described);
+            const long double mark = (along + Extended(bend.arc) / 2).value();
+            if (bend.mark != mark)
+                fuzz::Fail("a mark is not half its arc past what comes before it",
+                           described + "\nmark " + fuzz::Bits(bend.mark) + ", expected " + fuzz::Bits(mark));
             along = along + bend.arc;
         }
     }
