@@ -47,5 +47,18 @@ int main(int argc, char** argv)
 
     page.flangeRows->Flanges()[2].lengthField->setText(QStringLiteral("5"));
     ok &= gibomer::render::SavePng(form, directory, QStringLiteral("Form1-bending-short-flange"));
+
+    // Twenty bends: a zigzag of open bends, its rows scrolled to the last, its marks in full.
+    while (page.flangeRows->AddBend()) {
+    }
+    for (std::size_t i = 0; i < page.flangeRows->Flanges().size(); ++i)
+        page.flangeRows->Flanges()[i].lengthField->setText(QStringLiteral("123,45"));
+    for (std::size_t i = 0; i < page.flangeRows->Bends().size(); ++i) {
+        page.flangeRows->Bends()[i].angleField->setText(QStringLiteral("120"));
+        page.flangeRows->Bends()[i].sideChoice->setCurrentIndex(int(i % 2));
+    }
+    page.calculateButton->click();
+    page.flangeRows->Flanges().back().lengthField->setFocus();
+    ok &= gibomer::render::SavePng(form, directory, QStringLiteral("Form1-bending-twenty-bends"));
     return ok ? 0 : 1;
 }

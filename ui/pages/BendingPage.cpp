@@ -228,10 +228,26 @@ void BendingPage::CalculateClick()
     developedResult->setText(ResultText(chain.developed));
     blankResult->setText(ResultText(blank.area));
     weightResult->setText(ResultText(blank.weighing.weight));
-    marksResult->setText(ChainMarks(chain, separator));
+    ShowMarks(ChainMarks(chain, separator));
     for (ResultCaption* result : {developedResult, blankResult, weightResult})
         result->ShowExplanation(report_);
     marksResult->setToolTip(report_);
+}
+
+void BendingPage::ShowMarks(const QString& marks)
+{
+    // Twenty marks take more room than five: the text gets smaller until it fits its place,
+    // down to 8 px; the whole list is in the explanation and in what "Копировать" copies.
+    QFont font = WindowFont();
+    for (int size = font.pixelSize(); size >= 8; --size) {
+        font = Resized(font, size);
+        const QRect needed =
+            QFontMetrics(font).boundingRect(QRect(0, 0, marksResult->width(), 1000), Qt::TextWordWrap, marks);
+        if (needed.height() <= marksResult->height())
+            break;
+    }
+    marksResult->setFont(font);
+    marksResult->setText(marks);
 }
 
 void BendingPage::CopyClick()

@@ -76,6 +76,7 @@ private:
     void BuildPart();
     void BuildResults();
     void ChainTabOrderOfRows();
+    void ShowMarks(const QString& marks);
     ChainFields Fields(const MessageDisplay& show) const;
 
     QString report_;

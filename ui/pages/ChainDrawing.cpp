@@ -193,19 +193,22 @@ void ChainDrawing::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QFontMetrics metrics(font);
     // A label goes where it is asked to stand or, where an earlier label stands there, a
-    // little further in its own direction, until it is free.
+    // little further in its own direction, until it is free; a part too crowded for it goes
+    // without it (the rows hold every number).
     std::vector<QRect> taken;
     const auto label = [&](QPointF at, QPointF away, const QString& text, const QColor& colour) {
         const QRect textBox = metrics.boundingRect(text).adjusted(-1, 0, 1, 0);
         QRect placed(QPoint(0, 0), textBox.size());
-        for (int attempt = 0; attempt < 6; ++attempt) {
+        bool free = false;
+        for (int attempt = 0; attempt < 6 && !free; ++attempt) {
             placed.moveCenter((at + attempt * 7 * away).toPoint());
             placed.moveLeft(std::clamp(placed.left(), 1, width() - placed.width() - 1));
             placed.moveTop(std::clamp(placed.top(), 1, height() - SettingsHeight - placed.height() - 2));
-            if (std::none_of(taken.begin(), taken.end(),
-                             [&placed](const QRect& other) { return other.intersects(placed); }))
-                break;
+            free = std::none_of(taken.begin(), taken.end(),
+                                [&placed](const QRect& other) { return other.intersects(placed); });
         }
+        if (!free)
+            return;
         taken.push_back(placed);
         painter.setPen(colour);
         painter.drawText(placed, Qt::AlignCenter, text);

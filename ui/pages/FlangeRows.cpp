@@ -68,7 +68,7 @@ bool FlangeRows::AddBend()
     BendRow row{RowCaption(rows_, name), RowField(rows_, QStringLiteral("90"), QStringLiteral("°")),
                 new QComboBox(rows_), RowField(rows_, QString(), QStringLiteral("R")),
                 RowField(rows_, QString(), QStringLiteral("K"))};
-    row.caption->setIndent(10);
+    row.caption->setIndent(6);
     row.sideChoice->addItems({QStringLiteral("влево"), QStringLiteral("вправо")});
     row.sideChoice->setFont(WindowFont());
     row.sideChoice->show();
@@ -123,8 +123,8 @@ void FlangeRows::Place()
         top += RowHeight;
         if (i < bends_.size()) {
             const BendRow& bend = bends_[i];
-            bend.caption->setGeometry(2, top, 54, FieldHeight);
-            bend.angleField->setGeometry(56, top, 38, FieldHeight);
+            bend.caption->setGeometry(2, top, 58, FieldHeight);
+            bend.angleField->setGeometry(60, top, 34, FieldHeight);
             bend.sideChoice->setGeometry(96, top, 64, FieldHeight);
             bend.radiusField->setGeometry(162, top, 28, FieldHeight);
             bend.factorField->setGeometry(192, top, width - 194, FieldHeight);
