@@ -76,6 +76,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         ClickTab(form->PageControl1, 2);
+        form->repaint(); // built and drawn
         const qint64 firstShow = timer.elapsed();
         QVERIFY(form->bendingPage->IsBuilt());
         qInfo("the page built and first shown in %lld ms", firstShow);
