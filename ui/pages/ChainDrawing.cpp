@@ -24,6 +24,12 @@ QPointF Way(double heading)
 {
     return {std::cos(heading), std::sin(heading)};
 }
+// sqrt(x² + y²): hypot would tie the program to a newer C library, for no precision a drawing needs.
+double Length(double x, double y)
+{
+    return std::sqrt(x * x + y * y);
+}
+
 QPointF LeftOf(QPointF way)
 {
     return {-way.y(), way.x()};
@@ -217,7 +223,7 @@ void ChainDrawing::paintEvent(QPaintEvent*)
         const auto& flange = part.flanges[i];
         const QPointF middle = toBox.map((flange.leftStart + flange.leftEnd) / 2);
         const QPointF onScreenLeft = toBox.map((flange.leftStart + flange.leftEnd) / 2 + LeftOf(flange.way)) - middle;
-        const double norm = std::hypot(onScreenLeft.x(), onScreenLeft.y());
+        const double norm = Length(onScreenLeft.x(), onScreenLeft.y());
         const QPointF away = norm > 0 ? onScreenLeft / norm : QPointF(0, -1);
         label(middle + 11 * away, away, picture_.flangeTexts[qsizetype(i)],
               flange.tooShort ? ShortColour() : Qt::black);
@@ -233,7 +239,7 @@ void ChainDrawing::paintEvent(QPaintEvent*)
         const double middleHeading = (bend.fromHeading + bend.toHeading) / 2;
         const QPointF outwards =
             toBox.map(bend.centre + (bend.left ? -LeftOf(Way(middleHeading)) : LeftOf(Way(middleHeading)))) - centre;
-        const double norm = std::hypot(outwards.x(), outwards.y());
+        const double norm = Length(outwards.x(), outwards.y());
         const QPointF inwards = norm > 0 ? -outwards / norm : QPointF(0, 0);
         label(centre + 14 * inwards, inwards, text, Qt::darkGreen);
     }
