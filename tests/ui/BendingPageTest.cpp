@@ -103,6 +103,28 @@ private slots:
         QVERIFY(explanation.contains(QStringLiteral("Полка 1: 50 мм, гибы берут 4 мм, прямой участок 46 мм.")));
     }
 
+    // A bend's own R and own K are used and said; a ratio at or below 0,5 shows the bend
+    // step's warning once for all its bends.
+    void ownRadiusAndOwnKAreSaid()
+    {
+        auto form = ShowBending();
+        BendingPage& page = *form->bendingPage;
+        page.lengthMeaningChoice->setCurrentIndex(2);
+        Type(page, "2", "1", {"20", "30", "10"}, {"90", "90"});
+        page.flangeRows->Bends()[0].factorField->setText("0,5");
+        page.flangeRows->Bends()[1].radiusField->setText("0,5");
+        page.widthField->setText("100");
+        ClickButton(page.calculateButton);
+        QVERIFY2(boxes_.errors.isEmpty(), qPrintable(boxes_.errors.join(u"; ")));
+        QCOMPARE(boxes_.notices, QStringList{QString::fromUtf8(RatioWarning.data(), qsizetype(RatioWarning.size()))});
+        const QString explanation = page.Report();
+        // (0,5 × 2 + 1) × π/2 = π.
+        QVERIFY2(explanation.contains(QStringLiteral("K = 0,5 (свой), дуга (K × S + R) × π/2 × 90 / 90 = "
+                                                     "3,14159265358979 мм")),
+                 qPrintable(explanation));
+        QVERIFY(explanation.contains(QStringLiteral("R = 0,5 мм (свой), R/S = 0,25, строка 2 таблицы, K = 0,34")));
+    }
+
     // The same L part dimensioned three ways gives the same blank.
     void theThreeSettingsOnOnePartGiveOneBlank_data()
     {
@@ -275,8 +297,9 @@ private slots:
             return box;
         }();
         QVERIFY(bounds.width() > 100 && bounds.height() > 100);
-        const int y1 = lowest(bounds.left() + 5), y2 = lowest(bounds.left() + bounds.width() / 2);
-        const int x1 = rightmost(bounds.top() + 5), x2 = rightmost(bounds.top() + bounds.height() / 2);
+        // Along all of each flange's flat part: from its free end to short of the bend.
+        const int y1 = lowest(bounds.left() + 3), y2 = lowest(bounds.right() - bounds.width() / 6);
+        const int x1 = rightmost(bounds.top() + 3), x2 = rightmost(bounds.bottom() - bounds.height() / 6);
         QVERIFY(y1 >= 0 && x1 >= 0);
         QVERIFY2(std::abs(y1 - y2) <= 1, qPrintable(QStringLiteral("%1 %2").arg(y1).arg(y2)));
         QVERIFY2(std::abs(x1 - x2) <= 1, qPrintable(QStringLiteral("%1 %2").arg(x1).arg(x2)));
