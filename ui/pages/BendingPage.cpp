@@ -272,8 +272,9 @@ void BendingPage::RemoveBendClick()
 void BendingPage::RedrawPart()
 {
     ChainPicture picture;
+    // The settings as the lists say them, the angle's without its example.
     picture.settings = QStringLiteral("Размеры: ") + lengthMeaningChoice->currentText() + QStringLiteral("\nУгол: ") +
-                       angleMeaningChoice->currentText();
+                       angleMeaningChoice->currentText().section(QStringLiteral(" ("), 0, 0);
     for (const FlangeRow& flange : flangeRows->Flanges())
         picture.flangeTexts << flange.lengthField->text();
     for (const BendRow& bend : flangeRows->Bends()) {
