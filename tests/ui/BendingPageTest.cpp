@@ -62,6 +62,41 @@ class BendingPageTest : public RecordingTest {
         return count;
     }
 
+    // The chain as typed, row by row: each flange's length ("_" when empty) and each bend's
+    // angle in brackets, as "10 [91] 20".
+    static QString Chain(const BendingPage& page)
+    {
+        QStringList rows;
+        for (std::size_t i = 0; i < page.flangeRows->Flanges().size(); ++i) {
+            const QString length = page.flangeRows->Flanges()[i].lengthField->text();
+            rows << (length.isEmpty() ? QStringLiteral("_") : length);
+            if (i < page.flangeRows->BendCount())
+                rows << u'[' + page.flangeRows->Bends()[i].angleField->text() + u']';
+        }
+        return rows.join(u' ');
+    }
+
+    // The rows' captions and their fields' names follow their places in the chain.
+    static void CheckNumbering(const BendingPage& page)
+    {
+        for (std::size_t i = 0; i < page.flangeRows->Flanges().size(); ++i) {
+            const FlangeRow& row = page.flangeRows->Flanges()[i];
+            const QString number = QString::number(i + 1);
+            QCOMPARE(row.caption->text(), QStringLiteral("Полка ") + number);
+            QCOMPARE(row.lengthField->objectName(), QStringLiteral("flangeLengthField") + number);
+            QCOMPARE(row.lengthField->accessibleName(),
+                     QStringLiteral("Полка ") + number + QStringLiteral(", длина, мм"));
+        }
+        for (std::size_t i = 0; i < page.flangeRows->BendCount(); ++i) {
+            const BendRow& row = page.flangeRows->Bends()[i];
+            const QString number = QString::number(i + 1);
+            QCOMPARE(row.caption->text(), QStringLiteral("Гиб ") + number);
+            QCOMPARE(row.sideChoice->objectName(), QStringLiteral("bendSideChoice") + number);
+            QCOMPARE(row.factorField->accessibleName(),
+                     QStringLiteral("Гиб ") + number + QStringLiteral(", свой K; пусто: K из таблицы"));
+        }
+    }
+
 private slots:
     void placedAfterTheDevelopmentPageAndBuiltWhenFirstShown()
     {
@@ -262,6 +297,63 @@ private slots:
         QCOMPARE(TabWalk(1), QStringList{QStringLiteral("addBendButton")});
         QTest::keyClick(page.flangeRows->Flanges().front().lengthField, Qt::Key_Escape);
         QVERIFY(!form->isVisible());
+    }
+
+    // A bend and the flange after it are inserted after the row the cursor is in and removed
+    // where it is, anywhere in the chain, by the buttons' keys or a click; the cursor lands on
+    // the new bend's angle or on the flange that runs on. Each step: where the cursor is, the
+    // key (Д adds, Г removes; a capital clicks the button with the mouse instead), the chain
+    // after it and where the cursor lands.
+    void rowsComeAndGoWhereTheCursorIs()
+    {
+        auto form = ShowBending();
+        BendingPage& page = *form->bendingPage;
+        Type(page, "1", "1", {"10", "20", "30", "40"}, {"91", "92", "93"});
+        struct Step {
+            const char* focus;
+            char16_t key;
+            const char* chain;
+            const char* landing;
+        };
+        const Step steps[] = {
+            // After a flange: a bend and a flange come under it.
+            {"flangeLengthField2", u'Д', "10 [91] 20 [90] _ [92] 30 [93] 40", "bendAngleField2"},
+            // After a bend: after the flange that follows it.
+            {"bendSideChoice3", u'Д', "10 [91] 20 [90] _ [92] 30 [90] _ [93] 40", "bendAngleField4"},
+            // A bend goes with the flange after it; the flange before it runs on.
+            {"bendRadiusField1", u'Г', "10 [90] _ [92] 30 [90] _ [93] 40", "flangeLengthField1"},
+            // On a flange: its bend before it goes with it.
+            {"flangeLengthField3", u'Г', "10 [90] _ [90] _ [93] 40", "flangeLengthField2"},
+            // On the first flange: the first bend.
+            {"flangeLengthField1", u'Г', "10 [90] _ [93] 40", "flangeLengthField1"},
+            // A click acts on the row the cursor was in before the button took it.
+            {"bendFactorField2", u'Д', "10 [90] _ [93] 40 [90] _", "bendAngleField3"},
+            {"bendAngleField1", u'г', "10 [93] 40 [90] _", "flangeLengthField1"},
+            {"flangeLengthField1", u'д', "10 [90] _ [93] 40 [90] _", "bendAngleField1"},
+            // With the cursor in no row: at the end.
+            {"widthField", u'Д', "10 [90] _ [93] 40 [90] _ [90] _", "bendAngleField4"},
+            {"countField", u'Г', "10 [90] _ [93] 40 [90] _", "flangeLengthField4"},
+        };
+        for (const Step& step : steps) {
+            QWidget* focus = page.findChild<QWidget*>(QString::fromLatin1(step.focus));
+            QVERIFY2(focus, step.focus);
+            focus->setFocus(Qt::TabFocusReason);
+            const QChar letter(step.key);
+            if (letter.isUpper()) {
+                QTest::sendKeyEvent(QTest::Click, form->windowHandle(), Qt::Key(step.key), QString(letter),
+                                    Qt::AltModifier);
+            } else {
+                PushButton* button = letter == u'д' ? page.addBendButton : page.removeBendButton;
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
+            QTRY_COMPARE(Chain(page), QString::fromUtf8(step.chain));
+            QCOMPARE(FocusName(), QString::fromLatin1(step.landing));
+            CheckNumbering(page);
+        }
+        // Tab walks the rows in their new order, and the drawing shows the part as it now is.
+        page.flangeRows->Flanges()[1].lengthField->setFocus(Qt::TabFocusReason);
+        QCOMPARE(TabWalk(2), (QStringList{"bendAngleField2", "bendSideChoice2"}));
+        QCOMPARE(page.partDrawing->Picture().angleTexts, (QStringList{"90", "93", "90"}));
     }
 
     // A right angle is drawn at 90° to within a pixel: the first flange runs along a pixel row,

@@ -63,8 +63,8 @@ constexpr std::pair<const char*, const char*> SpokenNames[] = {
     {"radiusField", "Гибка, внутренний радиус R, мм, для гибов без своего R"},
     {"lengthMeaningChoice", "Гибка, что значат длины полок"},
     {"angleMeaningChoice", "Гибка, что значит угол"},
-    {"addBendButton", "Гибка, добавить гиб"},
-    {"removeBendButton", "Гибка, убрать последний гиб"},
+    {"addBendButton", "Гибка, добавить гиб с полкой после строки, где курсор"},
+    {"removeBendButton", "Гибка, убрать гиб, где курсор, с полкой после него"},
     {"partDrawing", "Чертеж: деталь, как она введена"},
     {"resultPanel", "Гибка, заготовка"},
     {"widthField", "Гибка, ширина заготовки вдоль линий гиба, мм"},
@@ -109,6 +109,7 @@ void BendingPage::BuildControls()
         connect(choice, &QComboBox::currentIndexChanged, this, &BendingPage::RedrawPart);
     connect(flangeRows, &FlangeRows::Changed, this, &BendingPage::RedrawPart);
     connect(flangeRows, &FlangeRows::RowsChanged, this, &BendingPage::ChainTabOrderOfRows);
+    flangeRows->KeepRowFor({addBendButton, removeBendButton});
     RedrawPart();
 }
 
@@ -260,13 +261,18 @@ void BendingPage::CopyClick()
 
 void BendingPage::AddBendClick()
 {
-    if (flangeRows->AddBend())
-        flangeRows->Bends().back().angleField->setFocus(Qt::OtherFocusReason);
+    // The cursor goes to the new bend's angle, to type it.
+    const std::size_t at = flangeRows->InsertionPlace();
+    if (flangeRows->InsertBend(at))
+        flangeRows->Bends()[at].angleField->setFocus(Qt::OtherFocusReason);
 }
 
 void BendingPage::RemoveBendClick()
 {
-    flangeRows->RemoveBend();
+    // The cursor goes to the flange that runs on in place of the two, whose length changes.
+    const std::size_t at = flangeRows->RemovalPlace();
+    if (flangeRows->RemoveBend(at))
+        flangeRows->Flanges()[at].lengthField->setFocus(Qt::OtherFocusReason);
 }
 
 void BendingPage::RedrawPart()

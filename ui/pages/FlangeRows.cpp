@@ -6,6 +6,8 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
 namespace gibomer {
 
 namespace {
@@ -39,78 +41,140 @@ FlangeRows::FlangeRows(QWidget* parent, const QRect& place) : QScrollArea(parent
     rows_ = new QWidget();
     rows_->setObjectName(QStringLiteral("flangeRowsArea"));
     setWidget(rows_);
-    AddFlange();
+    flanges_.push_back(NewFlange());
     AddBend();
-    // The row the keyboard walks to scrolls into sight.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && rows_->isAncestorOf(now))
+        // The row the keyboard walks to scrolls into sight.
+        if (now && rows_->isAncestorOf(now)) {
             ensureWidgetVisible(now, 0, 2);
+            rowControl_ = now;
+        } else if (now && !keepers_.contains(now)) {
+            rowControl_ = nullptr;
+        }
     });
 }
 
-void FlangeRows::AddFlange()
+FlangeRow FlangeRows::NewFlange()
 {
-    const QString number = QString::number(flanges_.size() + 1);
-    FlangeRow row{RowCaption(rows_, QStringLiteral("Полка ") + number),
-                  RowField(rows_, QString(), QStringLiteral("мм"))};
-    row.lengthField->setObjectName(QStringLiteral("flangeLengthField") + number);
-    row.lengthField->setAccessibleName(QStringLiteral("Полка ") + number + QStringLiteral(", длина, мм"));
+    FlangeRow row{RowCaption(rows_, QString()), RowField(rows_, QString(), QStringLiteral("мм"))};
     connect(row.lengthField, &QLineEdit::textChanged, this, &FlangeRows::Changed);
-    flanges_.push_back(row);
+    return row;
 }
 
-bool FlangeRows::AddBend()
+bool FlangeRows::InsertBend(std::size_t at)
 {
-    if (bends_.size() >= MostChainBends)
+    if (bends_.size() >= MostChainBends || at > bends_.size())
         return false;
-    const QString number = QString::number(bends_.size() + 1);
-    const QString name = QStringLiteral("Гиб ") + number;
-    BendRow row{RowCaption(rows_, name), RowField(rows_, QStringLiteral("90"), QStringLiteral("°")),
+    BendRow row{RowCaption(rows_, QString()), RowField(rows_, QStringLiteral("90"), QStringLiteral("°")),
                 new QComboBox(rows_), RowField(rows_, QString(), QStringLiteral("R")),
                 RowField(rows_, QString(), QStringLiteral("K"))};
     row.caption->setIndent(6);
     row.sideChoice->addItems({QStringLiteral("влево"), QStringLiteral("вправо")});
     row.sideChoice->setFont(WindowFont());
     row.sideChoice->show();
-    row.angleField->setObjectName(QStringLiteral("bendAngleField") + number);
-    row.sideChoice->setObjectName(QStringLiteral("bendSideChoice") + number);
-    row.radiusField->setObjectName(QStringLiteral("bendRadiusField") + number);
-    row.factorField->setObjectName(QStringLiteral("bendFactorField") + number);
-    row.angleField->setAccessibleName(name + QStringLiteral(", угол, градусы"));
-    row.sideChoice->setAccessibleName(name + QStringLiteral(", в какую сторону"));
-    row.radiusField->setAccessibleName(name + QStringLiteral(", свой R, мм; пусто: R детали"));
-    row.factorField->setAccessibleName(name + QStringLiteral(", свой K; пусто: K из таблицы"));
     for (LineEdit* field : {row.angleField, row.radiusField, row.factorField})
         connect(field, &QLineEdit::textChanged, this, &FlangeRows::Changed);
     connect(row.sideChoice, &QComboBox::currentIndexChanged, this, &FlangeRows::Changed);
-    bends_.push_back(row);
-    AddFlange();
+    bends_.insert(bends_.begin() + std::ptrdiff_t(at), row);
+    flanges_.insert(flanges_.begin() + std::ptrdiff_t(at) + 1, NewFlange());
+    Renumber();
     Place();
     emit RowsChanged();
     emit Changed();
     return true;
 }
 
-bool FlangeRows::RemoveBend()
+bool FlangeRows::RemoveBend(std::size_t at)
 {
-    if (bends_.size() <= 1)
+    if (bends_.size() <= 1 || at >= bends_.size())
         return false;
-    const BendRow bend = bends_.back();
-    const FlangeRow flange = flanges_.back();
-    bends_.pop_back();
-    flanges_.pop_back();
-    // The focus stays in the rows: on the last flange's length.
-    const bool focusLeaving = rows_->isAncestorOf(QApplication::focusWidget());
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{bend.caption, bend.angleField, bend.sideChoice, bend.radiusField,
-                                         bend.factorField, flange.caption, flange.lengthField})
+    const BendRow bend = bends_[at];
+    const FlangeRow flange = flanges_[at + 1];
+    bends_.erase(bends_.begin() + std::ptrdiff_t(at));
+    flanges_.erase(flanges_.begin() + std::ptrdiff_t(at) + 1);
+    const std::initializer_list<QWidget*> going{bend.caption,     bend.angleField, bend.sideChoice,   bend.radiusField,
+                                                bend.factorField, flange.caption,  flange.lengthField};
+    const QWidget* focused = QApplication::focusWidget();
+    const bool focusGoes = std::any_of(going.begin(), going.end(), [&](QWidget* control) {
+        return control->isAncestorOf(focused) || control == focused;
+    });
+    for (QWidget* control : going)
         delete control;
-    if (focusLeaving && !QApplication::focusWidget())
-        flanges_.back().lengthField->setFocus(Qt::OtherFocusReason);
+    // The focus stays in the rows: on the flange that runs on, whose length is to be typed again.
+    if (focusGoes)
+        flanges_[at].lengthField->setFocus(Qt::OtherFocusReason);
+    Renumber();
     Place();
     emit RowsChanged();
     emit Changed();
     return true;
+}
+
+void FlangeRows::Renumber()
+{
+    // The rows are named by their place in the chain: a row inserted or removed renumbers
+    // those after it.
+    for (std::size_t i = 0; i < flanges_.size(); ++i) {
+        const QString number = QString::number(i + 1);
+        const QString name = QStringLiteral("Полка ") + number;
+        flanges_[i].caption->setText(name);
+        flanges_[i].lengthField->setObjectName(QStringLiteral("flangeLengthField") + number);
+        flanges_[i].lengthField->setAccessibleName(name + QStringLiteral(", длина, мм"));
+    }
+    for (std::size_t i = 0; i < bends_.size(); ++i) {
+        const BendRow& row = bends_[i];
+        const QString number = QString::number(i + 1);
+        const QString name = QStringLiteral("Гиб ") + number;
+        row.caption->setText(name);
+        row.angleField->setObjectName(QStringLiteral("bendAngleField") + number);
+        row.sideChoice->setObjectName(QStringLiteral("bendSideChoice") + number);
+        row.radiusField->setObjectName(QStringLiteral("bendRadiusField") + number);
+        row.factorField->setObjectName(QStringLiteral("bendFactorField") + number);
+        row.angleField->setAccessibleName(name + QStringLiteral(", угол, градусы"));
+        row.sideChoice->setAccessibleName(name + QStringLiteral(", в какую сторону"));
+        row.radiusField->setAccessibleName(name + QStringLiteral(", свой R, мм; пусто: R детали"));
+        row.factorField->setAccessibleName(name + QStringLiteral(", свой K; пусто: K из таблицы"));
+    }
+}
+
+bool FlangeRows::FindRow(const QWidget* control, std::size_t& index, bool& isBend) const
+{
+    for (std::size_t i = 0; control && i < flanges_.size(); ++i) {
+        if (flanges_[i].lengthField == control || flanges_[i].caption == control) {
+            index = i;
+            isBend = false;
+            return true;
+        }
+        if (i < bends_.size()) {
+            const BendRow& row = bends_[i];
+            for (const QWidget* part : std::initializer_list<const QWidget*>{
+                     row.caption, row.angleField, row.sideChoice, row.radiusField, row.factorField})
+                if (part == control || part->isAncestorOf(control)) {
+                    index = i;
+                    isBend = true;
+                    return true;
+                }
+        }
+    }
+    return false;
+}
+
+std::size_t FlangeRows::InsertionPlace() const
+{
+    std::size_t index = 0;
+    bool isBend = false;
+    if (!FindRow(rowControl_, index, isBend))
+        return bends_.size();
+    return isBend ? index + 1 : index;
+}
+
+std::size_t FlangeRows::RemovalPlace() const
+{
+    std::size_t index = 0;
+    bool isBend = false;
+    if (!FindRow(rowControl_, index, isBend))
+        return bends_.size() - 1;
+    return isBend || index == 0 ? index : index - 1;
 }
 
 void FlangeRows::Place()

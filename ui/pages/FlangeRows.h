@@ -1,13 +1,15 @@
 #pragma once
 // The bent part's rows on the page "Гибка": one row per flange (its length) and, between two
 // flanges, one row per bend (its angle, the side it turns to, its own R and its own K, both
-// left empty for the part's R and the table's K). A bend is added after the last flange with
-// a new flange after it, and the last bend is removed with the flange after it; the part keeps
-// one bend at least and takes twenty at most. The rows scroll when they do not fit.
+// left empty for the part's R and the table's K). A bend and the flange after it come and go
+// together, anywhere in the chain: after the row the cursor is in, or at the end when it is in
+// none; the part keeps one bend at least and takes twenty at most. The rows scroll when they do
+// not fit.
 #include "widgets/Controls.h"
 
 #include <QComboBox>
 #include <QList>
+#include <QPointer>
 #include <QScrollArea>
 
 #include <vector>
@@ -36,10 +38,22 @@ public:
     const std::vector<FlangeRow>& Flanges() const { return flanges_; }
     const std::vector<BendRow>& Bends() const { return bends_; }
 
-    // Adds a bend and the flange after it; false at twenty bends.
-    bool AddBend();
-    // Removes the last bend and the flange after it; false at one bend.
-    bool RemoveBend();
+    // Inserts a bend at `at` (0 to BendCount()) and a flange after it; false at twenty bends.
+    bool InsertBend(std::size_t at);
+    // Removes the bend at `at` and the flange after it: the flange before it runs on in their
+    // place. False at one bend.
+    bool RemoveBend(std::size_t at);
+    bool AddBend() { return InsertBend(BendCount()); }
+    bool RemoveBend() { return RemoveBend(BendCount() - 1); }
+
+    // The row the cursor is in, or was in before it went to one of `keepers` (the page's add
+    // and remove buttons, which a mnemonic or a click gives the focus): where a bend is
+    // inserted (after that flange, or after the flange that follows that bend; at the end
+    // with no such row) and which bend goes (that bend, or the bend before that flange, the
+    // first bend for the first flange; the last with no such row).
+    void KeepRowFor(const QList<QWidget*>& keepers) { keepers_ = keepers; }
+    std::size_t InsertionPlace() const;
+    std::size_t RemovalPlace() const;
 
     // The rows' controls in the order Tab walks them: each flange's length, then its bend's
     // angle, side, R and K.
@@ -52,12 +66,17 @@ signals:
     void RowsChanged();
 
 private:
-    void AddFlange();
+    FlangeRow NewFlange();
+    void Renumber();
     void Place();
+    // The row holding `control`: a flange's index, or a bend's index with `isBend` set.
+    bool FindRow(const QWidget* control, std::size_t& index, bool& isBend) const;
 
     QWidget* rows_;
     std::vector<FlangeRow> flanges_;
     std::vector<BendRow> bends_;
+    QPointer<QWidget> rowControl_; // the control of a row that had the focus last
+    QList<QWidget*> keepers_;
 };
 
 } // namespace gibomer
