@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QScrollBar>
 #include <QTest>
 
 #include <cmath>
@@ -297,6 +298,30 @@ private slots:
         QCOMPARE(TabWalk(1), QStringList{QStringLiteral("addBendButton")});
         QTest::keyClick(page.flangeRows->Flanges().front().lengthField, Qt::Key_Escape);
         QVERIFY(!form->isVisible());
+    }
+
+    // The rows fill their place as the page is first shown, and again when the scroll bar
+    // comes: every field is whole and inside the rows' view.
+    void rowsFillTheirPlace()
+    {
+        auto form = ShowBending();
+        BendingPage& page = *form->bendingPage;
+        const auto check = [&page] {
+            const QWidget* view = page.flangeRows->viewport();
+            const QRect inside = view->rect();
+            QCOMPARE(page.flangeRows->widget()->width(), inside.width());
+            for (const BendRow& row : page.flangeRows->Bends())
+                for (const QWidget* field : std::initializer_list<const QWidget*>{row.angleField, row.sideChoice,
+                                                                                  row.radiusField, row.factorField}) {
+                    QVERIFY2(field->width() >= 20, qPrintable(field->objectName()));
+                    QVERIFY2(field->geometry().right() < inside.width(), qPrintable(field->objectName()));
+                }
+        };
+        check();
+        while (page.flangeRows->AddBend()) {
+        }
+        QTRY_VERIFY(page.flangeRows->verticalScrollBar()->isVisible());
+        check();
     }
 
     // A bend and the flange after it are inserted after the row the cursor is in and removed

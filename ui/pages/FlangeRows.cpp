@@ -177,6 +177,13 @@ std::size_t FlangeRows::RemovalPlace() const
     return isBend || index == 0 ? index : index - 1;
 }
 
+bool FlangeRows::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Resize)
+        Place();
+    return QScrollArea::viewportEvent(event);
+}
+
 void FlangeRows::Place()
 {
     const int width = viewport()->width();

@@ -65,6 +65,11 @@ signals:
     // The rows' controls changed: the page chains its tab order again.
     void RowsChanged();
 
+protected:
+    // The rows take the view's width: when the page is first laid out, and when the scroll
+    // bar comes or goes.
+    bool viewportEvent(QEvent* event) override;
+
 private:
     FlangeRow NewFlange();
     void Renumber();
