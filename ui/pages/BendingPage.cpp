@@ -167,7 +167,7 @@ void BendingPage::BuildResults()
     marksResult->setObjectName(QStringLiteral("marksResult"));
     marksResult->setWordWrap(true);
     marksResult->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    marksResult->setGeometry(76, 84, 361, 38);
+    marksResult->setGeometry(82, 84, 355, 38); // clear of its caption at every scale
     marksResult->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetTextColour(marksResult, Red);
     marksResult->setToolTip(QStringLiteral("Линии гибов (середины дуг) от первого края заготовки"));
