@@ -154,13 +154,13 @@ void BendingPage::BuildResults()
 
     Caption(resultPanel, "developedCaption", QStringLiteral("Развертка"), 170, 6);
     Unit(resultPanel, "developedUnit", QStringLiteral("мм"), 418, 11);
-    developedResult = WeighingResult(resultPanel, "developedResult", 262, 6);
+    developedResult = WeighingResult(resultPanel, "developedResult", 256, 6);
     Caption(resultPanel, "blankCaption", QStringLiteral("Заготовка"), 170, 33);
     Unit(resultPanel, "blankUnit", QStringLiteral("мм²"), 414, 38);
-    blankResult = WeighingResult(resultPanel, "blankResult", 262, 33);
+    blankResult = WeighingResult(resultPanel, "blankResult", 256, 33);
     Caption(resultPanel, "weightCaption", QStringLiteral("Вес"), 170, 60);
     Unit(resultPanel, "weightUnit", QStringLiteral("кг"), 418, 65);
-    weightResult = WeighingResult(resultPanel, "weightResult", 262, 60);
+    weightResult = WeighingResult(resultPanel, "weightResult", 256, 60);
 
     Caption(resultPanel, "marksCaption", QStringLiteral("Разметка"), 6, 87);
     marksResult = new QLabel(QStringLiteral("—"), resultPanel);

@@ -190,7 +190,7 @@ void FlangeRows::Place()
     int top = 1;
     for (std::size_t i = 0; i < flanges_.size(); ++i) {
         flanges_[i].caption->setGeometry(2, top, 70, FieldHeight);
-        flanges_[i].lengthField->setGeometry(74, top, 64, FieldHeight);
+        flanges_[i].lengthField->setGeometry(78, top, 64, FieldHeight);
         top += RowHeight;
         if (i < bends_.size()) {
             const BendRow& bend = bends_[i];
