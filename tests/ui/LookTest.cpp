@@ -193,6 +193,32 @@ private slots:
         QCOMPARE(bar->grab(second).toImage(), before);
     }
 
+    // Each tab is as wide as its caption in the row's font and the same margins: the captions'
+    // widths are remembered, yet a caption changed or a larger font is measured afresh.
+    void tabsAreAsWideAsTheirCaptions()
+    {
+        auto form = ShowForm();
+        QTabBar* bar = form->PageControl1->tabBar();
+        const auto margins = [bar] {
+            QList<int> each;
+            for (int i = 0; i < bar->count(); ++i)
+                each << bar->tabRect(i).width() - bar->fontMetrics().horizontalAdvance(bar->tabText(i));
+            return each;
+        };
+        const QList<int> first = margins();
+        QVERIFY(first.size() >= 2);
+        QCOMPARE(first, QList<int>(first.size(), first.front()));
+        const QString caption = bar->tabText(1);
+        bar->setTabText(1, caption + QStringLiteral(" и ещё"));
+        QCOMPARE(margins(), first);
+        QFont larger = bar->font();
+        larger.setPixelSize(larger.pixelSize() > 0 ? larger.pixelSize() * 2 : 24);
+        bar->setFont(larger);
+        QCOMPARE(margins(), first);
+        bar->setTabText(1, caption);
+        QCOMPARE(margins(), first);
+    }
+
     void decimalSymbol_data()
     {
         QTest::addColumn<QString>("symbol");

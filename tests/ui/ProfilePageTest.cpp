@@ -65,7 +65,7 @@ private slots:
         auto form = ShowProfiles();
         ProfilePage& page = *form->TabSheet13;
         QCOMPARE(form->PageControl1->tabText(form->PageControl1->indexOf(&page)), QStringLiteral("Сортамент"));
-        QCOMPARE(form->PageControl1->indexOf(&page), 2); // between the development page and "Всякое"
+        QCOMPARE(form->PageControl1->indexOf(&page), 3); // after "Гибка"
         QCOMPARE(page.KindRow(), std::size_t(0));
         QCOMPARE(page.kindList->currentText(), QStringLiteral("Круг"));
         QCOMPARE(page.sizeList->currentText(), QStringLiteral("свой размер"));

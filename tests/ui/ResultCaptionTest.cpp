@@ -45,6 +45,7 @@ const QList<Caption> Captions{
     {"Label30", "TabSheet6"},  {"Label44", "TabSheet7"},  {"Label56", "TabSheet8"},   {"Label39", "TabSheet9"},
     {"Label62", "TabSheet11"}, {"weightResult", "TabSheet13"}, {"metresResult", "TabSheet13"},
     {"costResult", "TabSheet13"}, {"metresPerTonneResult", "TabSheet13"}, {"piecesPerTonneResult", "TabSheet13"},
+    {"developedResult", "bendingPage"}, {"blankResult", "bendingPage"}, {"blankWeightResult", "bendingPage"},
 };
 // clang-format on
 

@@ -48,7 +48,7 @@ private slots:
     {
         auto form = ShowForm();
         const QList<ResultCaption*> results = Results(*form);
-        QCOMPARE(results.size(), 18);
+        QCOMPARE(results.size(), 18 + 3); // the page "Гибка" has three
         for (ResultCaption* caption : results) {
             QVERIFY2(caption->toolTip().isEmpty(), qPrintable(caption->objectName()));
             QCOMPARE(caption->accessibleDescription(), caption->objectName() == QStringLiteral("Label40")

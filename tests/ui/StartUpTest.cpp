@@ -3,6 +3,7 @@
 // same tab stops in the same order and the same names for screen readers.
 #include "support/ui/UiTest.h"
 #include "app/Version.h"
+#include "pages/BendingPage.h"
 #include "pages/DevelopmentPage.h"
 #include "pages/MiscPage.h"
 #include "pages/ProfilePage.h"
@@ -101,7 +102,7 @@ private slots:
         QVERIFY(!form->TabSheet13->IsBuilt());
         QVERIFY(form->TabSheet13->sizeList == nullptr);
         // Every tab is there from the start.
-        QCOMPARE(form->PageControl1->count(), 4);
+        QCOMPARE(form->PageControl1->count(), 5);
         QCOMPARE(form->PageControl1->tabText(1), QStringLiteral("Расчет развертки"));
         QCoreApplication::processEvents();
         QCOMPARE(built.count(), 0);
@@ -175,6 +176,7 @@ private slots:
         auto afterPaint = MakeForm(Building::HiddenAfterFirstPaint);
         QVERIFY(ShowAndWaitForPages(*afterPaint));
         afterPaint->PageControl1->setCurrentWidget(afterPaint->TabSheet13);
+        afterPaint->PageControl1->setCurrentWidget(afterPaint->bendingPage);
         afterPaint->PageControl1->setCurrentWidget(afterPaint->TabSheet1);
 
         const QStringList stops = TabStops(*atOnce);

@@ -49,11 +49,24 @@ QSize TabRowStyle::sizeFromContents(ContentsType type, const QStyleOption* optio
 {
     if (type == CT_TabBarTab) {
         if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option)) {
-            const int text = tab->fontMetrics.horizontalAdvance(tab->text);
+            const int text = CaptionWidth(tab->fontMetrics, tab->text);
             return QSize(text + 2 * metrics_.padding + metrics_.gap, metrics_.height);
         }
     }
     return QProxyStyle::sizeFromContents(type, option, size, widget);
+}
+
+int TabRowStyle::CaptionWidth(const QFontMetrics& metrics, const QString& text) const
+{
+    for (const MeasuredCaption& caption : measured_)
+        if (caption.text == text && caption.metrics == metrics)
+            return caption.width;
+    // A few dozen captions at most (the tabs' and their shortened forms); more would be a
+    // change of fonts: those measured before go.
+    if (measured_.size() >= 64)
+        measured_.clear();
+    measured_.push_back({metrics, text, metrics.horizontalAdvance(text)});
+    return measured_.back().width;
 }
 
 int TabRowStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const

@@ -3,8 +3,12 @@
 // button's caption moved down and right, the tab under the mouse pointer with its caption
 // in the highlight colour, and no frame around the pages or base line under the row. Each
 // look draws its own button and places its own tab row and pages.
+#include <QFontMetrics>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QString>
+
+#include <vector>
 
 class QStyleOptionTab;
 class QTabWidget;
@@ -40,7 +44,19 @@ protected:
     const Metrics& metrics() const { return metrics_; }
 
 private:
+    // A caption's width in its font: the tab row asks for every tab's size each time a tab
+    // is added, so each caption is measured once (a metrics object names its font and its
+    // resolution; another font is measured afresh).
+    int CaptionWidth(const QFontMetrics& metrics, const QString& text) const;
+
+    struct MeasuredCaption {
+        QFontMetrics metrics;
+        QString text;
+        int width;
+    };
+
     Metrics metrics_;
+    mutable std::vector<MeasuredCaption> measured_;
 };
 
 // Gives the page control (and its tab row) the look, which it then owns: a row of buttons

@@ -6,6 +6,7 @@
 #include "look/Red.h"
 #include "messages/Handlers.h"
 #include "messages/Messages.h"
+#include "pages/BendingPage.h"
 #include "pages/DevelopmentPage.h"
 #include "pages/MiscPage.h"
 #include "pages/ProfilePage.h"
@@ -46,6 +47,7 @@ TForm1::TForm1(DecimalSeparator separator, PageBuilding building, QWidget* paren
     // One line per page; every tab is there from the start, the pages are built below.
     TabSheet1 = AddPage(new WeightPage(separator_), QStringLiteral("Расчет веса"));
     TabSheet2 = AddPage(new DevelopmentPage(separator_), QStringLiteral("Расчет развертки"));
+    bendingPage = AddPage(new BendingPage(separator_), QStringLiteral("Гибка"));
     TabSheet13 = AddPage(new ProfilePage(separator_), QStringLiteral("Сортамент"));
     TabSheet12 = AddPage(new MiscPage(), QStringLiteral("Всякое"));
     PageControl1->setCurrentWidget(TabSheet1);

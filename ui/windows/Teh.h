@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 namespace gibomer {
+class BendingPage;
 class DevelopmentPage;
 class MiscPage;
 class ProfilePage;
@@ -44,6 +45,7 @@ public:
     QTabWidget* PageControl1;
     gibomer::WeightPage* TabSheet1;
     gibomer::DevelopmentPage* TabSheet2;
+    gibomer::BendingPage* bendingPage; // "Гибка"
     gibomer::ProfilePage* TabSheet13;
     gibomer::MiscPage* TabSheet12;
 
