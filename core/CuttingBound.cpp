@@ -1,0 +1,165 @@
+#include "CuttingBound.h"
+
+#include "BarKnapsack.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+namespace gibomer::cutting {
+
+double EstimatedBound(double demandWorth, const std::vector<double>& patternWorth,
+                      const std::vector<StockWorth>& stock)
+{
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    double largestTheta = infinity;
+    double slope = demandWorth; // of the bound in θ beyond every breakpoint
+    for (std::size_t k = 0; k < stock.size(); ++k) {
+        if (stock[k].onHand < 0 && patternWorth[k] > 0)
+            largestTheta = std::min(largestTheta, static_cast<double>(stock[k].length) / patternWorth[k]);
+        if (stock[k].onHand > 0)
+            slope -= stock[k].onHand * patternWorth[k];
+    }
+    if (largestTheta == infinity && slope > 0)
+        return infinity;
+    const auto at = [&](double theta) {
+        double bound = theta * demandWorth;
+        for (std::size_t k = 0; k < stock.size(); ++k)
+            if (stock[k].onHand > 0)
+                bound -= stock[k].onHand * std::max(0.0, theta * patternWorth[k] - static_cast<double>(stock[k].length));
+        return bound;
+    };
+    double best = largestTheta == infinity ? 0 : at(largestTheta);
+    for (std::size_t k = 0; k < stock.size(); ++k)
+        if (stock[k].onHand > 0 && patternWorth[k] > 0) {
+            const double theta = static_cast<double>(stock[k].length) / patternWorth[k];
+            if (theta <= largestTheta)
+                best = std::max(best, at(theta));
+        }
+    return best;
+}
+
+namespace {
+
+__extension__ typedef __int128 Wide; // products of a length and a sum of values
+
+// ⌈a / b⌉ for b > 0.
+Wide CeilDiv(Wide a, Wide b)
+{
+    return a >= 0 ? (a + b - 1) / b : -((-a) / b);
+}
+
+} // namespace
+
+std::optional<Millimetres> CertifiedBound(std::int64_t demandWorth, const std::vector<std::int64_t>& patternWorth,
+                                          const std::vector<StockWorth>& stock)
+{
+    // θ = L_j / V_j as a fraction; the bound at θ is
+    //   (L_j·Y − Σ_limited c_k·max(0, L_j·V_k − L_k·V_j)) / V_j.
+    std::optional<std::size_t> tightest; // the stock not limited with the least L / V
+    Wide slope = demandWorth;
+    for (std::size_t k = 0; k < stock.size(); ++k) {
+        if (stock[k].onHand < 0 && patternWorth[k] > 0 &&
+            (!tightest || Wide{stock[k].length} * patternWorth[*tightest] <
+                              Wide{stock[*tightest].length} * patternWorth[k]))
+            tightest = k;
+        if (stock[k].onHand > 0)
+            slope -= Wide{stock[k].onHand} * patternWorth[k];
+    }
+    if (!tightest && slope > 0)
+        return std::nullopt;
+    const auto at = [&](std::size_t j) {
+        const Wide length = stock[j].length, worth = patternWorth[j];
+        Wide numerator = length * demandWorth;
+        for (std::size_t k = 0; k < stock.size(); ++k)
+            if (stock[k].onHand > 0)
+                numerator -= Wide{stock[k].onHand} * std::max<Wide>(0, length * patternWorth[k] - Wide{stock[k].length} * worth);
+        return CeilDiv(numerator, worth);
+    };
+    Wide best = tightest ? at(*tightest) : 0;
+    for (std::size_t k = 0; k < stock.size(); ++k)
+        if (stock[k].onHand > 0 && patternWorth[k] > 0 &&
+            (!tightest || Wide{stock[k].length} * patternWorth[*tightest] <=
+                              Wide{stock[*tightest].length} * patternWorth[k]))
+            best = std::max(best, at(k));
+    return static_cast<Millimetres>(std::max<Wide>(best, 0));
+}
+
+std::optional<Millimetres> CertifiedBound(const Instance& instance, const std::vector<int>& demand,
+                                          const std::vector<int>& onHand, const std::vector<std::int64_t>& values)
+{
+    std::vector<KnapsackItem> items;
+    std::int64_t demandWorth = 0;
+    for (std::size_t i = 0; i < instance.items.size(); ++i) {
+        items.push_back({instance.items[i].width, demand[i]});
+        demandWorth += values[i] * demand[i];
+    }
+    std::vector<std::int64_t> worth;
+    std::vector<StockWorth> stock;
+    for (std::size_t k = 0; k < instance.stock.size(); ++k) {
+        if (onHand[k] == 0)
+            continue;
+        worth.push_back(BestFillValue(items, values, instance.stock[k].capacity));
+        stock.push_back({instance.stock[k].length, onHand[k]});
+    }
+    return CertifiedBound(demandWorth, worth, stock);
+}
+
+std::optional<Millimetres> CertifiedBound(const Instance& instance, const std::vector<int>& demand,
+                                          const std::vector<int>& onHand, const std::vector<double>& duals)
+{
+    // Scaled so that the largest dual becomes about 2^30: the sums stay far inside 64 bits
+    // (at most a million pieces) and the rounding costs the bound a billionth at most.
+    double largest = 0;
+    for (double dual : duals)
+        largest = std::max(largest, dual);
+    if (!(largest > 0))
+        return CertifiedBound(instance, demand, onHand, std::vector<std::int64_t>(duals.size(), 0));
+    const double scale = 1073741824.0 / largest;
+    std::vector<std::int64_t> values;
+    for (double dual : duals)
+        values.push_back(dual > 0 ? static_cast<std::int64_t>(std::floor(dual * scale)) : 0);
+    return CertifiedBound(instance, demand, onHand, values);
+}
+
+std::optional<Millimetres> SmallestStockTotal(const Instance& instance, const std::vector<int>& onHand,
+                                              Millimetres atLeast, Millimetres atMost)
+{
+    Millimetres step = 0;
+    for (std::size_t k = 0; k < instance.stock.size(); ++k)
+        if (onHand[k] != 0)
+            step = std::gcd(step, instance.stock[k].length);
+    if (step == 0 || atLeast > atMost)
+        return std::nullopt;
+    const Millimetres from = (std::max<Millimetres>(atLeast, 0) + step - 1) / step, to = atMost / step;
+    if (from > to)
+        return std::nullopt;
+    // reached[s]: the fewest bars of the current stock that make s·step with what came before.
+    constexpr int unreachable = std::numeric_limits<int>::max();
+    const auto size = static_cast<std::size_t>(to) + 1;
+    std::vector<char> reachable(size, 0);
+    reachable[0] = 1;
+    std::vector<int> used(size);
+    for (std::size_t k = 0; k < instance.stock.size(); ++k) {
+        if (onHand[k] == 0)
+            continue;
+        const auto length = static_cast<std::size_t>(instance.stock[k].length / step);
+        std::fill(used.begin(), used.end(), unreachable);
+        for (std::size_t s = 0; s < size; ++s) {
+            if (reachable[s]) {
+                used[s] = 0;
+            } else if (s >= length && used[s - length] != unreachable &&
+                       (onHand[k] < 0 || used[s - length] < onHand[k])) {
+                used[s] = used[s - length] + 1;
+                reachable[s] = 1;
+            }
+        }
+    }
+    for (auto s = static_cast<std::size_t>(from); s < size; ++s)
+        if (reachable[s])
+            return static_cast<Millimetres>(s) * step;
+    return std::nullopt;
+}
+
+} // namespace gibomer::cutting
