@@ -9,8 +9,7 @@
 
 namespace gibomer::cutting {
 
-double EstimatedBound(double demandWorth, const std::vector<double>& patternWorth,
-                      const std::vector<StockWorth>& stock)
+double EstimatedBound(double demandWorth, const std::vector<double>& patternWorth, const std::vector<StockWorth>& stock)
 {
     constexpr double infinity = std::numeric_limits<double>::infinity();
     double largestTheta = infinity;
@@ -27,7 +26,8 @@ double EstimatedBound(double demandWorth, const std::vector<double>& patternWort
         double bound = theta * demandWorth;
         for (std::size_t k = 0; k < stock.size(); ++k)
             if (stock[k].onHand > 0)
-                bound -= stock[k].onHand * std::max(0.0, theta * patternWorth[k] - static_cast<double>(stock[k].length));
+                bound -=
+                    stock[k].onHand * std::max(0.0, theta * patternWorth[k] - static_cast<double>(stock[k].length));
         return bound;
     };
     double best = largestTheta == infinity ? 0 : at(largestTheta);
@@ -61,8 +61,8 @@ std::optional<Millimetres> CertifiedBound(std::int64_t demandWorth, const std::v
     Wide slope = demandWorth;
     for (std::size_t k = 0; k < stock.size(); ++k) {
         if (stock[k].onHand < 0 && patternWorth[k] > 0 &&
-            (!tightest || Wide{stock[k].length} * patternWorth[*tightest] <
-                              Wide{stock[*tightest].length} * patternWorth[k]))
+            (!tightest ||
+             Wide{stock[k].length} * patternWorth[*tightest] < Wide{stock[*tightest].length} * patternWorth[k]))
             tightest = k;
         if (stock[k].onHand > 0)
             slope -= Wide{stock[k].onHand} * patternWorth[k];
@@ -74,14 +74,15 @@ std::optional<Millimetres> CertifiedBound(std::int64_t demandWorth, const std::v
         Wide numerator = length * demandWorth;
         for (std::size_t k = 0; k < stock.size(); ++k)
             if (stock[k].onHand > 0)
-                numerator -= Wide{stock[k].onHand} * std::max<Wide>(0, length * patternWorth[k] - Wide{stock[k].length} * worth);
+                numerator -=
+                    Wide{stock[k].onHand} * std::max<Wide>(0, length * patternWorth[k] - Wide{stock[k].length} * worth);
         return CeilDiv(numerator, worth);
     };
     Wide best = tightest ? at(*tightest) : 0;
     for (std::size_t k = 0; k < stock.size(); ++k)
         if (stock[k].onHand > 0 && patternWorth[k] > 0 &&
-            (!tightest || Wide{stock[k].length} * patternWorth[*tightest] <=
-                              Wide{stock[*tightest].length} * patternWorth[k]))
+            (!tightest ||
+             Wide{stock[k].length} * patternWorth[*tightest] <= Wide{stock[*tightest].length} * patternWorth[k]))
             best = std::max(best, at(k));
     return static_cast<Millimetres>(std::max<Wide>(best, 0));
 }

@@ -24,8 +24,8 @@ struct Stock {
 };
 
 struct Instance {
-    std::vector<Item> items;   // longest first
-    std::vector<Stock> stock;  // the lengths that hold at least one piece, longest first
+    std::vector<Item> items;  // longest first
+    std::vector<Stock> stock; // the lengths that hold at least one piece, longest first
     Millimetres kerf = 0;
 };
 

@@ -22,9 +22,9 @@ struct Variable {
 
 class Simplex {
 public:
-    Simplex(const Instance& instance, const std::vector<int>& demand, const std::vector<int>& onHand,
-            PatternPool& pool)
-        : instance_(instance), pool_(pool)
+    Simplex(const Instance& instance, const std::vector<int>& demand, const std::vector<int>& onHand, PatternPool& pool)
+        : instance_(instance),
+          pool_(pool)
     {
         for (std::size_t i = 0; i < demand.size(); ++i)
             if (demand[i] > 0) {
@@ -80,8 +80,8 @@ public:
                 if (!entering)
                     break;
                 const double value = Value();
-                if (bound > limits.enough || (limits.step > 0 && RoundedUp(bound, limits.step) >=
-                                                                     RoundedUp(value, limits.step)))
+                if (bound > limits.enough ||
+                    (limits.step > 0 && RoundedUp(bound, limits.step) >= RoundedUp(value, limits.step)))
                     break;
             }
             Column(*entering, column);
@@ -236,7 +236,8 @@ private:
         for (std::size_t k : usable_) {
             fills_.push_back(BestFill(knapsack_, values, instance_.stock[k].capacity));
             worth.push_back(fills_.back().value);
-            stock.push_back({instance_.stock[k].length, stockRow_[k] == npos ? -1 : static_cast<int>(rows_[stockRow_[k]])});
+            stock.push_back(
+                {instance_.stock[k].length, stockRow_[k] == npos ? -1 : static_cast<int>(rows_[stockRow_[k]])});
         }
         return EstimatedBound(demandWorth, worth, stock);
     }

@@ -15,12 +15,12 @@
 namespace gibomer::cutting {
 
 struct LpSolution {
-    double value = 0;                  // least stock length, as far as the simplex got
-    std::vector<double> itemDuals;     // per item: what one more piece would cost
-    std::vector<std::size_t> columns;  // indices into the pool of the patterns in use
-    std::vector<double> amounts;       // how many bars of each
-    bool covered = true;               // false: the stock on hand does not cover the items
-    bool finished = true;              // false: stopped early (cancelled or out of steps)
+    double value = 0;                 // least stock length, as far as the simplex got
+    std::vector<double> itemDuals;    // per item: what one more piece would cost
+    std::vector<std::size_t> columns; // indices into the pool of the patterns in use
+    std::vector<double> amounts;      // how many bars of each
+    bool covered = true;              // false: the stock on hand does not cover the items
+    bool finished = true;             // false: stopped early (cancelled or out of steps)
 };
 
 // The patterns found so far; they serve every later problem of the same instance.

@@ -255,7 +255,10 @@ bool Cancelled(const CuttingControl& control)
 class Search {
 public:
     Search(const CuttingJob& job, const CuttingControl& control)
-        : job_(job), control_(control), instance_(MakeInstance(job)), demand_(Demand(instance_)),
+        : job_(job),
+          control_(control),
+          instance_(MakeInstance(job)),
+          demand_(Demand(instance_)),
           onHand_(OnHand(instance_))
     {
         for (const cutting::Stock& stock : instance_.stock)
@@ -352,7 +355,7 @@ private:
         std::vector<int> residual = demand_, left = onHand_;
         Bars fixed;
         Millimetres fixedLength = 0;
-        bool varied = false;
+        std::uint32_t round = 0;
         while (!Cancelled(control_)) {
             if (std::all_of(residual.begin(), residual.end(), [](int d) { return d == 0; })) {
                 Offer(std::move(fixed));
@@ -373,18 +376,31 @@ private:
                     any |= Fix(lp.columns[c], residual, left, fixed, fixedLength);
             }
             if (!any) {
+                // The first dive follows the linear solution; each later one takes, at about
+                // one round in four (a fixed pseudo-random choice of its own), the second pattern.
                 std::size_t pick = 0;
-                if (!varied && variant > 0) {
-                    pick = std::min<std::size_t>(static_cast<std::size_t>(variant), order.size() - 1);
-                    varied = true;
+                if (variant > 0 && order.size() > 1) {
+                    std::uint64_t mix = (static_cast<std::uint64_t>(variant) << 32 | ++round) * 0x9E3779B97F4A7C15ULL;
+                    mix ^= mix >> 29;
+                    pick = (mix * 0xBF58476D1CE4E5B9ULL >> 62) == 0 ? 1 : 0;
                 }
-                for (std::size_t n = pick; n < order.size() && !any; ++n)
+                std::size_t n = pick;
+                for (; n < order.size() && !any; ++n)
                     any = Fix(lp.columns[order[n]], residual, left, fixed, fixedLength);
                 if (!any)
                     return;
             }
             lp = SolveLp(residual, left, fixedLength);
         }
+    }
+
+    bool FitsWhole(std::size_t column, const std::vector<int>& residual) const
+    {
+        const Pattern& pattern = pool_.patterns[column];
+        for (std::size_t i = 0; i < residual.size(); ++i)
+            if (pattern.counts[i] > residual[i])
+                return false;
+        return true;
     }
 
     // One bar of a pattern, with the pieces no longer asked for left out.
@@ -424,7 +440,7 @@ private:
     std::optional<Bars> best_;
     Millimetres bestLength_ = 0;
     Millimetres bound_ = 0;
-    int maxDives_ = 4;
+    int maxDives_ = 64;
 };
 
 } // namespace

@@ -55,10 +55,10 @@ public:
 
 // One way of cutting a bar, and how many bars are cut that way.
 struct CuttingPattern {
-    std::size_t stock = 0;            // index into the job's stock
-    std::vector<Millimetres> pieces;  // the parts' lengths, longest first
-    int bars = 0;                     // bars cut this way
-    Millimetres leftover = 0;         // of each of these bars
+    std::size_t stock = 0;           // index into the job's stock
+    std::vector<Millimetres> pieces; // the parts' lengths, longest first
+    int bars = 0;                    // bars cut this way
+    Millimetres leftover = 0;        // of each of these bars
 };
 
 struct CuttingPlan {
@@ -76,7 +76,7 @@ struct CuttingPlan {
 
 // What a long search reports, and how it is stopped. Both may be left empty.
 struct CuttingControl {
-    const std::atomic<bool>* cancel = nullptr; // polled; set: the best plan so far is returned
+    const std::atomic<bool>* cancel = nullptr;        // polled; set: the best plan so far is returned
     std::function<void(const CuttingPlan&)> progress; // each better plan or bound, as found
 };
 
