@@ -11,8 +11,7 @@ long long WholeNumber(const std::string& text, char32_t separator, const std::st
                       long long most)
 {
     const long double value = TextToNumber(text, separator);
-    if (value != std::floor(value) || value < static_cast<long double>(least) ||
-        value > static_cast<long double>(most))
+    if (value != std::floor(value) || value < static_cast<long double>(least) || value > static_cast<long double>(most))
         throw CuttingJobError(must + " целым числом от " + std::to_string(least) + " до " + std::to_string(most));
     return static_cast<long long>(value);
 }
@@ -44,10 +43,10 @@ std::vector<PartRequest> ReadParts(const std::vector<RowTexts>& rows, char32_t s
             continue;
         const std::string where = "Строка " + std::to_string(row + 1) + ": ";
         parts.push_back(InRow("Строка ", row, [&] {
-            const Millimetres length = WholeNumber(rows[row].length, separator,
-                                                   where + "длина детали в мм должна быть", 1, LongestCutLength);
-            const auto count = static_cast<int>(WholeNumber(
-                rows[row].count, separator, where + "количество деталей должно быть", 1, LargestCutCount));
+            const Millimetres length =
+                WholeNumber(rows[row].length, separator, where + "длина детали в мм должна быть", 1, LongestCutLength);
+            const auto count = static_cast<int>(
+                WholeNumber(rows[row].count, separator, where + "количество деталей должно быть", 1, LargestCutCount));
             return PartRequest{length, count};
         }));
     }
@@ -63,8 +62,8 @@ std::vector<StockBar> ReadStock(const std::vector<RowTexts>& rows, char32_t sepa
         const std::string where = "Заготовка, строка " + std::to_string(row + 1) + ": ";
         stock.push_back(InRow("Заготовка, строка ", row, [&] {
             StockBar bar;
-            bar.length = WholeNumber(rows[row].length, separator, where + "длина в мм должна быть", 1,
-                                     LongestCutLength);
+            bar.length =
+                WholeNumber(rows[row].length, separator, where + "длина в мм должна быть", 1, LongestCutLength);
             if (!rows[row].count.empty())
                 bar.onHand = static_cast<int>(
                     WholeNumber(rows[row].count, separator, where + "число на складе должно быть", 0, LargestCutCount));

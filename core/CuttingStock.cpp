@@ -279,10 +279,14 @@ public:
         if (Proven() || Cancelled(control_))
             return Plan();
 
-        cutting::LpSolution root = SolveLp(demand_, onHand_, 0);
+        cutting::LpSolution root = SolveLp(demand_, onHand_, 0, true);
         if (root.finished && !RaiseBound(cutting::CertifiedBound(instance_, demand_, onHand_, root.itemDuals)))
             throw Shortage();
         Report();
+        // The bound's linear problem may stop as soon as its rounded value is settled; the
+        // dives start from its optimum.
+        if (!Proven() && !Cancelled(control_))
+            root = SolveLp(demand_, onHand_, 0, false);
         for (int dive = 0; dive < maxDives_ && !Proven() && !Cancelled(control_); ++dive)
             Dive(root, dive);
         if (!best_)
@@ -336,11 +340,15 @@ private:
             control_.progress(Plan());
     }
 
-    cutting::LpSolution SolveLp(const std::vector<int>& demand, const std::vector<int>& onHand, Millimetres fixed)
+    // For the bound alone, the linear problem stops once its value rounded up to the stock's
+    // step is settled; a dive needs its optimum.
+    cutting::LpSolution SolveLp(const std::vector<int>& demand, const std::vector<int>& onHand, Millimetres fixed,
+                                bool forBound)
     {
         cutting::LpLimits limits;
         limits.cancel = control_.cancel;
-        limits.step = static_cast<double>(step_);
+        if (forBound)
+            limits.step = static_cast<double>(step_);
         if (best_)
             limits.enough = static_cast<double>(bestLength_ - fixed - step_);
         return cutting::SolveCuttingLp(instance_, demand, onHand, pool_, limits);
@@ -390,7 +398,7 @@ private:
                 if (!any)
                     return;
             }
-            lp = SolveLp(residual, left, fixedLength);
+            lp = SolveLp(residual, left, fixedLength, false);
         }
     }
 

@@ -29,7 +29,8 @@ std::string ErrorOf(const std::function<void()>& run)
 
 TEST(CutListText, PartsReadAsWholeMillimetresAndSkipEmptyRows)
 {
-    const std::vector<PartRequest> parts = ReadParts({{"1230", "14"}, {"", ""}, {" 870 ", "9"}, {"4,15E2", "22"}}, Comma);
+    const std::vector<PartRequest> parts =
+        ReadParts({{"1230", "14"}, {"", ""}, {" 870 ", "9"}, {"4,15E2", "22"}}, Comma);
     ASSERT_EQ(parts.size(), 3u);
     EXPECT_EQ(parts[0].length, 1230);
     EXPECT_EQ(parts[0].count, 14);
@@ -79,9 +80,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, PartErrors, testing::Values(
 
 TEST(CutListText, StockErrorsNameTheirRow)
 {
-    EXPECT_EQ(ErrorOf([] { ReadStock({{"6000", ""}, {"6 000", ""}}, Comma); }),
+    EXPECT_EQ(ErrorOf([] {
+                  ReadStock({{"6000", ""}, {"6 000", ""}}, Comma);
+              }),
               "Заготовка, строка 2: '6 000' is not a valid floating point value");
-    EXPECT_EQ(ErrorOf([] { ReadStock({{"6000", "-1"}}, Comma); }),
+    EXPECT_EQ(ErrorOf([] {
+                  ReadStock({{"6000", "-1"}}, Comma);
+              }),
               "Заготовка, строка 1: число на складе должно быть целым числом от 0 до 100000");
 }
 

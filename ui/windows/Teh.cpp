@@ -6,6 +6,7 @@
 #include "look/Red.h"
 #include "messages/Handlers.h"
 #include "messages/Messages.h"
+#include "pages/CuttingPage.h"
 #include "pages/DevelopmentPage.h"
 #include "pages/MiscPage.h"
 #include "pages/ProfilePage.h"
@@ -47,6 +48,8 @@ TForm1::TForm1(DecimalSeparator separator, PageBuilding building, QWidget* paren
     TabSheet1 = AddPage(new WeightPage(separator_), QStringLiteral("Расчет веса"));
     TabSheet2 = AddPage(new DevelopmentPage(separator_), QStringLiteral("Расчет развертки"));
     TabSheet13 = AddPage(new ProfilePage(separator_), QStringLiteral("Сортамент"));
+    // The cut list buys what "Сортамент" weighs: it follows it, before the miscellany.
+    AddPage(new CuttingPage(separator_), QStringLiteral("Раскрой"));
     TabSheet12 = AddPage(new MiscPage(), QStringLiteral("Всякое"));
     PageControl1->setCurrentWidget(TabSheet1);
     FocusStraightToTheNewPage(PageControl1);
