@@ -206,8 +206,9 @@ Outcome Run(const Instance& instance, double seconds)
     finished.notify_one();
     watch.join();
     const Millimetres length = instance.job.stock.front().length;
-    return {plan.Bars(), static_cast<int>((plan.bound + length - 1) / length), plan.Optimal(),
-            std::chrono::duration<double, std::milli>(end - start).count(), plan.stockUsed, plan.bound};
+    return {plan.Bars(),    static_cast<int>((plan.bound + length - 1) / length),
+            plan.Optimal(), std::chrono::duration<double, std::milli>(end - start).count(),
+            plan.stockUsed, plan.bound};
 }
 
 void Report(const std::string& title, const std::vector<Instance>& set, double seconds)

@@ -85,8 +85,8 @@ std::vector<std::string> CutListLines(const CuttingJob& job, const CuttingPlan& 
                     NumberToText(*prices.pricePerTonne, separator) + " за т";
         lines.push_back(line);
     }
-    lines.push_back(OptimalityText(job, plan) + (plan.Optimal() ? "" : " (нижняя граница " +
-                                                                           std::to_string(plan.bound) + " мм)"));
+    lines.push_back(OptimalityText(job, plan) +
+                    (plan.Optimal() ? "" : " (нижняя граница " + std::to_string(plan.bound) + " мм)"));
     return lines;
 }
 

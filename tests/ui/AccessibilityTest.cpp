@@ -210,11 +210,11 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("count");
-        QTest::newRow("edit fields") << QStringLiteral("QLineEdit") << 45;
-        QTest::newRow("push buttons") << QStringLiteral("QPushButton") << 18;
+        QTest::newRow("edit fields") << QStringLiteral("QLineEdit") << 48;
+        QTest::newRow("push buttons") << QStringLiteral("QPushButton") << 21;
         QTest::newRow("radio buttons") << QStringLiteral("QRadioButton") << 37;
         QTest::newRow("result captions") << QStringLiteral("gibomer::ResultCaption") << 15;
-        QTest::newRow("size lists") << QStringLiteral("QComboBox") << 1;
+        QTest::newRow("size lists") << QStringLiteral("QComboBox") << 3;
     }
 
     void everyControlNamed()
@@ -258,7 +258,7 @@ private slots:
             if (dynamic_cast<BevelPanel*>(widget)) // (a panel has no meta-object of its own)
                 areas.append(widget);
         }
-        QCOMPARE(areas.size(), 4 + 9 + 13);
+        QCOMPARE(areas.size(), 5 + 9 + 13);
         for (QWidget* area : areas) {
             const QString name = Accessible(area)->text(QAccessible::Name);
             QVERIFY2(

@@ -97,7 +97,7 @@ private slots:
         QVERIFY(!form->TabSheet13->IsBuilt());
         QVERIFY(form->TabSheet13->ComboBox1 == nullptr);
         // Every tab is there from the start.
-        QCOMPARE(form->PageControl1->count(), 4);
+        QCOMPARE(form->PageControl1->count(), 5);
         QCOMPARE(form->PageControl1->tabText(1), QStringLiteral("Расчет развертки"));
         QCoreApplication::processEvents();
         QCOMPARE(built.count(), 0);
@@ -140,6 +140,8 @@ private slots:
         auto afterPaint = MakeForm(Building::HiddenAfterFirstPaint);
         QVERIFY(ShowAndWaitForPages(*afterPaint));
         afterPaint->PageControl1->setCurrentWidget(afterPaint->TabSheet13);
+        afterPaint->PageControl1->setCurrentIndex(afterPaint->PageControl1->indexOf(afterPaint->TabSheet13) +
+                                                  1); // "Раскрой"
         afterPaint->PageControl1->setCurrentWidget(afterPaint->TabSheet1);
 
         const QStringList stops = TabStops(*atOnce);

@@ -88,41 +88,45 @@ void CuttingPage::BuildControls()
     columns->setContentsMargins(4, 4, 4, 4);
 
     // The stock and the parts.
-    auto* input = new QGridLayout();
-    columns->addLayout(input, 0);
-    kindBox = new QComboBox(this);
+    // The page is laid out for its place under the tabs: nothing in it may ask for more.
+    auto* inputColumn = new QWidget(this);
+    inputColumn->setFixedWidth(262);
+    columns->addWidget(inputColumn);
+    auto* input = new QGridLayout(inputColumn);
+    input->setContentsMargins(0, 0, 0, 0);
+    kindBox = new QComboBox(inputColumn);
     kindBox->setObjectName(QStringLiteral("kindBox"));
     kindBox->addItem(QStringLiteral("только длина"));
     for (const CuttingStockKind& kind : kinds_)
         kindBox->addItem(kind.name);
-    QLabel* kindCaption = Caption(this, "kindCaption", QStringLiteral("&Профиль"));
+    QLabel* kindCaption = Caption(inputColumn, "kindCaption", QStringLiteral("&Профиль"));
     kindCaption->setBuddy(kindBox);
     input->addWidget(kindCaption, 0, 0);
     input->addWidget(kindBox, 0, 1, 1, 3);
-    sizeBox = new QComboBox(this);
+    sizeBox = new QComboBox(inputColumn);
     sizeBox->setObjectName(QStringLiteral("sizeBox"));
     sizeBox->setMaxVisibleItems(20);
-    QLabel* sizeCaption = Caption(this, "sizeCaption", QStringLiteral("Ра&змер"));
+    QLabel* sizeCaption = Caption(inputColumn, "sizeCaption", QStringLiteral("Ра&змер"));
     sizeCaption->setBuddy(sizeBox);
     input->addWidget(sizeCaption, 1, 0);
     input->addWidget(sizeBox, 1, 1);
-    metreMassLabel = Caption(this, "metreMassLabel", QString());
+    metreMassLabel = Caption(inputColumn, "metreMassLabel", QString());
     input->addWidget(metreMassLabel, 1, 2, 1, 2);
 
-    QLabel* stockCaption = Caption(this, "stockCaption", QStringLiteral("&Заготовки (пусто — сколько нужно)"));
+    QLabel* stockCaption = Caption(inputColumn, "stockCaption", QStringLiteral("&Заготовки (пусто — сколько нужно)"));
     input->addWidget(stockCaption, 2, 0, 1, 4);
-    stockTable = new CutListTable(this, "stockTable", QStringLiteral("Длина, мм"), QStringLiteral("На складе"));
+    stockTable = new CutListTable(inputColumn, "stockTable", QStringLiteral("Длина, мм"), QStringLiteral("На складе"));
     stockTable->SetRows({{"6000", ""}});
     stockTable->setFixedHeight(4 * stockTable->verticalHeader()->defaultSectionSize() + 4);
     stockCaption->setBuddy(stockTable);
     input->addWidget(stockTable, 3, 0, 1, 4);
 
-    kerfField = Field(this, "kerfField", QStringLiteral("3"));
-    trimField = Field(this, "trimField", QStringLiteral("0"));
-    priceField = Field(this, "priceField", QString());
-    QLabel* kerfCaption = Caption(this, "kerfCaption", QStringLiteral("Р&ез, мм"));
-    QLabel* trimCaption = Caption(this, "trimCaption", QStringLiteral("&Торец, мм"));
-    QLabel* priceCaption = Caption(this, "priceCaption", QStringLiteral("&Цена за т"));
+    kerfField = Field(inputColumn, "kerfField", QStringLiteral("3"));
+    trimField = Field(inputColumn, "trimField", QStringLiteral("0"));
+    priceField = Field(inputColumn, "priceField", QString());
+    QLabel* kerfCaption = Caption(inputColumn, "kerfCaption", QStringLiteral("Р&ез, мм"));
+    QLabel* trimCaption = Caption(inputColumn, "trimCaption", QStringLiteral("&Торец, мм"));
+    QLabel* priceCaption = Caption(inputColumn, "priceCaption", QStringLiteral("&Цена за т"));
     kerfCaption->setBuddy(kerfField);
     trimCaption->setBuddy(trimField);
     priceCaption->setBuddy(priceField);
@@ -133,9 +137,9 @@ void CuttingPage::BuildControls()
     input->addWidget(priceCaption, 5, 0);
     input->addWidget(priceField, 5, 1);
 
-    QLabel* partsCaption = Caption(this, "partsCaption", QStringLiteral("&Детали (Insert, Delete, Ctrl+V)"));
+    QLabel* partsCaption = Caption(inputColumn, "partsCaption", QStringLiteral("&Детали (Insert, Delete, Ctrl+V)"));
     input->addWidget(partsCaption, 6, 0, 1, 4);
-    partsTable = new CutListTable(this, "partsTable", QStringLiteral("Длина, мм"), QStringLiteral("Кол-во"));
+    partsTable = new CutListTable(inputColumn, "partsTable", QStringLiteral("Длина, мм"), QStringLiteral("Кол-во"));
     partsCaption->setBuddy(partsTable);
     input->addWidget(partsTable, 7, 0, 1, 4);
     input->setRowStretch(7, 1);
@@ -151,8 +155,7 @@ void CuttingPage::BuildControls()
     planButton = Button(this, "planButton", QStringLiteral("&Раскроить"));
     cancelButton = Button(this, "cancelButton", QStringLiteral("&Отмена"));
     copyButton = Button(this, "copyButton", QStringLiteral("&Копировать"));
-    cancelButton->setEnabled(false);
-    copyButton->setEnabled(false);
+    cancelButton->hide(); // there only while a search runs
     buttons->addWidget(planButton);
     buttons->addWidget(cancelButton);
     buttons->addWidget(copyButton);
@@ -172,12 +175,15 @@ void CuttingPage::BuildControls()
     output->addWidget(optimalityLabel);
     summaryLabel = Caption(this, "summaryLabel", QString());
     summaryLabel->setWordWrap(true);
+    for (QLabel* label : {progressLabel, optimalityLabel, summaryLabel})
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     summaryLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     output->addWidget(summaryLabel);
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("planScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     planDrawing = new CuttingPlanDrawing(scroll);
     scroll->setWidget(planDrawing);
     output->addWidget(scroll, 1);
@@ -201,7 +207,7 @@ void CuttingPage::BuildControls()
 
 QList<QWidget*> CuttingPage::TabOrder() const
 {
-    return {kindBox,   sizeBox,    stockTable,   kerfField,    trimField,
+    return {kindBox,    sizeBox,    stockTable, kerfField,    trimField,
             priceField, partsTable, planButton, cancelButton, copyButton};
 }
 
@@ -251,8 +257,8 @@ void CuttingPage::PlanClick()
     const char32_t separator = separator_.Get();
     CuttingJob job;
     job.stock = ReadStock(Rows(stockTable), separator);
-    job.kerf = WholeNumber(kerfField->text().toStdString(), separator, "Ширина реза в мм должна быть", 0,
-                           LongestCutLength);
+    job.kerf =
+        WholeNumber(kerfField->text().toStdString(), separator, "Ширина реза в мм должна быть", 0, LongestCutLength);
     job.trim =
         WholeNumber(trimField->text().toStdString(), separator, "Торцовка в мм должна быть", 0, LongestCutLength);
     job.parts = ReadParts(Rows(partsTable), separator);
@@ -274,8 +280,7 @@ void CuttingPage::StartSearch(const CuttingJob& job, const CutListPrices& prices
     cancel_ = std::make_shared<std::atomic<bool>>(false);
     const int run = ++run_;
     planButton->setEnabled(false);
-    cancelButton->setEnabled(true);
-    copyButton->setEnabled(false);
+    cancelButton->show();
     searchProgress->show();
     progressLabel->setText(QStringLiteral("Поиск…"));
     optimalityLabel->clear();
@@ -319,11 +324,9 @@ void CuttingPage::ShowPlan(const CuttingPlan& plan, bool final)
     summaryLabel->setText(summary.join(u'\n'));
     optimalityLabel->setText(FromUtf8(lines.back()));
     planDrawing->SetPlan(job_, plan);
-    copyButton->setEnabled(true);
-    progressLabel->setText(final ? QString()
-                                 : QStringLiteral("Поиск… лучший план %1 мм, граница %2 мм")
-                                       .arg(plan.stockUsed)
-                                       .arg(plan.bound));
+    progressLabel->setText(
+        final ? QString()
+              : QStringLiteral("Поиск… лучший план %1 мм, граница %2 мм").arg(plan.stockUsed).arg(plan.bound));
 }
 
 void CuttingPage::EndSearch()
@@ -331,11 +334,12 @@ void CuttingPage::EndSearch()
     worker_->deleteLater();
     worker_ = nullptr;
     planButton->setEnabled(true);
-    cancelButton->setEnabled(false);
+    const bool hadFocus = cancelButton->hasFocus();
+    cancelButton->hide();
+    if (hadFocus)
+        planButton->setFocus(Qt::OtherFocusReason);
     searchProgress->hide();
     progressLabel->clear();
-    if (planButton->isVisible() && !planButton->hasFocus() && cancelButton->hasFocus())
-        planButton->setFocus(Qt::OtherFocusReason);
     emit SearchEnded();
 }
 

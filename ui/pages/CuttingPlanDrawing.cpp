@@ -48,11 +48,9 @@ void CuttingPlanDrawing::paintEvent(QPaintEvent*)
     for (const CuttingPattern& pattern : plan_.patterns) {
         const Millimetres length = job_.stock[pattern.stock].length;
         painter.setPen(palette().color(QPalette::Text));
-        painter.drawText(QRect(4, top, this->width() - 8, line), Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("%1 × %2 мм, остаток %3 мм")
-                             .arg(pattern.bars)
-                             .arg(length)
-                             .arg(pattern.leftover));
+        painter.drawText(
+            QRect(4, top, this->width() - 8, line), Qt::AlignLeft | Qt::AlignVCenter,
+            QStringLiteral("%1 × %2 мм, остаток %3 мм").arg(pattern.bars).arg(length).arg(pattern.leftover));
         const double barTop = top + line + 2, barHeight = line + 2;
         const auto box = [&](Millimetres from, Millimetres to) {
             return QRectF(x(from), barTop, std::max(1.0, x(to) - x(from)), barHeight);

@@ -20,7 +20,10 @@ CutListTable::CutListTable(QWidget* parent, const char* name, const QString& len
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setTabKeyNavigation(false); // Tab leaves the list, as it leaves every other control
-    setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // Typing opens a cell, as F2 and a double click do; moving to a cell does not, so that
+    // Insert and Delete reach the list.
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
     setCurrentCell(0, 0);
 }
 
@@ -80,9 +83,7 @@ void CutListTable::keyPressEvent(QKeyEvent* event)
             return;
         }
         if (event->key() == Qt::Key_Down && currentRow() == rowCount() - 1) {
-            const int column = currentColumn();
-            insertRow(rowCount());
-            setCurrentCell(rowCount() - 1, std::max(0, column));
+            AddRow(rowCount()); // a new row starts at its length
             return;
         }
     }

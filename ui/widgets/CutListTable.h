@@ -1,7 +1,7 @@
 #pragma once
 // A two-column list of numbers typed as texts (a length and a count), kept from the keyboard:
 // Insert adds a row below the current one, Delete removes the selected rows (a cell being
-// edited keeps Delete for its text), the Down arrow on the last row adds a row, and the
+// edited keeps Delete for its text), the Down arrow on the last row adds a row (its length cell current), and the
 // paste key hands the clipboard's text to whoever listens, who reads it as rows.
 #include <QTableWidget>
 
