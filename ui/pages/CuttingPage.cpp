@@ -172,6 +172,7 @@ void CuttingPage::BuildControls()
     QFont bold = optimalityLabel->font();
     bold.setBold(true);
     optimalityLabel->setFont(bold);
+    optimalityLabel->setWordWrap(true);
     output->addWidget(optimalityLabel);
     summaryLabel = Caption(this, "summaryLabel", QString());
     summaryLabel->setWordWrap(true);
