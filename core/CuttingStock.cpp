@@ -448,6 +448,8 @@ private:
     std::optional<Bars> best_;
     Millimetres bestLength_ = 0;
     Millimetres bound_ = 0;
+    // A fixed number of dives rather than a time limit, so that the plan depends on the job
+    // alone; the caller's cancel flag is the only clock.
     int maxDives_ = 64;
 };
 

@@ -86,8 +86,8 @@ CuttingPlan PlanCutting(const CuttingJob& job, const CuttingControl& control = {
 
 // First fit decreasing, the usual hand method: the longest part first, into the first bar it
 // fits, a new bar (the longest there is) when it fits none; then each bar is moved to the
-// shortest stock length that holds its pieces. Its bound is the trivial one (the plan itself
-// when nothing better is proven); it is the yardstick the search is measured against.
+// shortest stock length that holds its pieces. Its bound is the length bound alone (the
+// parts' widths against the bars' capacities); it is the yardstick the search is measured by.
 CuttingPlan FirstFitDecreasing(const CuttingJob& job);
 
 // The job's own checks, as PlanCutting makes them.

@@ -136,8 +136,8 @@ private slots:
 
         QApplication::clipboard()->setText(QStringLiteral("1230\t14\n870 9\n"));
         QTest::keyClick(page.partsTable, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(boxes_.errors,
-                 QStringList{QStringLiteral("Строка 2 вставки: нужны два столбца, длина и количество, через табуляцию.")});
+        QCOMPARE(boxes_.errors, QStringList{QStringLiteral(
+                                    "Строка 2 вставки: нужны два столбца, длина и количество, через табуляцию.")});
         QCOMPARE(page.partsTable->rowCount(), 240);
     }
 
@@ -147,12 +147,20 @@ private slots:
         QTest::addColumn<QString>("length");
         QTest::addColumn<QString>("kerf");
         QTest::addColumn<QString>("error");
-        QTest::newRow("letter in a length") << "12x" << "3" << "Строка 2: '12x' is not a valid floating point value.";
+        QTest::newRow("letter in a length") << "12x"
+                                            << "3"
+                                            << "Строка 2: '12x' is not a valid floating point value.";
         QTest::newRow("a fraction of a millimetre")
-            << "99,5" << "3" << "Строка 2: длина детали в мм должна быть целым числом от 1 до 1000000.";
-        QTest::newRow("kerf with a point") << "100" << "2.5" << "'2.5' is not a valid floating point value.";
+            << "99,5"
+            << "3"
+            << "Строка 2: длина детали в мм должна быть целым числом от 1 до 1000000.";
+        QTest::newRow("kerf with a point") << "100"
+                                           << "2.5"
+                                           << "'2.5' is not a valid floating point value.";
         QTest::newRow("part longer than the bar")
-            << "6001" << "3" << "Деталь в строке 2 (6001 мм) длиннее заготовки за вычетом торцовки.";
+            << "6001"
+            << "3"
+            << "Деталь в строке 2 (6001 мм) длиннее заготовки за вычетом торцовки.";
     }
     void fieldErrorsNameTheirRow()
     {
@@ -193,7 +201,8 @@ private slots:
         QCOMPARE(lines.size(), 8);
         QCOMPARE(lines[0], QStringLiteral("Раскрой: Уголок равнополочный 50×50×5, 3.77 кг/м, рез 3 мм, торцовка 0 мм"));
         QCOMPARE(lines[2], QStringLiteral("1 × 12000 мм: 9 × 1230 + 870; остаток 33 мм"));
-        QCOMPARE(lines[6], QStringLiteral("Масса заготовок 135,72 кг, деталей 128,8586 кг; стоимость 12893,4 по 95000 за т"));
+        QCOMPARE(lines[6],
+                 QStringLiteral("Масса заготовок 135,72 кг, деталей 128,8586 кг; стоимость 12893,4 по 95000 за т"));
         QCOMPARE(lines[7], QStringLiteral("оптимально"));
     }
 
