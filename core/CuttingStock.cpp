@@ -379,9 +379,11 @@ private:
                              [&](std::size_t a, std::size_t b) { return lp.amounts[a] > lp.amounts[b]; });
             bool any = false;
             for (std::size_t c : order) {
-                // Every other dive leaves one bar of each pattern to the rounds after, so that
-                // the pieces left over have more ways to combine.
-                const int whole = static_cast<int>(std::floor(lp.amounts[c] + 1e-6)) - (variant % 2);
+                // From the fourth dive on, every other one leaves one bar of each pattern to the
+                // rounds after, so that the pieces left over have more ways to combine (slower,
+                // so not before the cheap dives have had their turn).
+                const bool leaveOne = variant >= 3 && variant % 2 == 1;
+                const int whole = static_cast<int>(std::floor(lp.amounts[c] + 1e-6)) - (leaveOne ? 1 : 0);
                 for (int copy = 0; copy < whole; ++copy)
                     any |= Fix(lp.columns[c], residual, left, fixed, fixedLength);
             }
