@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <string>
@@ -277,7 +279,7 @@ public:
             throw Shortage();
         Report();
         if (Proven() || Cancelled(control_))
-            return Plan();
+            return Finish();
 
         cutting::LpSolution root = SolveLp(demand_, onHand_, 0, true);
         if (root.finished && !RaiseBound(cutting::CertifiedBound(instance_, demand_, onHand_, root.itemDuals)))
@@ -289,13 +291,104 @@ public:
             root = SolveLp(demand_, onHand_, 0, false);
         for (int dive = 0; dive < maxDives_ && !Proven() && !Cancelled(control_); ++dive)
             Dive(root, dive);
-        if (!best_)
-            throw Shortage();
-        return Plan();
+        return Finish();
     }
 
 private:
     static CuttingJobError Shortage() { return CuttingJobError("Заготовок на складе не хватает на эти детали"); }
+
+    // A short list that is not proven yet is tried every way; a plan found is then the best
+    // there is. Without a plan, the words say whether the stock on hand is proven too little.
+    CuttingPlan Finish()
+    {
+        if (!Proven() && !Cancelled(control_))
+            TryEveryWay();
+        if (!best_) {
+            if (shortageProven_)
+                throw Shortage();
+            throw CuttingJobError(Cancelled(control_) ? "Поиск прерван до первого раскроя"
+                                                      : "Раскрой не найден: заготовок на складе может не хватить");
+        }
+        return Plan();
+    }
+
+    // Every piece, the longest first, into each bar opened so far or a new bar of each length
+    // on hand; equal pieces go into bars in order, which spares trying the same plan twice.
+    void TryEveryWay()
+    {
+        std::vector<std::size_t> pieces; // items, longest first
+        for (std::size_t i = 0; i < instance_.items.size(); ++i)
+            pieces.insert(pieces.end(), static_cast<std::size_t>(instance_.items[i].demand), i);
+        if (pieces.size() > MostPiecesTriedEveryWay)
+            return;
+        struct Open {
+            std::size_t stock;
+            Millimetres room;
+            std::vector<int> counts;
+        };
+        std::vector<Open> open;
+        std::vector<int> left = onHand_;
+        std::optional<Bars> found;
+        Millimetres foundLength = best_ ? bestLength_ : std::numeric_limits<Millimetres>::max();
+        long steps = 0;
+        bool complete = true;
+        std::function<void(std::size_t, std::size_t, Millimetres)> place = [&](std::size_t next, std::size_t from,
+                                                                               Millimetres length) {
+            if (length >= foundLength)
+                return;
+            if (++steps > MostStepsTriedEveryWay) {
+                complete = false;
+                return;
+            }
+            if (next == pieces.size()) {
+                Bars bars;
+                for (const Open& bar : open) {
+                    bars.patterns.push_back({bar.stock, bar.counts});
+                    bars.copies.push_back(1);
+                }
+                found = std::move(bars);
+                foundLength = length;
+                return;
+            }
+            const std::size_t item = pieces[next];
+            const Millimetres width = instance_.items[item].width;
+            const std::size_t first = next > 0 && pieces[next - 1] == item ? from : 0;
+            for (std::size_t b = first; b < open.size(); ++b)
+                if (open[b].room >= width) {
+                    open[b].room -= width;
+                    ++open[b].counts[item];
+                    place(next + 1, b, length);
+                    --open[b].counts[item];
+                    open[b].room += width;
+                }
+            for (std::size_t k = 0; k < instance_.stock.size(); ++k)
+                if (left[k] != 0 && instance_.stock[k].capacity >= width) {
+                    if (left[k] > 0)
+                        --left[k];
+                    open.push_back(
+                        {k, instance_.stock[k].capacity - width, std::vector<int>(instance_.items.size(), 0)});
+                    ++open.back().counts[item];
+                    place(next + 1, open.size() - 1, length + instance_.stock[k].length);
+                    open.pop_back();
+                    if (onHand_[k] > 0)
+                        ++left[k];
+                }
+        };
+        place(0, 0, 0);
+        if (found)
+            Offer(std::move(*found));
+        if (complete) {
+            // Nothing shorter than the best plan exists (or, without one, no plan at all).
+            if (best_)
+                bound_ = std::max(bound_, bestLength_);
+            else
+                shortageProven_ = true;
+        }
+    }
+
+    static constexpr std::size_t MostPiecesTriedEveryWay = 12;
+    static constexpr long MostStepsTriedEveryWay = 2'000'000;
+    bool shortageProven_ = false;
 
     bool Proven() const { return best_ && bound_ >= bestLength_; }
 

@@ -91,6 +91,18 @@ TEST(FirstFitDecreasing, NeedsTheThirdBarThatTheSearchSaves)
     EXPECT_FALSE(plan.Optimal());
 }
 
+// Every bar on hand is needed (774 + 230 mm of stock for 1004 mm less kerfs); first fit,
+// opening the longest bars first, runs out, and so may the dives: the plan must still be
+// found, and the stock never called too little.
+TEST(CuttingOnHandOnly, FindsThePlanThatTakesEveryBar)
+{
+    const CuttingJob job{{{258, 3}, {115, 2}}, {{61, 3}, {98, 4}, {95, 3}}, 3, 0};
+    const CuttingPlan plan = PlanCutting(job);
+    EXPECT_EQ(test::PlanFault(job, plan), "");
+    EXPECT_EQ(plan.stockUsed, 1004);
+    EXPECT_TRUE(plan.Optimal());
+}
+
 // ---- against trying every way --------------------------------------------------------------
 
 // A small job from a seed, by a generator of our own so that every platform draws the same.
