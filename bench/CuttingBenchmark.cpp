@@ -211,10 +211,16 @@ Outcome Run(const Instance& instance, double seconds)
             plan.stockUsed, plan.bound};
 }
 
+// The sets whose title contains this text; empty: every set.
+std::string onlySets;
+
 void Report(const std::string& title, const std::vector<Instance>& set, double seconds)
 {
+    if (title.find(onlySets) == std::string::npos)
+        return;
     std::vector<double> times;
-    int proven = 0, knownMet = 0, known = 0, worstGap = 0, ffdOptimal = 0, ffdWorstGap = 0, within1s = 0;
+    int proven = 0, knownMet = 0, known = 0, worstGap = 0, ffdOptimal = 0, ffdWorstGap = 0, within1s = 0,
+        within100ms = 0;
     long long bars = 0, ffdBars = 0;
     double worstShopGap = 0;
     for (const Instance& instance : set) {
@@ -223,6 +229,7 @@ void Report(const std::string& title, const std::vector<Instance>& set, double s
         times.push_back(outcome.milliseconds);
         proven += outcome.proven;
         within1s += outcome.proven && outcome.milliseconds <= 1000;
+        within100ms += outcome.proven && outcome.milliseconds <= 100;
         bars += outcome.bars;
         ffdBars += ffd.Bars();
         const bool single = instance.job.stock.size() == 1;
@@ -243,15 +250,20 @@ void Report(const std::string& title, const std::vector<Instance>& set, double s
                                                       static_cast<double>(outcome.bound));
             ffdOptimal += ffd.stockUsed == outcome.bound;
         }
-        if (!outcome.proven)
+        if (!outcome.proven && single)
             std::printf("  %s: %d bars, bound %d%s, %.0f ms\n", instance.name.c_str(), outcome.bars, outcome.boundBars,
                         instance.optimum ? (" (optimum " + std::to_string(*instance.optimum) + ")").c_str() : "",
+                        outcome.milliseconds);
+        if (!outcome.proven && !single)
+            std::printf("  %s: %lld mm, bound %lld mm (%.2f %%), %.0f ms\n", instance.name.c_str(),
+                        static_cast<long long>(outcome.stock), static_cast<long long>(outcome.bound),
+                        100.0 * static_cast<double>(outcome.stock - outcome.bound) / static_cast<double>(outcome.bound),
                         outcome.milliseconds);
     }
     std::sort(times.begin(), times.end());
     const double median = times[times.size() / 2], worst = times.back();
-    std::printf("%-28s %4zu  proven %4d (%5.1f %%, within 1 s %4d)", title.c_str(), set.size(), proven,
-                100.0 * proven / static_cast<double>(set.size()), within1s);
+    std::printf("%-28s %4zu  proven %4d (%5.1f %%, within 1 s %4d, 100 ms %4d)", title.c_str(), set.size(), proven,
+                100.0 * proven / static_cast<double>(set.size()), within1s, within100ms);
     if (known > 0)
         std::printf("  known optimum met %d/%d", knownMet, known);
     if (set.front().job.stock.size() == 1)
@@ -268,6 +280,7 @@ void Report(const std::string& title, const std::vector<Instance>& set, double s
 int main(int argc, char** argv)
 {
     const double seconds = argc > 1 ? std::stod(argv[1]) : 10;
+    onlySets = argc > 2 ? argv[2] : "";
     std::printf("Published sets (bench/data):\n");
     Report("Falkenauer u120", ReadSet("falkenauer-u120.txt", 0), seconds);
     Report("Falkenauer t60", ReadSet("falkenauer-t60.txt", 1), seconds);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numeric>
 
@@ -107,21 +108,102 @@ std::optional<Millimetres> CertifiedBound(const Instance& instance, const std::v
     return CertifiedBound(demandWorth, worth, stock);
 }
 
-std::optional<Millimetres> CertifiedBound(const Instance& instance, const std::vector<int>& demand,
-                                          const std::vector<int>& onHand, const std::vector<double>& duals)
+std::vector<std::int64_t> ScaledDuals(const std::vector<double>& duals)
 {
     // Scaled so that the largest dual becomes about 2^30: the sums stay far inside 64 bits
     // (at most a million pieces) and the rounding costs the bound a billionth at most.
     double largest = 0;
     for (double dual : duals)
         largest = std::max(largest, dual);
+    std::vector<std::int64_t> values(duals.size(), 0);
     if (!(largest > 0))
-        return CertifiedBound(instance, demand, onHand, std::vector<std::int64_t>(duals.size(), 0));
+        return values;
     const double scale = 1073741824.0 / largest;
-    std::vector<std::int64_t> values;
-    for (double dual : duals)
-        values.push_back(dual > 0 ? static_cast<std::int64_t>(std::floor(dual * scale)) : 0);
-    return CertifiedBound(instance, demand, onHand, values);
+    for (std::size_t i = 0; i < duals.size(); ++i)
+        if (duals[i] > 0)
+            values[i] = static_cast<std::int64_t>(std::floor(duals[i] * scale));
+    return values;
+}
+
+std::optional<Millimetres> CertifiedBound(const Instance& instance, const std::vector<int>& demand,
+                                          const std::vector<int>& onHand, const std::vector<double>& duals)
+{
+    return CertifiedBound(instance, demand, onHand, ScaledDuals(duals));
+}
+
+WorthCut Worths(const Instance& instance, const std::vector<int>& demand, const std::vector<int>& onHand,
+                const std::vector<std::int64_t>& values)
+{
+    std::vector<KnapsackItem> items;
+    WorthCut cut;
+    for (std::size_t i = 0; i < instance.items.size(); ++i) {
+        items.push_back({instance.items[i].width, demand[i]});
+        cut.demandWorth += values[i] * demand[i];
+    }
+    for (std::size_t k = 0; k < instance.stock.size(); ++k)
+        cut.patternWorth.push_back(onHand[k] == 0 ? 0 : BestFillValue(items, values, instance.stock[k].capacity));
+    return cut;
+}
+
+std::optional<Millimetres> CountedBound(const Instance& instance, const std::vector<int>& onHand,
+                                        const std::vector<WorthCut>& cuts, Millimetres below, long maxSteps)
+{
+    // Every count but the last stock's is tried; the last one's is the least that meets the
+    // cuts. The last is the shortest stock not limited (its counts would be the most to try).
+    std::vector<std::size_t> order;
+    for (std::size_t k = 0; k < instance.stock.size(); ++k)
+        if (onHand[k] != 0)
+            order.push_back(k);
+    if (order.empty())
+        return below;
+    for (std::size_t n = order.size(); n-- > 0;)
+        if (onHand[order[n]] < 0) {
+            std::rotate(order.begin() + static_cast<std::ptrdiff_t>(n),
+                        order.begin() + static_cast<std::ptrdiff_t>(n) + 1, order.end());
+            break;
+        }
+    Millimetres best = below;
+    long steps = 0;
+    std::vector<Wide> worth(cuts.size(), 0); // of the bars counted so far, per cut
+    const std::function<bool(std::size_t, Millimetres)> count = [&](std::size_t at, Millimetres length) {
+        if (++steps > maxSteps)
+            return false;
+        const std::size_t k = order[at];
+        const Millimetres barLength = instance.stock[k].length;
+        if (at + 1 == order.size()) {
+            Wide bars = 0;
+            for (std::size_t c = 0; c < cuts.size(); ++c) {
+                const Wide missing = Wide{cuts[c].demandWorth} - worth[c];
+                if (missing <= 0)
+                    continue;
+                if (cuts[c].patternWorth[k] <= 0)
+                    return true;
+                bars = std::max(bars, CeilDiv(missing, cuts[c].patternWorth[k]));
+            }
+            if ((onHand[k] >= 0 && bars > onHand[k]) || Wide{length} + bars * barLength >= Wide{best})
+                return true;
+            best = length + static_cast<Millimetres>(bars) * barLength;
+            return true;
+        }
+        Millimetres bars = 0;
+        bool complete = true;
+        for (; onHand[k] < 0 || bars <= onHand[k]; ++bars) {
+            if (length + bars * barLength >= best)
+                break;
+            if (!count(at + 1, length + bars * barLength)) {
+                complete = false;
+                break;
+            }
+            for (std::size_t c = 0; c < cuts.size(); ++c)
+                worth[c] += cuts[c].patternWorth[k];
+        }
+        for (std::size_t c = 0; c < cuts.size(); ++c) // the bars of this stock counted so far
+            worth[c] -= Wide{bars} * cuts[c].patternWorth[k];
+        return complete;
+    };
+    if (!count(0, 0))
+        return std::nullopt;
+    return best;
 }
 
 std::optional<Millimetres> SmallestStockTotal(const Instance& instance, const std::vector<int>& onHand,

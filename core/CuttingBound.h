@@ -41,6 +41,26 @@ std::optional<Millimetres> CertifiedBound(const Instance& instance, const std::v
 std::optional<Millimetres> CertifiedBound(const Instance& instance, const std::vector<int>& demand,
                                           const std::vector<int>& onHand, const std::vector<double>& duals);
 
+// What one choice of values y says of every plan: the n_k bars of stock k hold pieces worth
+// at most n_k·V_k, and together they hold the whole demand's worth Y, so Σ n_k·V_k ≥ Y.
+struct WorthCut {
+    std::int64_t demandWorth = 0;           // Y
+    std::vector<std::int64_t> patternWorth; // V_k per stock of the instance (0 where none is on hand)
+};
+
+WorthCut Worths(const Instance& instance, const std::vector<int>& demand, const std::vector<int>& onHand,
+                const std::vector<std::int64_t>& values);
+
+// The duals scaled to integers as CertifiedBound scales them.
+std::vector<std::int64_t> ScaledDuals(const std::vector<double>& duals);
+
+// The least stock length Σ n_k·L_k over whole bar counts n_k (within what is on hand) that
+// meet every cut, when it is below `below`; `below` itself when none is (no plan is shorter).
+// Where stock lengths are mixed this is stronger than the bound of one cut, whose bar counts
+// may be fractions. None when the counts are too many to try (more than maxSteps).
+std::optional<Millimetres> CountedBound(const Instance& instance, const std::vector<int>& onHand,
+                                        const std::vector<WorthCut>& cuts, Millimetres below, long maxSteps);
+
 // The least total that bars of the stock can make (within what is on hand) of at least
 // `atLeast`, and no more than `atMost`; none when no such total is below atMost + 1.
 std::optional<Millimetres> SmallestStockTotal(const Instance& instance, const std::vector<int>& onHand,

@@ -281,9 +281,13 @@ public:
         if (Proven() || Cancelled(control_))
             return Finish();
 
+        cuts_.push_back(cutting::Worths(instance_, demand_, onHand_, widths));
         cutting::LpSolution root = SolveLp(demand_, onHand_, 0, true);
         if (root.finished && !RaiseBound(cutting::CertifiedBound(instance_, demand_, onHand_, root.itemDuals)))
             throw Shortage();
+        if (root.finished)
+            cuts_.push_back(cutting::Worths(instance_, demand_, onHand_, cutting::ScaledDuals(root.itemDuals)));
+        RaiseCountedBound();
         Report();
         // The bound's linear problem may stop as soon as its rounded value is settled; the
         // dives start from its optimum.
@@ -407,6 +411,18 @@ private:
         bound_ = std::max(bound_, rounded);
         return true;
     }
+
+    // Where stock lengths are mixed, whole bar counts of each length against the cuts known.
+    void RaiseCountedBound()
+    {
+        if (!best_ || Proven() || instance_.stock.size() < 2)
+            return;
+        if (const auto bound = cutting::CountedBound(instance_, onHand_, cuts_, bestLength_, MostCountedSteps))
+            bound_ = std::max(bound_, *bound);
+    }
+
+    static constexpr long MostCountedSteps = 4'000'000;
+    std::vector<cutting::WorthCut> cuts_; // of the whole job
 
     void Offer(Bars bars)
     {
