@@ -146,7 +146,8 @@ WorthCut Worths(const Instance& instance, const std::vector<int>& demand, const 
 }
 
 std::optional<Millimetres> CountedBound(const Instance& instance, const std::vector<int>& onHand,
-                                        const std::vector<WorthCut>& cuts, Millimetres below, long maxSteps)
+                                        const std::vector<WorthCut>& cuts, Millimetres below, long maxSteps,
+                                        std::vector<int>* bars)
 {
     // Every count but the last stock's is tried; the last one's is the least that meets the
     // cuts. The last is the shortest stock not limited (its counts would be the most to try).
@@ -164,6 +165,9 @@ std::optional<Millimetres> CountedBound(const Instance& instance, const std::vec
         }
     Millimetres best = below;
     long steps = 0;
+    std::vector<int> counts(instance.stock.size(), 0);
+    if (bars)
+        bars->clear();
     std::vector<Wide> worth(cuts.size(), 0); // of the bars counted so far, per cut
     const std::function<bool(std::size_t, Millimetres)> count = [&](std::size_t at, Millimetres length) {
         if (++steps > maxSteps)
@@ -171,26 +175,31 @@ std::optional<Millimetres> CountedBound(const Instance& instance, const std::vec
         const std::size_t k = order[at];
         const Millimetres barLength = instance.stock[k].length;
         if (at + 1 == order.size()) {
-            Wide bars = 0;
+            Wide least = 0;
             for (std::size_t c = 0; c < cuts.size(); ++c) {
                 const Wide missing = Wide{cuts[c].demandWorth} - worth[c];
                 if (missing <= 0)
                     continue;
                 if (cuts[c].patternWorth[k] <= 0)
                     return true;
-                bars = std::max(bars, CeilDiv(missing, cuts[c].patternWorth[k]));
+                least = std::max(least, CeilDiv(missing, cuts[c].patternWorth[k]));
             }
-            if ((onHand[k] >= 0 && bars > onHand[k]) || Wide{length} + bars * barLength >= Wide{best})
+            if ((onHand[k] >= 0 && least > onHand[k]) || Wide{length} + least * barLength >= Wide{best})
                 return true;
-            best = length + static_cast<Millimetres>(bars) * barLength;
+            best = length + static_cast<Millimetres>(least) * barLength;
+            if (bars) {
+                *bars = counts;
+                (*bars)[k] = static_cast<int>(least);
+            }
             return true;
         }
-        Millimetres bars = 0;
+        Millimetres taken = 0;
         bool complete = true;
-        for (; onHand[k] < 0 || bars <= onHand[k]; ++bars) {
-            if (length + bars * barLength >= best)
+        for (; onHand[k] < 0 || taken <= onHand[k]; ++taken) {
+            if (length + taken * barLength >= best)
                 break;
-            if (!count(at + 1, length + bars * barLength)) {
+            counts[k] = static_cast<int>(taken);
+            if (!count(at + 1, length + taken * barLength)) {
                 complete = false;
                 break;
             }
@@ -198,7 +207,8 @@ std::optional<Millimetres> CountedBound(const Instance& instance, const std::vec
                 worth[c] += cuts[c].patternWorth[k];
         }
         for (std::size_t c = 0; c < cuts.size(); ++c) // the bars of this stock counted so far
-            worth[c] -= Wide{bars} * cuts[c].patternWorth[k];
+            worth[c] -= Wide{taken} * cuts[c].patternWorth[k];
+        counts[k] = 0;
         return complete;
     };
     if (!count(0, 0))

@@ -57,9 +57,11 @@ std::vector<std::int64_t> ScaledDuals(const std::vector<double>& duals);
 // The least stock length Σ n_k·L_k over whole bar counts n_k (within what is on hand) that
 // meet every cut, when it is below `below`; `below` itself when none is (no plan is shorter).
 // Where stock lengths are mixed this is stronger than the bound of one cut, whose bar counts
-// may be fractions. None when the counts are too many to try (more than maxSteps).
+// may be fractions. None when the counts are too many to try (more than maxSteps). The
+// counts of that least length, when one below `below` is found, go to `bars` (per stock).
 std::optional<Millimetres> CountedBound(const Instance& instance, const std::vector<int>& onHand,
-                                        const std::vector<WorthCut>& cuts, Millimetres below, long maxSteps);
+                                        const std::vector<WorthCut>& cuts, Millimetres below, long maxSteps,
+                                        std::vector<int>* bars = nullptr);
 
 // The least total that bars of the stock can make (within what is on hand) of at least
 // `atLeast`, and no more than `atMost`; none when no such total is below atMost + 1.

@@ -417,9 +417,28 @@ private:
     {
         if (!best_ || Proven() || instance_.stock.size() < 2)
             return;
-        if (const auto bound = cutting::CountedBound(instance_, onHand_, cuts_, bestLength_, MostCountedSteps))
+        // The counts the cuts allow are tried in the linear problem limited to them; when it
+        // cannot cover the pieces, its duals are a cut of their own against those counts.
+        // Their patterns go to a pool of their own, so that the dives' start stays as it was.
+        cutting::PatternPool pool = pool_;
+        for (int round = 0; round < MostCountedRounds && !Proven() && !Cancelled(control_); ++round) {
+            std::vector<int> bars;
+            const auto bound = cutting::CountedBound(instance_, onHand_, cuts_, bestLength_, MostCountedSteps, &bars);
+            if (!bound)
+                return;
             bound_ = std::max(bound_, *bound);
+            if (bars.empty())
+                return;
+            cutting::LpLimits limits;
+            limits.cancel = control_.cancel;
+            const cutting::LpSolution lp = cutting::SolveCuttingLp(instance_, demand_, bars, pool, limits);
+            if (lp.covered || !lp.finished)
+                return;
+            cuts_.push_back(cutting::Worths(instance_, demand_, onHand_, cutting::ScaledDuals(lp.itemDuals)));
+        }
     }
+
+    static constexpr int MostCountedRounds = 16;
 
     static constexpr long MostCountedSteps = 4'000'000;
     std::vector<cutting::WorthCut> cuts_; // of the whole job
