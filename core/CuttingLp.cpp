@@ -174,6 +174,19 @@ private:
         return cost;
     }
 
+    // The same for a pattern of the pool, over its pieces only (the same sums in the same order).
+    double ReducedCost(std::size_t p, const std::vector<double>& duals) const
+    {
+        const Pattern& pattern = pool_.patterns[p];
+        double cost = static_cast<double>(instance_.stock[pattern.stock].length);
+        for (const auto& [item, count] : pool_.pieces[p])
+            if (itemRow_[item] != npos)
+                cost -= duals[itemRow_[item]] * count;
+        if (stockRow_[pattern.stock] != npos)
+            cost -= duals[stockRow_[pattern.stock]];
+        return cost;
+    }
+
     // A surplus, a slack or a pattern of the pool that lowers the cost, the one that lowers
     // it most per unit.
     std::optional<Variable> CheapEntering(const std::vector<double>& duals) const
@@ -193,7 +206,7 @@ private:
         for (std::size_t p = 0; p < pool_.patterns.size(); ++p) {
             if (onHandZero(pool_.patterns[p].stock))
                 continue;
-            const double cost = ReducedCost(pool_.patterns[p], duals);
+            const double cost = ReducedCost(p, duals);
             if (cost < bestCost && !InBasis({Kind::Column, p})) {
                 bestCost = cost;
                 best = Variable{Kind::Column, p};
@@ -252,7 +265,7 @@ private:
             Pattern pattern{usable_[f], fills_[f].counts};
             const double cost = ReducedCost(pattern, duals);
             if (cost < -tolerance_) {
-                pool_.patterns.push_back(std::move(pattern));
+                pool_.Add(std::move(pattern));
                 if (cost < bestCost) {
                     bestCost = cost;
                     best = Variable{Kind::Column, pool_.patterns.size() - 1};
@@ -388,6 +401,16 @@ private:
 };
 
 } // namespace
+
+void PatternPool::Add(Pattern pattern)
+{
+    std::vector<std::pair<std::size_t, int>> cut;
+    for (std::size_t i = 0; i < pattern.counts.size(); ++i)
+        if (pattern.counts[i] > 0)
+            cut.emplace_back(i, pattern.counts[i]);
+    patterns.push_back(std::move(pattern));
+    pieces.push_back(std::move(cut));
+}
 
 LpSolution SolveCuttingLp(const Instance& instance, const std::vector<int>& demand, const std::vector<int>& onHand,
                           PatternPool& pool, const LpLimits& limits)

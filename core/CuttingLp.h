@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace gibomer::cutting {
@@ -26,6 +27,11 @@ struct LpSolution {
 // The patterns found so far; they serve every later problem of the same instance.
 struct PatternPool {
     std::vector<Pattern> patterns;
+    // Per pattern, the items it cuts and how many of each, in the items' order: a pattern
+    // cuts a few of the many items, and pricing the pool is the simplex's busiest loop.
+    std::vector<std::vector<std::pair<std::size_t, int>>> pieces;
+
+    void Add(Pattern pattern);
 };
 
 struct LpLimits {
