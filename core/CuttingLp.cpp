@@ -67,13 +67,21 @@ public:
         const std::size_t m = rows_.size();
         std::vector<double> duals(m), column(m);
         long pivots = 0;
+        // The duals are updated with each pivot (a row of the inverse, not the whole product)
+        // and computed afresh with each refactoring and before a new pattern is sought.
+        Duals(duals);
+        bool fresh = true;
         for (;;) {
             if ((limits.cancel && limits.cancel->load(std::memory_order_relaxed)) || pivots >= limits.maxPivots) {
                 solution.finished = false;
                 break;
             }
-            Duals(duals);
             std::optional<Variable> entering = CheapEntering(duals);
+            if (!entering && !fresh) {
+                Duals(duals);
+                fresh = true;
+                entering = CheapEntering(duals);
+            }
             if (!entering) {
                 const double bound = EstimatedLagrangian(duals);
                 entering = GeneratedEntering(duals);
@@ -85,13 +93,25 @@ public:
                     break;
             }
             Column(*entering, column);
+            double reduced = Cost(*entering);
+            for (std::size_t j = 0; j < m; ++j)
+                if (column[j] != 0)
+                    reduced -= duals[j] * column[j];
             Direction(column);
             const std::optional<std::size_t> leaving = Leaving(column);
             if (!leaving)
                 break; // cannot happen with positive costs; stop rather than loop
             Pivot(*leaving, *entering, column);
-            if (++pivots % 64 == 0)
+            if (++pivots % 64 == 0) {
                 Refactor();
+                Duals(duals);
+                fresh = true;
+            } else {
+                const double* row = &inverse_[*leaving * m];
+                for (std::size_t j = 0; j < m; ++j)
+                    duals[j] += reduced * row[j];
+                fresh = false;
+            }
         }
         solution.value = Value();
         Duals(duals);

@@ -530,9 +530,32 @@ private:
                 if (!any)
                     return;
             }
+            CompleteByFirstFit(fixed, residual, left);
             lp = SolveLp(residual, left, fixedLength, false);
         }
     }
+
+    // The bars fixed so far with what is left cut by first fit decreasing: a whole plan from
+    // each round of a dive, for little more than the first fit of a short list.
+    void CompleteByFirstFit(const Bars& fixed, const std::vector<int>& residual, const std::vector<int>& left)
+    {
+        if (std::accumulate(residual.begin(), residual.end(), 0L) > MostPiecesCompletedByFirstFit)
+            return;
+        Instance rest = instance_;
+        for (std::size_t i = 0; i < rest.items.size(); ++i)
+            rest.items[i].demand = residual[i];
+        for (std::size_t k = 0; k < rest.stock.size(); ++k)
+            rest.stock[k].onHand = left[k];
+        std::optional<Bars> bars = FirstFit(rest);
+        if (!bars)
+            return;
+        Bars plan = fixed;
+        plan.patterns.insert(plan.patterns.end(), bars->patterns.begin(), bars->patterns.end());
+        plan.copies.insert(plan.copies.end(), bars->copies.begin(), bars->copies.end());
+        Offer(std::move(plan));
+    }
+
+    static constexpr long MostPiecesCompletedByFirstFit = 400;
 
     bool FitsWhole(std::size_t column, const std::vector<int>& residual) const
     {
