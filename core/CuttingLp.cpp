@@ -102,7 +102,10 @@ public:
             if (!leaving)
                 break; // cannot happen with positive costs; stop rather than loop
             Pivot(*leaving, *entering, column);
-            if (++pivots % 64 == 0) {
+            // Refactoring costs as much as a hundred pivots or more on a long list; every 128
+            // pivots measured better than every 64 on the long triplet lists (and no worse on
+            // the others).
+            if (++pivots % 128 == 0) {
                 Refactor();
                 Duals(duals);
                 fresh = true;
