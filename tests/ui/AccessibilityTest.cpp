@@ -211,12 +211,13 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("count");
         // The page "Гибка" at start: ten fields (its one bend's four), four buttons, fifteen
-        // materials, three results, three lists (the two settings and the bend's side).
-        QTest::newRow("edit fields") << QStringLiteral("QLineEdit") << 46 + 10;
-        QTest::newRow("push buttons") << QStringLiteral("QPushButton") << 18 + 4;
+        // materials, three results, three lists (the two settings and the bend's side); the cut
+        // list: three fields, three buttons, two lists.
+        QTest::newRow("edit fields") << QStringLiteral("QLineEdit") << 46 + 10 + 3;
+        QTest::newRow("push buttons") << QStringLiteral("QPushButton") << 18 + 4 + 3;
         QTest::newRow("radio buttons") << QStringLiteral("QRadioButton") << 30 + 15;
         QTest::newRow("result captions") << QStringLiteral("gibomer::ResultCaption") << 18 + 3;
-        QTest::newRow("lists") << QStringLiteral("QComboBox") << 2 + 3;
+        QTest::newRow("lists") << QStringLiteral("QComboBox") << 2 + 3 + 2;
     }
 
     void everyControlNamed()
@@ -260,7 +261,7 @@ private slots:
             if (dynamic_cast<BevelPanel*>(widget)) // (a panel has no meta-object of its own)
                 areas.append(widget);
         }
-        QCOMPARE(areas.size(), 5 + 9 + 13 + 3); // the page "Гибка" with its part, results and density panels
+        QCOMPARE(areas.size(), 5 + 9 + 13 + 3 + 1); // "Гибка" with its part, results and density panels; "Раскрой"
         for (QWidget* area : areas) {
             const QString name = Accessible(area)->text(QAccessible::Name);
             QVERIFY2(

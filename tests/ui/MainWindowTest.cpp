@@ -60,12 +60,14 @@ private slots:
     {
         auto form = ShowForm();
         QTabWidget* pages = form->PageControl1;
-        QCOMPARE(pages->count(), 5);
-        const QStringList names{QStringLiteral("TabSheet1"), QStringLiteral("TabSheet2"), QStringLiteral("bendingPage"),
-                                QStringLiteral("TabSheet13"), QStringLiteral("TabSheet12")};
+        QCOMPARE(pages->count(), 6);
+        const QStringList names{QStringLiteral("TabSheet1"),   QStringLiteral("TabSheet2"),
+                                QStringLiteral("bendingPage"), QStringLiteral("TabSheet13"),
+                                QStringLiteral("cuttingPage"), QStringLiteral("TabSheet12")};
         const QStringList captions{QStringLiteral("Расчет веса"), QStringLiteral("Расчет развертки"),
-                                   QStringLiteral("Гибка"), QStringLiteral("Сортамент"), QStringLiteral("Всякое")};
-        for (int i = 0; i < 5; ++i) {
+                                   QStringLiteral("Гибка"),       QStringLiteral("Сортамент"),
+                                   QStringLiteral("Раскрой"),     QStringLiteral("Всякое")};
+        for (int i = 0; i < 6; ++i) {
             QCOMPARE(pages->widget(i)->objectName(), names[i]);
             QCOMPARE(pages->tabText(i), captions[i]);
         }

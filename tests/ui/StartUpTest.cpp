@@ -102,7 +102,7 @@ private slots:
         QVERIFY(!form->TabSheet13->IsBuilt());
         QVERIFY(form->TabSheet13->sizeList == nullptr);
         // Every tab is there from the start.
-        QCOMPARE(form->PageControl1->count(), 5);
+        QCOMPARE(form->PageControl1->count(), 6);
         QCOMPARE(form->PageControl1->tabText(1), QStringLiteral("Расчет развертки"));
         QCoreApplication::processEvents();
         QCOMPARE(built.count(), 0);
@@ -177,6 +177,8 @@ private slots:
         QVERIFY(ShowAndWaitForPages(*afterPaint));
         afterPaint->PageControl1->setCurrentWidget(afterPaint->TabSheet13);
         afterPaint->PageControl1->setCurrentWidget(afterPaint->bendingPage);
+        afterPaint->PageControl1->setCurrentIndex(afterPaint->PageControl1->indexOf(afterPaint->TabSheet13) +
+                                                  1); // "Раскрой"
         afterPaint->PageControl1->setCurrentWidget(afterPaint->TabSheet1);
 
         const QStringList stops = TabStops(*atOnce);

@@ -37,6 +37,7 @@ constexpr AccessibleName BeforeMaterials[] = {
     {"TabSheet1", "Расчет веса", nullptr},
     {"TabSheet2", "Расчет развертки", nullptr},
     {"TabSheet13", "Сортамент", nullptr},
+    {"cuttingPage", "Раскрой", nullptr},
     {"TabSheet12", "Всякое", nullptr},
     {"Button2", "Закрыть", nullptr},
 
@@ -150,6 +151,17 @@ constexpr AccessibleName AfterMaterials[] = {
     {"metresResult", "Длина по весу, результат, м", nullptr},
     {"densityPanel", "Плотность и материалы профиля", nullptr},
     {"densityField", "Плотность профиля, г/см³", "для веса и длины профиля; выбор материала заносит сюда его плотность"},
+    // The cut list page.
+    {"kindBox", "Раскрой, профиль заготовки", "или «только длина» для заготовки без массы"},
+    {"sizeBox", "Раскрой, размер заготовки", "обозначение по стандарту; рядом масса метра"},
+    {"stockTable", "Раскрой, заготовки: длина, мм, и сколько на складе", "пусто — сколько нужно"},
+    {"kerfField", "Раскрой, ширина реза, мм", nullptr},
+    {"trimField", "Раскрой, торцовка с каждого конца, мм", nullptr},
+    {"stockPriceField", "Раскрой, цена за тонну", nullptr},
+    {"partsTable", "Раскрой, детали: длина, мм, и количество", "Insert добавляет строку, Delete удаляет"},
+    {"planButton", "Раскрой, раскроить", nullptr},
+    {"cancelButton", "Раскрой, отменить поиск", nullptr},
+    {"planCopyButton", "Раскрой, копировать план", nullptr},
 
     // The miscellany page.
     {"Button15", "ОЙ", nullptr},

@@ -7,6 +7,7 @@
 #include "messages/Handlers.h"
 #include "messages/Messages.h"
 #include "pages/BendingPage.h"
+#include "pages/CuttingPage.h"
 #include "pages/DevelopmentPage.h"
 #include "pages/MiscPage.h"
 #include "pages/ProfilePage.h"
@@ -49,6 +50,8 @@ TForm1::TForm1(DecimalSeparator separator, PageBuilding building, QWidget* paren
     TabSheet2 = AddPage(new DevelopmentPage(separator_), QStringLiteral("Расчет развертки"));
     bendingPage = AddPage(new BendingPage(separator_), QStringLiteral("Гибка"));
     TabSheet13 = AddPage(new ProfilePage(separator_), QStringLiteral("Сортамент"));
+    // The cut list buys what "Сортамент" weighs: it follows it, before the miscellany.
+    AddPage(new CuttingPage(separator_), QStringLiteral("Раскрой"));
     TabSheet12 = AddPage(new MiscPage(), QStringLiteral("Всякое"));
     PageControl1->setCurrentWidget(TabSheet1);
     FocusStraightToTheNewPage(PageControl1);

@@ -1,0 +1,32 @@
+#pragma once
+// The best cutting pattern of one bar: the pieces whose values add up to the most, their
+// widths to at most the bar's capacity, no item more often than it is bounded. Dynamic
+// programming over every whole millimetre of the capacity, so the optimum is exact for
+// integer values; with floating values (the linear problem's duals) it is the optimum of
+// those rounded sums, and ties always go to the first pattern found, the same everywhere.
+#include "CuttingInstance.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace gibomer::cutting {
+
+struct KnapsackItem {
+    Millimetres width = 0;
+    int bound = 0; // at most this many
+};
+
+// The most value that fits, values in integers (a certified bound needs it exact).
+std::int64_t BestFillValue(std::span<const KnapsackItem> items, std::span<const std::int64_t> values,
+                           Millimetres capacity);
+
+// The pattern of the most value, values in floating point, with its value. Items of no
+// positive value are never taken.
+struct Fill {
+    std::vector<int> counts;
+    double value = 0;
+};
+Fill BestFill(std::span<const KnapsackItem> items, std::span<const double> values, Millimetres capacity);
+
+} // namespace gibomer::cutting

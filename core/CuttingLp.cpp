@@ -1,0 +1,445 @@
+#include "CuttingLp.h"
+
+#include "BarKnapsack.h"
+#include "CuttingBound.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace gibomer::cutting {
+namespace {
+
+// The simplex's variables: an artificial piece per item row (costly, so that it leaves the
+// basis as soon as real bars can take over; one left at the end means the stock on hand is
+// not enough), the surplus of each item row, the slack of each limited stock's row, and
+// the patterns of the pool.
+enum class Kind { Artificial, Surplus, Slack, Column };
+struct Variable {
+    Kind kind;
+    std::size_t index; // row, or pool index
+};
+
+class Simplex {
+public:
+    Simplex(const Instance& instance, const std::vector<int>& demand, const std::vector<int>& onHand, PatternPool& pool)
+        : instance_(instance),
+          pool_(pool)
+    {
+        for (std::size_t i = 0; i < demand.size(); ++i)
+            if (demand[i] > 0) {
+                itemRow_.push_back(rows_.size());
+                rows_.push_back(static_cast<double>(demand[i]));
+                items_.push_back(i);
+            } else {
+                itemRow_.push_back(npos);
+            }
+        itemRows_ = rows_.size();
+        for (std::size_t k = 0; k < onHand.size(); ++k) {
+            if (onHand[k] > 0) {
+                stockRow_.push_back(rows_.size());
+                rows_.push_back(onHand[k]);
+            } else {
+                stockRow_.push_back(npos);
+            }
+            if (onHand[k] != 0)
+                usable_.push_back(k);
+        }
+        double longest = 1;
+        for (const Stock& stock : instance.stock)
+            longest = std::max(longest, static_cast<double>(stock.length));
+        artificialCost_ = 4 * longest;
+        tolerance_ = 1e-9 * longest;
+        const std::size_t m = rows_.size();
+        inverse_.assign(m * m, 0);
+        for (std::size_t r = 0; r < m; ++r) {
+            inverse_[r * m + r] = 1;
+            basis_.push_back(r < itemRows_ ? Variable{Kind::Artificial, r} : Variable{Kind::Slack, r});
+        }
+        values_ = rows_;
+        for (std::size_t i = 0; i < demand.size(); ++i)
+            knapsack_.push_back({instance.items[i].width, demand[i]});
+    }
+
+    LpSolution Solve(const LpLimits& limits)
+    {
+        LpSolution solution;
+        const std::size_t m = rows_.size();
+        std::vector<double> duals(m), column(m);
+        long pivots = 0;
+        // The duals are updated with each pivot (a row of the inverse, not the whole product)
+        // and computed afresh with each refactoring and before a new pattern is sought.
+        Duals(duals);
+        bool fresh = true;
+        for (;;) {
+            if ((limits.cancel && limits.cancel->load(std::memory_order_relaxed)) || pivots >= limits.maxPivots) {
+                solution.finished = false;
+                break;
+            }
+            std::optional<Variable> entering = CheapEntering(duals);
+            if (!entering && !fresh) {
+                Duals(duals);
+                fresh = true;
+                entering = CheapEntering(duals);
+            }
+            if (!entering) {
+                const double bound = EstimatedLagrangian(duals);
+                entering = GeneratedEntering(duals);
+                if (!entering)
+                    break;
+                const double value = Value();
+                if (bound > limits.enough ||
+                    (limits.step > 0 && RoundedUp(bound, limits.step) >= RoundedUp(value, limits.step)))
+                    break;
+            }
+            Column(*entering, column);
+            double reduced = Cost(*entering);
+            for (std::size_t j = 0; j < m; ++j)
+                if (column[j] != 0)
+                    reduced -= duals[j] * column[j];
+            Direction(column);
+            const std::optional<std::size_t> leaving = Leaving(column);
+            if (!leaving)
+                break; // cannot happen with positive costs; stop rather than loop
+            Pivot(*leaving, *entering, column);
+            // Refactoring costs as much as a hundred pivots or more on a long list; every 128
+            // pivots measured better than every 64 on the long triplet lists (and no worse on
+            // the others).
+            if (++pivots % 128 == 0) {
+                Refactor();
+                Duals(duals);
+                fresh = true;
+            } else {
+                const double* row = &inverse_[*leaving * m];
+                for (std::size_t j = 0; j < m; ++j)
+                    duals[j] += reduced * row[j];
+                fresh = false;
+            }
+        }
+        solution.value = Value();
+        Duals(duals);
+        solution.itemDuals.assign(itemRow_.size(), 0);
+        for (std::size_t i = 0; i < itemRow_.size(); ++i)
+            if (itemRow_[i] != npos)
+                solution.itemDuals[i] = std::max(0.0, duals[itemRow_[i]]);
+        for (std::size_t r = 0; r < m; ++r) {
+            if (basis_[r].kind == Kind::Column && values_[r] > 1e-9) {
+                solution.columns.push_back(basis_[r].index);
+                solution.amounts.push_back(values_[r]);
+            }
+            if (basis_[r].kind == Kind::Artificial && values_[r] > 1e-7)
+                solution.covered = false;
+        }
+        return solution;
+    }
+
+private:
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+    static double RoundedUp(double value, double step) { return std::ceil(value / step - 1e-9) * step; }
+
+    double Cost(const Variable& variable) const
+    {
+        switch (variable.kind) {
+        case Kind::Artificial:
+            return artificialCost_;
+        case Kind::Column:
+            return static_cast<double>(instance_.stock[pool_.patterns[variable.index].stock].length);
+        default:
+            return 0;
+        }
+    }
+
+    void Column(const Variable& variable, std::vector<double>& column) const
+    {
+        std::fill(column.begin(), column.end(), 0.0);
+        switch (variable.kind) {
+        case Kind::Artificial:
+        case Kind::Slack:
+            column[variable.index] = 1;
+            break;
+        case Kind::Surplus:
+            column[variable.index] = -1;
+            break;
+        case Kind::Column: {
+            const Pattern& pattern = pool_.patterns[variable.index];
+            for (std::size_t i = 0; i < pattern.counts.size(); ++i)
+                if (pattern.counts[i] > 0 && itemRow_[i] != npos)
+                    column[itemRow_[i]] = pattern.counts[i];
+            if (stockRow_[pattern.stock] != npos)
+                column[stockRow_[pattern.stock]] = 1;
+            break;
+        }
+        }
+    }
+
+    void Duals(std::vector<double>& duals) const
+    {
+        const std::size_t m = rows_.size();
+        std::fill(duals.begin(), duals.end(), 0.0);
+        for (std::size_t r = 0; r < m; ++r) {
+            const double cost = Cost(basis_[r]);
+            if (cost == 0)
+                continue;
+            for (std::size_t j = 0; j < m; ++j)
+                duals[j] += cost * inverse_[r * m + j];
+        }
+    }
+
+    double ReducedCost(const Pattern& pattern, const std::vector<double>& duals) const
+    {
+        double cost = static_cast<double>(instance_.stock[pattern.stock].length);
+        for (std::size_t i = 0; i < pattern.counts.size(); ++i)
+            if (pattern.counts[i] > 0 && itemRow_[i] != npos)
+                cost -= duals[itemRow_[i]] * pattern.counts[i];
+        if (stockRow_[pattern.stock] != npos)
+            cost -= duals[stockRow_[pattern.stock]];
+        return cost;
+    }
+
+    // The same for a pattern of the pool, over its pieces only (the same sums in the same order).
+    double ReducedCost(std::size_t p, const std::vector<double>& duals) const
+    {
+        const Pattern& pattern = pool_.patterns[p];
+        double cost = static_cast<double>(instance_.stock[pattern.stock].length);
+        for (const auto& [item, count] : pool_.pieces[p])
+            if (itemRow_[item] != npos)
+                cost -= duals[itemRow_[item]] * count;
+        if (stockRow_[pattern.stock] != npos)
+            cost -= duals[stockRow_[pattern.stock]];
+        return cost;
+    }
+
+    // A surplus, a slack or a pattern of the pool that lowers the cost, the one that lowers
+    // it most per unit.
+    std::optional<Variable> CheapEntering(const std::vector<double>& duals) const
+    {
+        std::optional<Variable> best;
+        double bestCost = -tolerance_;
+        for (std::size_t r = 0; r < itemRows_; ++r)
+            if (duals[r] < bestCost && !InBasis({Kind::Surplus, r})) {
+                bestCost = duals[r];
+                best = Variable{Kind::Surplus, r};
+            }
+        for (std::size_t r = itemRows_; r < rows_.size(); ++r)
+            if (-duals[r] < bestCost && !InBasis({Kind::Slack, r})) {
+                bestCost = -duals[r];
+                best = Variable{Kind::Slack, r};
+            }
+        for (std::size_t p = 0; p < pool_.patterns.size(); ++p) {
+            if (onHandZero(pool_.patterns[p].stock))
+                continue;
+            const double cost = ReducedCost(p, duals);
+            if (cost < bestCost && !InBasis({Kind::Column, p})) {
+                bestCost = cost;
+                best = Variable{Kind::Column, p};
+            }
+        }
+        return best;
+    }
+
+    bool onHandZero(std::size_t stock) const
+    {
+        return std::find(usable_.begin(), usable_.end(), stock) == usable_.end();
+    }
+
+    bool InBasis(const Variable& variable) const
+    {
+        return std::any_of(basis_.begin(), basis_.end(), [&](const Variable& basic) {
+            return basic.kind == variable.kind && basic.index == variable.index;
+        });
+    }
+
+    std::vector<double> ItemDuals(const std::vector<double>& duals) const
+    {
+        std::vector<double> values(itemRow_.size(), 0);
+        for (std::size_t i = 0; i < itemRow_.size(); ++i)
+            if (itemRow_[i] != npos)
+                values[i] = std::max(0.0, duals[itemRow_[i]]);
+        return values;
+    }
+
+    // The bound of the current duals, from the best pattern of each stock.
+    double EstimatedLagrangian(const std::vector<double>& duals)
+    {
+        const std::vector<double> values = ItemDuals(duals);
+        double demandWorth = 0;
+        for (std::size_t r = 0; r < itemRows_; ++r)
+            demandWorth += values[items_[r]] * rows_[r];
+        fills_.clear();
+        std::vector<double> worth;
+        std::vector<StockWorth> stock;
+        for (std::size_t k : usable_) {
+            fills_.push_back(BestFill(knapsack_, values, instance_.stock[k].capacity));
+            worth.push_back(fills_.back().value);
+            stock.push_back(
+                {instance_.stock[k].length, stockRow_[k] == npos ? -1 : static_cast<int>(rows_[stockRow_[k]])});
+        }
+        return EstimatedBound(demandWorth, worth, stock);
+    }
+
+    // The best new pattern of each stock (found by EstimatedLagrangian) goes into the pool
+    // when it lowers the cost; the one that lowers it most enters.
+    std::optional<Variable> GeneratedEntering(const std::vector<double>& duals)
+    {
+        std::optional<Variable> best;
+        double bestCost = -tolerance_;
+        for (std::size_t f = 0; f < fills_.size(); ++f) {
+            Pattern pattern{usable_[f], fills_[f].counts};
+            const double cost = ReducedCost(pattern, duals);
+            if (cost < -tolerance_) {
+                pool_.Add(std::move(pattern));
+                if (cost < bestCost) {
+                    bestCost = cost;
+                    best = Variable{Kind::Column, pool_.patterns.size() - 1};
+                }
+            }
+        }
+        return best;
+    }
+
+    // B⁻¹·column, in place.
+    void Direction(std::vector<double>& column) const
+    {
+        const std::size_t m = rows_.size();
+        std::vector<double> result(m, 0);
+        for (std::size_t j = 0; j < m; ++j)
+            if (column[j] != 0)
+                for (std::size_t r = 0; r < m; ++r)
+                    result[r] += inverse_[r * m + j] * column[j];
+        column = std::move(result);
+    }
+
+    // The ratio test; ties go to the larger step, then to the first row.
+    std::optional<std::size_t> Leaving(const std::vector<double>& direction) const
+    {
+        std::optional<std::size_t> leaving;
+        double bestRatio = 0, bestStep = 0;
+        for (std::size_t r = 0; r < rows_.size(); ++r) {
+            if (direction[r] <= 1e-9)
+                continue;
+            const double ratio = std::max(0.0, values_[r]) / direction[r];
+            if (!leaving || ratio < bestRatio - 1e-12 || (ratio <= bestRatio + 1e-12 && direction[r] > bestStep)) {
+                leaving = r;
+                bestRatio = ratio;
+                bestStep = direction[r];
+            }
+        }
+        return leaving;
+    }
+
+    void Pivot(std::size_t leaving, const Variable& entering, const std::vector<double>& direction)
+    {
+        const std::size_t m = rows_.size();
+        const double pivot = direction[leaving];
+        double* pivotRow = &inverse_[leaving * m];
+        for (std::size_t j = 0; j < m; ++j)
+            pivotRow[j] /= pivot;
+        values_[leaving] /= pivot;
+        for (std::size_t r = 0; r < m; ++r) {
+            if (r == leaving || direction[r] == 0)
+                continue;
+            const double factor = direction[r];
+            double* row = &inverse_[r * m];
+            for (std::size_t j = 0; j < m; ++j)
+                row[j] -= factor * pivotRow[j];
+            values_[r] -= factor * values_[leaving];
+        }
+        basis_[leaving] = entering;
+    }
+
+    // The inverse afresh from the basis by Gauss–Jordan elimination with partial pivoting,
+    // so that the rounding of many updates does not pile up.
+    void Refactor()
+    {
+        const std::size_t m = rows_.size();
+        std::vector<double> basis(m * m), column(m);
+        for (std::size_t r = 0; r < m; ++r) {
+            Column(basis_[r], column);
+            for (std::size_t j = 0; j < m; ++j)
+                basis[j * m + r] = column[j];
+        }
+        std::vector<double> inverse(m * m, 0);
+        for (std::size_t r = 0; r < m; ++r)
+            inverse[r * m + r] = 1;
+        for (std::size_t c = 0; c < m; ++c) {
+            std::size_t pivot = c;
+            for (std::size_t r = c + 1; r < m; ++r)
+                if (std::fabs(basis[r * m + c]) > std::fabs(basis[pivot * m + c]))
+                    pivot = r;
+            if (std::fabs(basis[pivot * m + c]) < 1e-12)
+                return; // keep the updated inverse
+            if (pivot != c)
+                for (std::size_t j = 0; j < m; ++j) {
+                    std::swap(basis[pivot * m + j], basis[c * m + j]);
+                    std::swap(inverse[pivot * m + j], inverse[c * m + j]);
+                }
+            const double divisor = basis[c * m + c];
+            for (std::size_t j = 0; j < m; ++j) {
+                basis[c * m + j] /= divisor;
+                inverse[c * m + j] /= divisor;
+            }
+            for (std::size_t r = 0; r < m; ++r) {
+                const double factor = basis[r * m + c];
+                if (r == c || factor == 0)
+                    continue;
+                for (std::size_t j = 0; j < m; ++j) {
+                    basis[r * m + j] -= factor * basis[c * m + j];
+                    inverse[r * m + j] -= factor * inverse[c * m + j];
+                }
+            }
+        }
+        inverse_ = std::move(inverse);
+        for (std::size_t r = 0; r < m; ++r) {
+            double value = 0;
+            for (std::size_t j = 0; j < m; ++j)
+                value += inverse_[r * m + j] * rows_[j];
+            values_[r] = value;
+        }
+    }
+
+    double Value() const
+    {
+        double value = 0;
+        for (std::size_t r = 0; r < rows_.size(); ++r)
+            value += Cost(basis_[r]) * values_[r];
+        return value;
+    }
+
+    const Instance& instance_;
+    PatternPool& pool_;
+    std::vector<double> rows_;          // right-hand sides: demands, then stock on hand
+    std::vector<std::size_t> itemRow_;  // per item, its row or npos when none is asked for
+    std::vector<std::size_t> items_;    // per item row, its item
+    std::vector<std::size_t> stockRow_; // per stock, its row or npos when not limited
+    std::vector<std::size_t> usable_;   // the stocks that may be taken
+    std::size_t itemRows_ = 0;
+    std::vector<KnapsackItem> knapsack_;
+    std::vector<Fill> fills_;
+    std::vector<Variable> basis_;
+    std::vector<double> inverse_; // dense, row-major
+    std::vector<double> values_;  // of the basic variables
+    double artificialCost_ = 0;
+    double tolerance_ = 0;
+};
+
+} // namespace
+
+void PatternPool::Add(Pattern pattern)
+{
+    std::vector<std::pair<std::size_t, int>> cut;
+    for (std::size_t i = 0; i < pattern.counts.size(); ++i)
+        if (pattern.counts[i] > 0)
+            cut.emplace_back(i, pattern.counts[i]);
+    patterns.push_back(std::move(pattern));
+    pieces.push_back(std::move(cut));
+}
+
+LpSolution SolveCuttingLp(const Instance& instance, const std::vector<int>& demand, const std::vector<int>& onHand,
+                          PatternPool& pool, const LpLimits& limits)
+{
+    Simplex simplex(instance, demand, onHand, pool);
+    return simplex.Solve(limits);
+}
+
+} // namespace gibomer::cutting
