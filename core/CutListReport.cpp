@@ -2,6 +2,7 @@
 
 #include "Extended.h"
 #include "NumberText.h"
+#include "RoundedDecimals.h"
 
 namespace gibomer {
 
@@ -78,10 +79,11 @@ std::vector<std::string> CutListLines(const CuttingJob& job, const CuttingPlan& 
                     " %)");
     if (prices.metreMass) {
         const CutListWeights weights = WeighCutList(plan, *prices.metreMass, prices.pricePerTonne);
-        std::string line = "Масса заготовок " + NumberToText(weights.stock, separator) + " кг, деталей " +
-                           NumberToText(weights.parts, separator) + " кг";
+        // To the gram and the kopeck, each rounded once from the exact value, as "Сортамент" shows them.
+        std::string line = "Масса заготовок " + RoundedText(weights.stock, 3, separator) + " кг, деталей " +
+                           RoundedText(weights.parts, 3, separator) + " кг";
         if (weights.cost)
-            line += "; стоимость " + NumberToText(*weights.cost, separator) + " по " +
+            line += "; стоимость " + RoundedText(*weights.cost, 2, separator) + " руб. по " +
                     NumberToText(*prices.pricePerTonne, separator) + " за т";
         lines.push_back(line);
     }

@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(page.optimalityLabel->text(), QStringLiteral("оптимально"));
         QVERIFY(page.summaryLabel->text().contains(QStringLiteral("Заготовки: 12000 мм × 3 шт.")));
         QVERIFY(page.summaryLabel->text().contains(QStringLiteral("отходы 1820 мм (5,06 %)")));
-        QVERIFY(page.summaryLabel->text().contains(QStringLiteral("Масса заготовок 135,676566806398 кг")));
+        QVERIFY(page.summaryLabel->text().contains(QStringLiteral("Масса заготовок 135,677 кг")));
         QVERIFY(page.planDrawing->height() >= 3 * 2 * page.planDrawing->fontMetrics().height());
         ClickButton(page.planCopyButton);
         const QStringList lines = QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
@@ -202,8 +202,9 @@ private slots:
         QCOMPARE(lines[0],
                  QStringLiteral("Раскрой: Уголок равнополочный 50×50×5, 3,769 кг/м, рез 3 мм, торцовка 0 мм"));
         QCOMPARE(lines[2], QStringLiteral("1 × 12000 мм: 9 × 1230 + 870; остаток 33 мм"));
-        QCOMPARE(lines[6], QStringLiteral("Масса заготовок 135,676566806398 кг, деталей 128,81736259563 кг; стоимость "
-                                          "12889,2738466078 по 95000 за т"));
+        QCOMPARE(
+            lines[6],
+            QStringLiteral("Масса заготовок 135,677 кг, деталей 128,817 кг; стоимость 12889,27 руб. по 95000 за т"));
         QCOMPARE(lines[7], QStringLiteral("оптимально"));
     }
 
