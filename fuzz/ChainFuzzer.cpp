@@ -22,6 +22,7 @@
 #include "support/core/BendChainModel.h"
 #include "CalcErrors.h"
 #include "Extended.h"
+#include "FuzzFields.h"
 #include "FuzzReport.h"
 #include "NumberText.h"
 
@@ -36,23 +37,7 @@ namespace {
 
 using namespace gibomer;
 
-struct Fields {
-    std::vector<std::string> texts;
-    char32_t separator = U',';
-    std::vector<std::size_t> reads;
-    bool lastReadThrew = false;
-
-    NumberReader Reader(std::size_t index)
-    {
-        return [this, index] {
-            reads.push_back(index);
-            lastReadThrew = true;
-            const long double value = TextToNumber(texts[index], separator);
-            lastReadThrew = false;
-            return value;
-        };
-    }
-};
+using fuzz::Fields;
 
 std::string Describe(const Fields& fields, std::uint8_t settings, std::size_t bends)
 {

@@ -24,6 +24,7 @@
 //  - the cost is the weight times the price ÷ 1000, and every figure the page shows rounded
 //    (weight, length, cost, metres of a tonne) reads back within half its last decimal.
 #include "CalcErrors.h"
+#include "FuzzFields.h"
 #include "FuzzReport.h"
 #include "NumberText.h"
 #include "ProfileKinds.h"
@@ -44,23 +45,7 @@ namespace {
 
 using namespace gibomer;
 
-struct Fields {
-    std::vector<std::string> texts;
-    char32_t separator = U',';
-    std::vector<std::size_t> reads; // indices in the order read
-    bool lastReadThrew = false;
-
-    NumberReader Reader(std::size_t index)
-    {
-        return [this, index] {
-            reads.push_back(index);
-            lastReadThrew = true;
-            const long double value = TextToNumber(texts[index], separator);
-            lastReadThrew = false;
-            return value;
-        };
-    }
-};
+using fuzz::Fields;
 
 std::string Describe(const Fields& fields, ProfileKind kind, const ProfileSize* size, bool length)
 {

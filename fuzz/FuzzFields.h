@@ -1,0 +1,32 @@
+#pragma once
+// A fuzz input's field texts as a handler reads them: each read recorded by the field's
+// index, and whether the last read threw, so that a target can hold the reading order and
+// the error to what the page promises.
+#include "NumberReader.h"
+#include "NumberText.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace gibomer::fuzz {
+
+struct Fields {
+    std::vector<std::string> texts;
+    char32_t separator = U',';
+    std::vector<std::size_t> reads; // indices in the order read
+    bool lastReadThrew = false;
+
+    NumberReader Reader(std::size_t index)
+    {
+        return [this, index] {
+            reads.push_back(index);
+            lastReadThrew = true;
+            const long double value = TextToNumber(texts[index], separator);
+            lastReadThrew = false;
+            return value;
+        };
+    }
+};
+
+} // namespace gibomer::fuzz
