@@ -228,7 +228,7 @@ private slots:
         const Fields sixMetresOfSteel{{"lengthField", "6000"}, {"countField", "1"}};
         // clang-format off
         QTest::newRow("square bar 8") << 0 << QStringLiteral("8") << metreOfOne << QStringLiteral("0,064") << QStringLiteral("0,064");
-        QTest::newRow("square tube 10×10×1,5") << 1 << QStringLiteral("10×10×1,5") << metreOfOne << QStringLiteral("0,0471371669411541") << QStringLiteral("0,047");
+        QTest::newRow("square tube 10×10×1") << 1 << QStringLiteral("10×10×1") << metreOfOne << QStringLiteral("0,0342831853071796") << QStringLiteral("0,034");
         QTest::newRow("rectangular tube 40×25×3") << 2 << QStringLiteral("40×25×3") << metreOfOne << QStringLiteral("0,338548667764616") << QStringLiteral("0,339");
         QTest::newRow("equal angle 50×50×5") << 3 << QStringLiteral("50×50×5") << metreOfOne << QStringLiteral("0,480101085656043") << QStringLiteral("0,480");
         QTest::newRow("unequal angle 63×40×5") << 4 << QStringLiteral("63×40×5") << metreOfOne << QStringLiteral("0,49824500256227") << QStringLiteral("0,498");
