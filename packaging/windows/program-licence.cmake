@@ -25,5 +25,5 @@ file(WRITE ${OUT}
   "    (licenses\\ComicNeue.txt);\n"
   "  translations\\qtbase_ru.qm: Qt's Russian texts, from Debian's package qt6-translations-l10n\n"
   "    (source package qt6-translations, version ${TRANSLATIONS}: apt-get source\n"
-  "    qt6-translations=${TRANSLATIONS}, or https://snapshot.debian.org/package/qt6-translations/),\n"
+  "    qt6-translations=${TRANSLATIONS}, or from Debian's snapshot archive),\n"
   "    under the GPL 3 with the Qt GPL exception 1.0 (licenses\\Qt-translations.txt).\n")
