@@ -135,6 +135,10 @@ private slots:
     // kind's list filled.
     void profilePageFirstShownInUnder50Ms()
     {
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("a time measured under the sanitizers' instrumentation says nothing of the program's; "
+              "the default build measures it");
+#endif
         std::vector<qint64> times;
         for (int run = 0; run < 5; ++run) {
             auto form = MakeForm(Building::HiddenAfterFirstPaint);
