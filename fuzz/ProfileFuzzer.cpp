@@ -219,7 +219,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const NumberReader area = TypedArea(as, other, kind == ProfileKind::RectangularTube);
             if (length)
                 return LengthOfWeight(area, other.Reader(first), other.Reader(first + 1)).metres;
-            return WeighProfile(area, other.Reader(first), other.Reader(first + 1), other.Reader(first + 2)).weight;
+            const long double weight =
+                WeighProfile(area, other.Reader(first), other.Reader(first + 1), other.Reader(first + 2)).weight;
+            if (priced) // read last, as the page reads it: an unreadable price ends both alike
+                static_cast<void>(other.Reader(first + 3)());
+            return weight;
         });
         // Only where both read every side: a swap changes which unreadable side is quoted.
         if (ending.result != twin.result || (ending.result && twin.value != ending.value))

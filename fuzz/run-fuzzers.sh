@@ -29,6 +29,7 @@ targets=(
   "number_text_fuzzer fuzz/corpus/number_text 6000"
   "handler_fuzzer fuzz/corpus/handler 8192"
   "profile_fuzzer fuzz/corpus/profile 4096"
+  "chain_fuzzer fuzz/corpus/chain 4096"
   "cutting_fuzzer fuzz/corpus/cutting 64"
 )
 
