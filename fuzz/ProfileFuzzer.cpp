@@ -195,7 +195,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int i = 0; i < decimals; ++i)
             half /= 10;
         const long double back = TextToNumber(text, fields.separator);
-        if (!(back - value <= half * 1.000001L && value - back <= half * 1.000001L))
+        // The shown text read back is itself rounded to the extended format: a unit or two
+        // of the value's last place beside the half unit of the last decimal.
+        const long double allowed = half * 1.000001L + (value < 0 ? -value : value) * 0x1p-62L;
+        if (!(back - value <= allowed && value - back <= allowed))
             fuzz::Fail(std::string(what) + " is not rounded from its value", described + "\nshown " + text);
     };
     if (ending.result) {
