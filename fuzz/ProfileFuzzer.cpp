@@ -34,6 +34,8 @@
 #include "StockCost.h"
 
 #include <array>
+#include <limits>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -229,6 +231,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return weight;
         });
         // Only where both read every side: a swap changes which unreadable side is quoted.
+        // Below the extended format's normal range the two areas' formulas lose their digits
+        // apart, and one may reach zero, which is refused, where the other does not.
+        const auto subnormal = [](const Ending& e) {
+            return e.result && e.value != 0 && std::fabs(e.value) < std::numeric_limits<long double>::min();
+        };
+        if (subnormal(ending) || subnormal(twin))
+            return 0;
         if (ending.result != twin.result || (ending.result && twin.value != ending.value))
             fuzz::Fail("the same tube typed another way weighs otherwise", described);
     }
