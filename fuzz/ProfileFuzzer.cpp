@@ -34,7 +34,6 @@
 #include "StockCost.h"
 
 #include <array>
-#include <limits>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -231,13 +230,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return weight;
         });
         // Only where both read every side: a swap changes which unreadable side is quoted.
-        // Below the extended format's normal range the two areas' formulas lose their digits
-        // apart, and one may reach zero, which is refused, where the other does not.
-        const auto subnormal = [](const Ending& e) {
-            return e.result && e.value != 0 && std::fabs(e.value) < std::numeric_limits<long double>::min();
-        };
-        if (subnormal(ending) || subnormal(twin))
-            return 0;
+        // Compared on numbers a shop could type (every readable field 0 or within 1e±100): far
+        // outside, the two areas' formulas and the products after them lose their last digits
+        // apart, down to the range below the format's normal one, where one may reach zero,
+        // which is refused, and the other not.
+        for (const std::string& text : fields.texts) {
+            try {
+                const long double number = std::fabs(TextToNumber(text, fields.separator));
+                if (number != 0 && !(number > 1e-100L && number < 1e100L))
+                    return 0;
+            } catch (...) { // an unreadable field ends both alike
+            }
+        }
         if (ending.result != twin.result || (ending.result && twin.value != ending.value))
             fuzz::Fail("the same tube typed another way weighs otherwise", described);
     }
