@@ -42,12 +42,7 @@ using fuzz::Fields;
 std::string Describe(const Fields& fields, std::uint8_t settings, std::size_t bends)
 {
     std::string out = "settings " + std::to_string(settings) + ", bends " + std::to_string(bends) + "\n";
-    for (const std::string& text : fields.texts)
-        out += "  field " + fuzz::Escaped(text) + "\n";
-    out += "read:";
-    for (const std::size_t r : fields.reads)
-        out += " " + std::to_string(r);
-    return out;
+    return out + fields.Described();
 }
 
 // Bits apart, against the larger magnitude, for values that should agree to the last bits.

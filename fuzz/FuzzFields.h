@@ -2,6 +2,7 @@
 // A fuzz input's field texts as a handler reads them: each read recorded by the field's
 // index, and whether the last read threw, so that a target can hold the reading order and
 // the error to what the page promises.
+#include "FuzzReport.h"
 #include "NumberReader.h"
 #include "NumberText.h"
 
@@ -26,6 +27,18 @@ struct Fields {
             lastReadThrew = false;
             return value;
         };
+    }
+
+    // Each field's text and the order the fields were read in, for a report.
+    std::string Described() const
+    {
+        std::string out;
+        for (const std::string& text : texts)
+            out += "  field " + Escaped(text) + "\n";
+        out += "read:";
+        for (const std::size_t r : reads)
+            out += " " + std::to_string(r);
+        return out;
     }
 };
 

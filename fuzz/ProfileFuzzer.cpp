@@ -53,12 +53,7 @@ std::string Describe(const Fields& fields, ProfileKind kind, const ProfileSize* 
     std::string out = "kind " + std::to_string(static_cast<int>(kind)) + (length ? ", length by weight" : ", weight") +
                       ", size " + (size ? size->designation : std::string("typed")) + ", separator " +
                       fuzz::Escaped(Utf8(fields.separator)) + "\n";
-    for (const std::string& text : fields.texts)
-        out += "  field " + fuzz::Escaped(text) + "\n";
-    out += "read:";
-    for (const std::size_t r : fields.reads)
-        out += " " + std::to_string(r);
-    return out;
+    return out + fields.Described();
 }
 
 // The area reader of typed sides, from the fields at 0, 1, 2; a rectangle's two sides may be
