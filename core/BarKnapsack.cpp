@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 
 namespace gibomer::cutting {
 namespace {
@@ -15,11 +16,12 @@ struct Part {
 };
 
 template <typename Value>
-std::vector<Part> Parts(std::span<const KnapsackItem> items, std::span<const Value> values, Millimetres capacity)
+std::vector<Part> Parts(std::span<const KnapsackItem> items, std::span<const Value> values, Millimetres capacity,
+                        bool withWorthless = false)
 {
     std::vector<Part> parts;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (values[i] <= 0 || items[i].width <= 0 || items[i].width > capacity)
+        if (values[i] < 0 || (values[i] == 0 && !withWorthless) || items[i].width <= 0 || items[i].width > capacity)
             continue;
         int left = static_cast<int>(std::min<Millimetres>(items[i].bound, capacity / items[i].width));
         for (int copies = 1; left > 0; copies *= 2) {
@@ -57,11 +59,18 @@ std::int64_t BestFillValue(std::span<const KnapsackItem> items, std::span<const 
     return best[size];
 }
 
-Fill BestFill(std::span<const KnapsackItem> items, std::span<const double> values, Millimetres capacity)
+std::optional<Fill> BestFill(std::span<const KnapsackItem> items, std::span<const double> values, Millimetres capacity,
+                             Millimetres leastWidth)
 {
-    const std::vector<Part> parts = Parts(items, values, capacity);
+    const bool least = leastWidth > 0;
+    const std::vector<Part> parts = Parts(items, values, capacity, least);
     const auto size = static_cast<std::size_t>(UsefulCapacity(parts, capacity));
-    std::vector<double> best(size + 1, 0);
+    if (least && static_cast<Millimetres>(size) < leastWidth)
+        return std::nullopt;
+    // Without a least width, best[c] is the most value within width c; with one, the most
+    // value of exactly width c (−∞ where no pieces add up to c).
+    std::vector<double> best(size + 1, least ? -std::numeric_limits<double>::infinity() : 0.0);
+    best[0] = 0;
     // Whether each part improved each width: a bit per part and width, to read the pattern back.
     const std::size_t words = size / 64 + 1;
     std::vector<std::uint64_t> taken(parts.size() * words, 0);
@@ -77,8 +86,14 @@ Fill BestFill(std::span<const KnapsackItem> items, std::span<const double> value
             }
         }
     }
-    Fill fill{std::vector<int>(items.size(), 0), best[size]};
     std::size_t c = size;
+    if (least) // the widest of the best (ties to the fuller bar)
+        for (std::size_t w = size; w-- > static_cast<std::size_t>(leastWidth);)
+            if (best[w] > best[c])
+                c = w;
+    if (best[c] == -std::numeric_limits<double>::infinity())
+        return std::nullopt;
+    Fill fill{std::vector<int>(items.size(), 0), best[c]};
     for (std::size_t p = parts.size(); p-- > 0;) {
         if (taken[p * words + c / 64] >> (c % 64) & 1) {
             fill.counts[parts[p].item] += parts[p].copies;

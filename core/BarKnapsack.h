@@ -7,6 +7,7 @@
 #include "CuttingInstance.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -22,11 +23,13 @@ std::int64_t BestFillValue(std::span<const KnapsackItem> items, std::span<const 
                            Millimetres capacity);
 
 // The pattern of the most value, values in floating point, with its value. Items of no
-// positive value are never taken.
+// positive value are never taken, unless the pattern must fill at least `leastWidth`: then
+// items of value 0 may fill it up, and none when nothing reaches that width.
 struct Fill {
     std::vector<int> counts;
     double value = 0;
 };
-Fill BestFill(std::span<const KnapsackItem> items, std::span<const double> values, Millimetres capacity);
+std::optional<Fill> BestFill(std::span<const KnapsackItem> items, std::span<const double> values, Millimetres capacity,
+                             Millimetres leastWidth = 0);
 
 } // namespace gibomer::cutting

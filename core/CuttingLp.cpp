@@ -22,9 +22,11 @@ struct Variable {
 
 class Simplex {
 public:
-    Simplex(const Instance& instance, const std::vector<int>& demand, const std::vector<int>& onHand, PatternPool& pool)
+    Simplex(const Instance& instance, const std::vector<int>& demand, const std::vector<int>& onHand, PatternPool& pool,
+            Millimetres wasteBudget)
         : instance_(instance),
-          pool_(pool)
+          pool_(pool),
+          wasteBudget_(wasteBudget)
     {
         for (std::size_t i = 0; i < demand.size(); ++i)
             if (demand[i] > 0) {
@@ -227,7 +229,7 @@ private:
                 best = Variable{Kind::Slack, r};
             }
         for (std::size_t p = 0; p < pool_.patterns.size(); ++p) {
-            if (onHandZero(pool_.patterns[p].stock))
+            if (onHandZero(pool_.patterns[p].stock) || !WithinBudget(p))
                 continue;
             const double cost = ReducedCost(p, duals);
             if (cost < bestCost && !InBasis({Kind::Column, p})) {
@@ -236,6 +238,24 @@ private:
             }
         }
         return best;
+    }
+
+    // Whether a pattern of the pool leaves no more of its bar unused than the budget allows.
+    bool WithinBudget(std::size_t p) const
+    {
+        if (wasteBudget_ < 0)
+            return true;
+        while (withinBudget_.size() <= p) {
+            const Pattern& pattern = pool_.patterns[withinBudget_.size()];
+            withinBudget_.push_back(instance_.stock[pattern.stock].capacity - PatternWidth(instance_, pattern) <=
+                                    wasteBudget_);
+        }
+        return withinBudget_[p];
+    }
+
+    Millimetres LeastWidth(std::size_t stock) const
+    {
+        return wasteBudget_ < 0 ? 0 : std::max<Millimetres>(0, instance_.stock[stock].capacity - wasteBudget_);
     }
 
     bool onHandZero(std::size_t stock) const
@@ -270,8 +290,11 @@ private:
         std::vector<double> worth;
         std::vector<StockWorth> stock;
         for (std::size_t k : usable_) {
-            fills_.push_back(BestFill(knapsack_, values, instance_.stock[k].capacity));
-            worth.push_back(fills_.back().value);
+            std::optional<Fill> fill = BestFill(knapsack_, values, instance_.stock[k].capacity, LeastWidth(k));
+            if (!fill)
+                continue; // no pattern of this stock is allowed
+            fills_.push_back({k, std::move(*fill)});
+            worth.push_back(fills_.back().second.value);
             stock.push_back(
                 {instance_.stock[k].length, stockRow_[k] == npos ? -1 : static_cast<int>(rows_[stockRow_[k]])});
         }
@@ -284,8 +307,8 @@ private:
     {
         std::optional<Variable> best;
         double bestCost = -tolerance_;
-        for (std::size_t f = 0; f < fills_.size(); ++f) {
-            Pattern pattern{usable_[f], fills_[f].counts};
+        for (const auto& [stock, fill] : fills_) {
+            Pattern pattern{stock, fill.counts};
             const double cost = ReducedCost(pattern, duals);
             if (cost < -tolerance_) {
                 pool_.Add(std::move(pattern));
@@ -415,7 +438,9 @@ private:
     std::vector<std::size_t> usable_;   // the stocks that may be taken
     std::size_t itemRows_ = 0;
     std::vector<KnapsackItem> knapsack_;
-    std::vector<Fill> fills_;
+    std::vector<std::pair<std::size_t, Fill>> fills_; // per stock that has a pattern allowed
+    Millimetres wasteBudget_ = -1;
+    mutable std::vector<bool> withinBudget_; // per pattern of the pool, as far as it was asked
     std::vector<Variable> basis_;
     std::vector<double> inverse_; // dense, row-major
     std::vector<double> values_;  // of the basic variables
@@ -438,7 +463,7 @@ void PatternPool::Add(Pattern pattern)
 LpSolution SolveCuttingLp(const Instance& instance, const std::vector<int>& demand, const std::vector<int>& onHand,
                           PatternPool& pool, const LpLimits& limits)
 {
-    Simplex simplex(instance, demand, onHand, pool);
+    Simplex simplex(instance, demand, onHand, pool, limits.wasteBudget);
     return simplex.Solve(limits);
 }
 

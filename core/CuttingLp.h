@@ -42,6 +42,10 @@ struct LpLimits {
     // … or once the bound, rounded up to a multiple of this step, meets the linear value
     // rounded up alike (nothing more is to be had from the linear problem).
     double step = 0;
+    // Only patterns that leave at most this much of a bar's capacity unused (none: −1). A
+    // plan shorter than a given length T wastes at most T less the pieces' widths in all,
+    // so no bar of it wastes more: a dive that looks for such a plan needs no other pattern.
+    Millimetres wasteBudget = -1;
 };
 
 // demand and onHand are the residual problem's (onHand −1: as many as needed).

@@ -263,6 +263,8 @@ public:
           demand_(Demand(instance_)),
           onHand_(OnHand(instance_))
     {
+        for (const cutting::Item& item : instance_.items)
+            partsWidth_ += item.width * item.demand;
         for (const cutting::Stock& stock : instance_.stock)
             if (stock.onHand != 0)
                 step_ = std::gcd(step_, stock.length);
@@ -293,8 +295,13 @@ public:
         // dives start from its optimum.
         if (!Proven() && !Cancelled(control_))
             root = SolveLp(demand_, onHand_, 0, false);
+        if (!countedBars_.empty() && !Proven() && !Cancelled(control_)) {
+            const cutting::LpSolution within = SolveLp(demand_, countedBars_, 0, false);
+            for (int dive = 0; dive < DivesWithinCounts && within.covered && !Proven() && !Cancelled(control_); ++dive)
+                Dive(within, dive, countedBars_);
+        }
         for (int dive = 0; dive < maxDives_ && !Proven() && !Cancelled(control_); ++dive)
-            Dive(root, dive);
+            Dive(root, dive, onHand_);
         return Finish();
     }
 
@@ -432,13 +439,20 @@ private:
             cutting::LpLimits limits;
             limits.cancel = control_.cancel;
             const cutting::LpSolution lp = cutting::SolveCuttingLp(instance_, demand_, bars, pool, limits);
-            if (lp.covered || !lp.finished)
+            if (!lp.finished)
                 return;
+            if (lp.covered) {
+                // No cut yet rules these counts out: a plan with just these bars would be
+                // the best there is, so the dives look for one first.
+                countedBars_ = bars;
+                return;
+            }
             cuts_.push_back(cutting::Worths(instance_, demand_, onHand_, cutting::ScaledDuals(lp.itemDuals)));
         }
     }
 
     static constexpr int MostCountedRounds = 16;
+    std::vector<int> countedBars_; // the least counts the linear problem does not rule out
 
     static constexpr long MostCountedSteps = 4'000'000;
     std::vector<cutting::WorthCut> cuts_; // of the whole job
@@ -470,27 +484,51 @@ private:
 
     // For the bound alone, the linear problem stops once its value rounded up to the stock's
     // step is settled; a dive needs its optimum.
+    // A dive looks for a plan shorter than the best one, so its patterns may waste no more
+    // than such a plan could in all, less what the bars fixed so far already waste.
     cutting::LpSolution SolveLp(const std::vector<int>& demand, const std::vector<int>& onHand, Millimetres fixed,
-                                bool forBound)
+                                bool forBound, Millimetres fixedWaste = 0)
     {
         cutting::LpLimits limits;
         limits.cancel = control_.cancel;
         if (forBound)
             limits.step = static_cast<double>(step_);
-        if (best_)
+        if (best_) {
             limits.enough = static_cast<double>(bestLength_ - fixed - step_);
+            if (!forBound) {
+                limits.wasteBudget = WasteBudget() - fixedWaste;
+                if (limits.wasteBudget < 0) {
+                    cutting::LpSolution none;
+                    none.covered = false;
+                    return none;
+                }
+            }
+        }
         return cutting::SolveCuttingLp(instance_, demand, onHand, pool_, limits);
+    }
+
+    // The most capacity the bars of a plan shorter than the best one can leave unused in all:
+    // their capacities (each its length plus the kerf less two trims) less the pieces' widths.
+    Millimetres WasteBudget() const
+    {
+        const Millimetres most = bestLength_ - step_;
+        const Millimetres perBar = instance_.stock.front().capacity - instance_.stock.front().length;
+        Millimetres shortest = most;
+        for (const cutting::Stock& stock : instance_.stock)
+            if (stock.onHand != 0)
+                shortest = std::min(shortest, stock.length);
+        return most - partsWidth_ + std::max<Millimetres>(perBar, 0) * (most / shortest);
     }
 
     // Fixes bars of the linear solution's patterns one round at a time and solves what is
     // left again, until every piece is placed or the bars fixed so far cannot lead to a plan
     // better than the best one. Dive n takes, at its first round without a whole bar in the
     // linear solution, its n-th largest pattern rather than its largest.
-    void Dive(cutting::LpSolution lp, int variant)
+    void Dive(cutting::LpSolution lp, int variant, const std::vector<int>& onHand)
     {
-        std::vector<int> residual = demand_, left = onHand_;
+        std::vector<int> residual = demand_, left = onHand;
         Bars fixed;
-        Millimetres fixedLength = 0;
+        Millimetres fixedLength = 0, fixedWaste = 0;
         std::uint32_t round = 0;
         while (!Cancelled(control_)) {
             if (std::all_of(residual.begin(), residual.end(), [](int d) { return d == 0; })) {
@@ -513,7 +551,7 @@ private:
                 const bool leaveOne = variant >= 3 && variant % 2 == 1;
                 const int whole = static_cast<int>(std::floor(lp.amounts[c] + 1e-6)) - (leaveOne ? 1 : 0);
                 for (int copy = 0; copy < whole; ++copy)
-                    any |= Fix(lp.columns[c], residual, left, fixed, fixedLength);
+                    any |= Fix(lp.columns[c], residual, left, fixed, fixedLength, fixedWaste);
             }
             if (!any) {
                 // The first dive follows the linear solution; each later one takes, at about
@@ -526,12 +564,12 @@ private:
                 }
                 std::size_t n = pick;
                 for (; n < order.size() && !any; ++n)
-                    any = Fix(lp.columns[order[n]], residual, left, fixed, fixedLength);
+                    any = Fix(lp.columns[order[n]], residual, left, fixed, fixedLength, fixedWaste);
                 if (!any)
                     return;
             }
             CompleteByFirstFit(fixed, residual, left);
-            lp = SolveLp(residual, left, fixedLength, false);
+            lp = SolveLp(residual, left, fixedLength, false, fixedWaste);
         }
     }
 
@@ -568,7 +606,7 @@ private:
 
     // One bar of a pattern, with the pieces no longer asked for left out.
     bool Fix(std::size_t column, std::vector<int>& residual, std::vector<int>& left, Bars& fixed,
-             Millimetres& fixedLength)
+             Millimetres& fixedLength, Millimetres& fixedWaste)
     {
         Pattern pattern = pool_.patterns[column];
         bool pieces = false;
@@ -583,6 +621,7 @@ private:
         if (left[pattern.stock] > 0)
             --left[pattern.stock];
         fixedLength += instance_.stock[pattern.stock].length;
+        fixedWaste += instance_.stock[pattern.stock].capacity - cutting::PatternWidth(instance_, pattern);
         fixed.patterns.push_back(std::move(pattern));
         fixed.copies.push_back(1);
         return true;
@@ -599,6 +638,7 @@ private:
     Instance instance_;
     std::vector<int> demand_, onHand_;
     Millimetres step_ = 0;
+    Millimetres partsWidth_ = 0; // every piece's width, as often as it is asked for
     cutting::PatternPool pool_;
     std::optional<Bars> best_;
     Millimetres bestLength_ = 0;
@@ -606,6 +646,7 @@ private:
     // A fixed number of dives rather than a time limit, so that the plan depends on the job
     // alone; the caller's cancel flag is the only clock.
     int maxDives_ = 64;
+    static constexpr int DivesWithinCounts = 16;
 };
 
 } // namespace
