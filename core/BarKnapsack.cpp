@@ -8,11 +8,14 @@ namespace gibomer::cutting {
 namespace {
 
 // An item taken up to b times is split into parts of 1, 2, 4, … copies and the rest, each
-// taken at most once: any count up to b is a sum of some of them.
+// taken at most once: any count up to b is a sum of some of them. An item of which the bar
+// holds no more than b anyway is one part, taken as often as it fits (one pass over the
+// widths instead of one per part: most of a shop's lengths are asked for that often).
 struct Part {
     std::size_t item;
-    int copies;
+    int copies; // of the item, taken together
     Millimetres width;
+    bool repeated = false; // one copy, taken as often as it fits
 };
 
 template <typename Value>
@@ -23,7 +26,12 @@ std::vector<Part> Parts(std::span<const KnapsackItem> items, std::span<const Val
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (values[i] < 0 || (values[i] == 0 && !withWorthless) || items[i].width <= 0 || items[i].width > capacity)
             continue;
-        int left = static_cast<int>(std::min<Millimetres>(items[i].bound, capacity / items[i].width));
+        const Millimetres fits = capacity / items[i].width;
+        if (items[i].bound >= fits) {
+            parts.push_back({i, 1, items[i].width, true});
+            continue;
+        }
+        int left = items[i].bound;
         for (int copies = 1; left > 0; copies *= 2) {
             const int taken = std::min(copies, left);
             parts.push_back({i, taken, items[i].width * taken});
@@ -38,7 +46,7 @@ Millimetres UsefulCapacity(const std::vector<Part>& parts, Millimetres capacity)
 {
     Millimetres total = 0;
     for (const Part& part : parts)
-        total += part.width;
+        total += part.repeated ? capacity / part.width * part.width : part.width;
     return std::max<Millimetres>(0, std::min(total, capacity));
 }
 
@@ -53,8 +61,12 @@ std::int64_t BestFillValue(std::span<const KnapsackItem> items, std::span<const 
     for (const Part& part : parts) {
         const auto width = static_cast<std::size_t>(part.width);
         const std::int64_t value = values[part.item] * part.copies;
-        for (std::size_t c = size; c >= width; --c)
-            best[c] = std::max(best[c], best[c - width] + value);
+        if (part.repeated)
+            for (std::size_t c = width; c <= size; ++c)
+                best[c] = std::max(best[c], best[c - width] + value);
+        else
+            for (std::size_t c = size; c >= width; --c)
+                best[c] = std::max(best[c], best[c - width] + value);
     }
     return best[size];
 }
@@ -78,13 +90,19 @@ std::optional<Fill> BestFill(std::span<const KnapsackItem> items, std::span<cons
         const auto width = static_cast<std::size_t>(parts[p].width);
         const double value = values[parts[p].item] * parts[p].copies;
         std::uint64_t* row = &taken[p * words];
-        for (std::size_t c = size; c >= width; --c) {
+        const auto step = [&](std::size_t c) {
             const double with = best[c - width] + value;
             if (with > best[c]) {
                 best[c] = with;
                 row[c / 64] |= std::uint64_t{1} << (c % 64);
             }
-        }
+        };
+        if (parts[p].repeated) // upwards, so that a width may build on a copy taken already
+            for (std::size_t c = width; c <= size; ++c)
+                step(c);
+        else
+            for (std::size_t c = size; c >= width; --c)
+                step(c);
     }
     std::size_t c = size;
     if (least) // the widest of the best (ties to the fuller bar)
@@ -95,9 +113,11 @@ std::optional<Fill> BestFill(std::span<const KnapsackItem> items, std::span<cons
         return std::nullopt;
     Fill fill{std::vector<int>(items.size(), 0), best[c]};
     for (std::size_t p = parts.size(); p-- > 0;) {
-        if (taken[p * words + c / 64] >> (c % 64) & 1) {
+        while (taken[p * words + c / 64] >> (c % 64) & 1) {
             fill.counts[parts[p].item] += parts[p].copies;
             c -= static_cast<std::size_t>(parts[p].width);
+            if (!parts[p].repeated)
+                break;
         }
     }
     return fill;

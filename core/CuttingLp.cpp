@@ -4,6 +4,7 @@
 #include "CuttingBound.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 
@@ -20,13 +21,13 @@ struct Variable {
     std::size_t index; // row, or pool index
 };
 
-class Simplex {
+} // namespace
+
+class CuttingLp::Simplex {
 public:
-    Simplex(const Instance& instance, const std::vector<int>& demand, const std::vector<int>& onHand, PatternPool& pool,
-            Millimetres wasteBudget)
+    Simplex(const Instance& instance, const std::vector<int>& demand, const std::vector<int>& onHand, PatternPool& pool)
         : instance_(instance),
-          pool_(pool),
-          wasteBudget_(wasteBudget)
+          pool_(pool)
     {
         for (std::size_t i = 0; i < demand.size(); ++i)
             if (demand[i] > 0) {
@@ -57,14 +58,47 @@ public:
         for (std::size_t r = 0; r < m; ++r) {
             inverse_[r * m + r] = 1;
             basis_.push_back(r < itemRows_ ? Variable{Kind::Artificial, r} : Variable{Kind::Slack, r});
+            basic_[static_cast<std::size_t>(basis_.back().kind)].resize(m, false);
+            basic_[static_cast<std::size_t>(basis_.back().kind)][r] = true;
         }
         values_ = rows_;
         for (std::size_t i = 0; i < demand.size(); ++i)
             knapsack_.push_back({instance.items[i].width, demand[i]});
     }
 
+    void Reduce(const std::vector<int>& demand, const std::vector<int>& onHand)
+    {
+        for (std::size_t i = 0; i < demand.size(); ++i) {
+            knapsack_[i].bound = itemRow_[i] == npos ? 0 : demand[i];
+            if (itemRow_[i] != npos)
+                rows_[itemRow_[i]] = demand[i];
+        }
+        usable_.clear();
+        for (std::size_t k = 0; k < onHand.size(); ++k) {
+            if (stockRow_[k] != npos)
+                rows_[stockRow_[k]] = onHand[k];
+            if (onHand[k] != 0 && (stockRow_[k] != npos || onHand[k] < 0))
+                usable_.push_back(k);
+        }
+        const std::size_t m = rows_.size();
+        for (std::size_t r = 0; r < m; ++r) {
+            double value = 0;
+            for (std::size_t j = 0; j < m; ++j)
+                value += inverse_[r * m + j] * rows_[j];
+            values_[r] = value;
+        }
+        reduced_ = true;
+    }
+
     LpSolution Solve(const LpLimits& limits)
     {
+        if (wasteBudget_ != limits.wasteBudget) {
+            wasteBudget_ = limits.wasteBudget;
+            withinBudget_.clear();
+        }
+        if (reduced_ && !DualSimplex(limits))
+            Restart();
+        reduced_ = false;
         LpSolution solution;
         const std::size_t m = rows_.size();
         std::vector<double> duals(m), column(m);
@@ -137,6 +171,84 @@ public:
 
 private:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+    // Back to the basis of the artificial pieces and the slacks, as at the start.
+    void Restart()
+    {
+        const std::size_t m = rows_.size();
+        std::fill(inverse_.begin(), inverse_.end(), 0.0);
+        for (std::size_t r = 0; r < m; ++r) {
+            inverse_[r * m + r] = 1;
+            Enter(r, r < itemRows_ ? Variable{Kind::Artificial, r} : Variable{Kind::Slack, r});
+        }
+        values_ = rows_;
+    }
+
+    // The dual simplex over the pool: the most negative basic value leaves, and of the
+    // variables whose entering raises it, the one whose reduced cost allows the least step of
+    // the duals enters (so they stay optimal in cost). False when it cannot go on (no such
+    // variable, too many pivots, or cancelled): the caller then starts afresh.
+    bool DualSimplex(const LpLimits& limits)
+    {
+        const std::size_t m = rows_.size();
+        std::vector<double> duals(m), column(m);
+        const long most = static_cast<long>(2 * m) + 20;
+        for (long pivot = 0; pivot < most; ++pivot) {
+            if (limits.cancel && limits.cancel->load(std::memory_order_relaxed))
+                return false;
+            std::optional<std::size_t> leaving;
+            for (std::size_t r = 0; r < m; ++r)
+                if (values_[r] < -1e-7 && (!leaving || values_[r] < values_[*leaving]))
+                    leaving = r;
+            if (!leaving)
+                return true;
+            if (pivot % 32 == 0)
+                Duals(duals);
+            const double* row = &inverse_[*leaving * m];
+            std::optional<Variable> entering;
+            double bestRatio = 0, bestAlpha = 0;
+            const auto consider = [&](const Variable& variable, double alpha, double reducedCost) {
+                if (alpha >= -1e-9 || InBasis(variable))
+                    return;
+                const double ratio = std::max(0.0, reducedCost) / -alpha;
+                if (!entering || ratio < bestRatio - 1e-12 || (ratio <= bestRatio + 1e-12 && -alpha > bestAlpha)) {
+                    entering = variable;
+                    bestRatio = ratio;
+                    bestAlpha = -alpha;
+                }
+            };
+            for (std::size_t r = 0; r < itemRows_; ++r) {
+                consider({Kind::Surplus, r}, -row[r], duals[r]);
+                consider({Kind::Artificial, r}, row[r], artificialCost_ - duals[r]);
+            }
+            for (std::size_t r = itemRows_; r < m; ++r)
+                consider({Kind::Slack, r}, row[r], -duals[r]);
+            for (std::size_t p = 0; p < pool_.patterns.size(); ++p) {
+                const Pattern& pattern = pool_.patterns[p];
+                if (onHandZero(pattern.stock) || !WithinBudget(p))
+                    continue;
+                double alpha = stockRow_[pattern.stock] != npos ? row[stockRow_[pattern.stock]] : 0.0;
+                for (const auto& [item, count] : pool_.pieces[p])
+                    if (itemRow_[item] != npos)
+                        alpha += row[itemRow_[item]] * count;
+                if (alpha < -1e-9)
+                    consider({Kind::Column, p}, alpha, ReducedCost(p, duals));
+            }
+            if (!entering)
+                return false;
+            Column(*entering, column);
+            double reduced = Cost(*entering);
+            for (std::size_t j = 0; j < m; ++j)
+                if (column[j] != 0)
+                    reduced -= duals[j] * column[j];
+            Direction(column);
+            Pivot(*leaving, *entering, column);
+            const double* pivotRow = &inverse_[*leaving * m];
+            for (std::size_t j = 0; j < m; ++j)
+                duals[j] += reduced * pivotRow[j];
+        }
+        return false;
+    }
 
     static double RoundedUp(double value, double step) { return std::ceil(value / step - 1e-9) * step; }
 
@@ -265,9 +377,24 @@ private:
 
     bool InBasis(const Variable& variable) const
     {
-        return std::any_of(basis_.begin(), basis_.end(), [&](const Variable& basic) {
-            return basic.kind == variable.kind && basic.index == variable.index;
-        });
+        const std::vector<bool>& basic = Basic(variable.kind);
+        return variable.index < basic.size() && basic[variable.index];
+    }
+
+    const std::vector<bool>& Basic(Kind kind) const { return basic_[static_cast<std::size_t>(kind)]; }
+
+    // Which variables are in the basis, per kind and index, kept with the basis itself.
+    void Enter(std::size_t row, const Variable& entering)
+    {
+        const auto mark = [&](const Variable& variable, bool value) {
+            std::vector<bool>& basic = basic_[static_cast<std::size_t>(variable.kind)];
+            if (basic.size() <= variable.index)
+                basic.resize(std::max(variable.index + 1, 2 * basic.size()), false);
+            basic[variable.index] = value;
+        };
+        mark(basis_[row], false);
+        basis_[row] = entering;
+        mark(entering, true);
     }
 
     std::vector<double> ItemDuals(const std::vector<double>& duals) const
@@ -368,7 +495,7 @@ private:
                 row[j] -= factor * pivotRow[j];
             values_[r] -= factor * values_[leaving];
         }
-        basis_[leaving] = entering;
+        Enter(leaving, entering);
     }
 
     // The inverse afresh from the basis by Gauss–Jordan elimination with partial pivoting,
@@ -441,14 +568,14 @@ private:
     std::vector<std::pair<std::size_t, Fill>> fills_; // per stock that has a pattern allowed
     Millimetres wasteBudget_ = -1;
     mutable std::vector<bool> withinBudget_; // per pattern of the pool, as far as it was asked
+    bool reduced_ = false;                   // asked for less since the last solve
     std::vector<Variable> basis_;
-    std::vector<double> inverse_; // dense, row-major
-    std::vector<double> values_;  // of the basic variables
+    std::array<std::vector<bool>, 4> basic_; // per kind, per index: in the basis
+    std::vector<double> inverse_;            // dense, row-major
+    std::vector<double> values_;             // of the basic variables
     double artificialCost_ = 0;
     double tolerance_ = 0;
 };
-
-} // namespace
 
 void PatternPool::Add(Pattern pattern)
 {
@@ -463,8 +590,28 @@ void PatternPool::Add(Pattern pattern)
 LpSolution SolveCuttingLp(const Instance& instance, const std::vector<int>& demand, const std::vector<int>& onHand,
                           PatternPool& pool, const LpLimits& limits)
 {
-    Simplex simplex(instance, demand, onHand, pool, limits.wasteBudget);
-    return simplex.Solve(limits);
+    CuttingLp lp(instance, demand, onHand, pool);
+    return lp.Solve(limits);
+}
+
+CuttingLp::CuttingLp(const Instance& instance, const std::vector<int>& demand, const std::vector<int>& onHand,
+                     PatternPool& pool)
+    : simplex_(std::make_unique<Simplex>(instance, demand, onHand, pool))
+{
+}
+
+CuttingLp::CuttingLp(const CuttingLp& other) : simplex_(std::make_unique<Simplex>(*other.simplex_)) {}
+
+CuttingLp::~CuttingLp() = default;
+
+LpSolution CuttingLp::Solve(const LpLimits& limits)
+{
+    return simplex_->Solve(limits);
+}
+
+void CuttingLp::Reduce(const std::vector<int>& demand, const std::vector<int>& onHand)
+{
+    simplex_->Reduce(demand, onHand);
 }
 
 } // namespace gibomer::cutting

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -51,5 +52,28 @@ struct LpLimits {
 // demand and onHand are the residual problem's (onHand −1: as many as needed).
 LpSolution SolveCuttingLp(const Instance& instance, const std::vector<int>& demand, const std::vector<int>& onHand,
                           PatternPool& pool, const LpLimits& limits);
+
+// The linear problem kept between solves, for a dive: each round asks for fewer pieces (and
+// has fewer bars on hand) than the last, and starts from the last round's basis instead of
+// from nothing. The basis stays optimal in cost (its duals do not depend on what is asked),
+// so a dual simplex over the pool makes its values whole again in a few pivots, and column
+// generation goes on from there; where it cannot, the round is solved from the start.
+class CuttingLp {
+public:
+    CuttingLp(const Instance& instance, const std::vector<int>& demand, const std::vector<int>& onHand,
+              PatternPool& pool);
+    CuttingLp(const CuttingLp& other);
+    CuttingLp& operator=(const CuttingLp&) = delete;
+    ~CuttingLp();
+
+    LpSolution Solve(const LpLimits& limits);
+    // Less asked for, fewer on hand (never more); an item or stock that was not asked for at
+    // the start stays out.
+    void Reduce(const std::vector<int>& demand, const std::vector<int>& onHand);
+
+private:
+    class Simplex;
+    std::unique_ptr<Simplex> simplex_;
+};
 
 } // namespace gibomer::cutting

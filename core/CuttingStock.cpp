@@ -284,7 +284,8 @@ public:
             return Finish();
 
         cuts_.push_back(cutting::Worths(instance_, demand_, onHand_, widths));
-        cutting::LpSolution root = SolveLp(demand_, onHand_, 0, true);
+        cutting::CuttingLp rootLp(instance_, demand_, onHand_, pool_);
+        cutting::LpSolution root = SolveLp(rootLp, 0, true);
         if (root.finished && !RaiseBound(cutting::CertifiedBound(instance_, demand_, onHand_, root.itemDuals)))
             throw Shortage();
         if (root.finished)
@@ -294,14 +295,15 @@ public:
         // The bound's linear problem may stop as soon as its rounded value is settled; the
         // dives start from its optimum.
         if (!Proven() && !Cancelled(control_))
-            root = SolveLp(demand_, onHand_, 0, false);
+            root = SolveLp(rootLp, 0, false);
         if (!countedBars_.empty() && !Proven() && !Cancelled(control_)) {
-            const cutting::LpSolution within = SolveLp(demand_, countedBars_, 0, false);
+            cutting::CuttingLp withinLp(instance_, demand_, countedBars_, pool_);
+            const cutting::LpSolution within = SolveLp(withinLp, 0, false);
             for (int dive = 0; dive < DivesWithinCounts && within.covered && !Proven() && !Cancelled(control_); ++dive)
-                Dive(within, dive, countedBars_);
+                Dive(withinLp, within, dive, countedBars_);
         }
         for (int dive = 0; dive < maxDives_ && !Proven() && !Cancelled(control_); ++dive)
-            Dive(root, dive, onHand_);
+            Dive(rootLp, root, dive, onHand_);
         return Finish();
     }
 
@@ -483,11 +485,10 @@ private:
     }
 
     // For the bound alone, the linear problem stops once its value rounded up to the stock's
-    // step is settled; a dive needs its optimum.
-    // A dive looks for a plan shorter than the best one, so its patterns may waste no more
-    // than such a plan could in all, less what the bars fixed so far already waste.
-    cutting::LpSolution SolveLp(const std::vector<int>& demand, const std::vector<int>& onHand, Millimetres fixed,
-                                bool forBound, Millimetres fixedWaste = 0)
+    // step is settled. A dive needs its optimum, and looks for a plan shorter than the best
+    // one, so its patterns may waste no more than such a plan could in all, less what the
+    // bars fixed so far already waste (when that is less than nothing, no plan is to be had).
+    cutting::LpSolution SolveLp(cutting::CuttingLp& lp, Millimetres fixed, bool forBound, Millimetres fixedWaste = 0)
     {
         cutting::LpLimits limits;
         limits.cancel = control_.cancel;
@@ -504,7 +505,7 @@ private:
                 }
             }
         }
-        return cutting::SolveCuttingLp(instance_, demand, onHand, pool_, limits);
+        return lp.Solve(limits);
     }
 
     // The most capacity the bars of a plan shorter than the best one can leave unused in all:
@@ -524,8 +525,9 @@ private:
     // left again, until every piece is placed or the bars fixed so far cannot lead to a plan
     // better than the best one. Dive n takes, at its first round without a whole bar in the
     // linear solution, its n-th largest pattern rather than its largest.
-    void Dive(cutting::LpSolution lp, int variant, const std::vector<int>& onHand)
+    void Dive(const cutting::CuttingLp& start, cutting::LpSolution lp, int variant, const std::vector<int>& onHand)
     {
+        cutting::CuttingLp state = start;
         std::vector<int> residual = demand_, left = onHand;
         Bars fixed;
         Millimetres fixedLength = 0, fixedWaste = 0;
@@ -569,7 +571,8 @@ private:
                     return;
             }
             CompleteByFirstFit(fixed, residual, left);
-            lp = SolveLp(residual, left, fixedLength, false, fixedWaste);
+            state.Reduce(residual, left);
+            lp = SolveLp(state, fixedLength, false, fixedWaste);
         }
     }
 
