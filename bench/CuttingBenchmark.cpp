@@ -2,8 +2,9 @@
 // lists, against first fit decreasing. One core, one instance at a time:
 //   build/default/bench/cutting_benchmark [seconds per instance, 0 for no limit] [text in set titles]
 // The published sets are read from bench/data (Falkenauer's u120 … u1000 and t60, Scholl, Klein
-// and Jürgens' third set). Falkenauer's t120 … t501 and Scholl, Klein and Jürgens' first set were
-// not found as stored copies: they are drawn by the published rules with fixed seeds instead.
+// and Jürgens' third set). Falkenauer's t120 … t501 and Scholl, Klein and Jürgens' first and
+// second sets were not found as stored copies: t120 … t501 and the first set's classes are drawn
+// by the published rules with fixed seeds instead; the second set is not run.
 // Per set: instances, proven optimal, the known optimum met, the worst gap, median and worst
 // time, and first fit decreasing's bars and optima beside them.
 #include "CuttingStock.h"
