@@ -220,7 +220,7 @@ std::string onlySets;
 
 void Report(const std::string& title, const std::vector<Instance>& set, double seconds)
 {
-    if (title.find(onlySets) == std::string::npos)
+    if (title.find(onlySets) == std::string::npos || set.empty())
         return;
     std::vector<double> times;
     int proven = 0, knownMet = 0, known = 0, worstGap = 0, ffdOptimal = 0, ffdWorstGap = 0, within1s = 0,
