@@ -1,6 +1,10 @@
 // The cut list on the one-dimensional bin-packing sets with known optima, and on shop-like
 // lists, against first fit decreasing. One core, one instance at a time:
-//   build/default/bench/cutting_benchmark [seconds per instance, 0 for no limit]
+//   build/default/bench/cutting_benchmark [seconds per instance, 0 for no limit] [text in set titles]
+// The published sets are read from bench/data (Falkenauer's u120 … u1000 and t60, Scholl, Klein
+// and Jürgens' third set). Falkenauer's t120 … t501 and Scholl, Klein and Jürgens' first and
+// second sets were not found as stored copies: t120 … t501 and the first set's classes are drawn
+// by the published rules with fixed seeds instead; the second set is not run.
 // Per set: instances, proven optimal, the known optimum met, the worst gap, median and worst
 // time, and first fit decreasing's bars and optima beside them.
 #include "CuttingStock.h"
@@ -216,7 +220,7 @@ std::string onlySets;
 
 void Report(const std::string& title, const std::vector<Instance>& set, double seconds)
 {
-    if (title.find(onlySets) == std::string::npos)
+    if (title.find(onlySets) == std::string::npos || set.empty())
         return;
     std::vector<double> times;
     int proven = 0, knownMet = 0, known = 0, worstGap = 0, ffdOptimal = 0, ffdWorstGap = 0, within1s = 0,
@@ -240,6 +244,10 @@ void Report(const std::string& title, const std::vector<Instance>& set, double s
             if (outcome.boundBars > *instance.optimum)
                 std::printf("  %s: the bound %d is above the known optimum %d\n", instance.name.c_str(),
                             outcome.boundBars, *instance.optimum);
+            // A file's value that was the best known when the set was published, bettered here.
+            if (outcome.bars < *instance.optimum)
+                std::printf("  %s: %d bars%s, below the file's %d\n", instance.name.c_str(), outcome.bars,
+                            outcome.proven ? ", proven" : "", *instance.optimum);
         }
         if (single) {
             worstGap = std::max(worstGap, outcome.bars - best);
@@ -283,14 +291,15 @@ int main(int argc, char** argv)
     onlySets = argc > 2 ? argv[2] : "";
     std::printf("Published sets (bench/data):\n");
     Report("Falkenauer u120", ReadSet("falkenauer-u120.txt", 0), seconds);
+    Report("Falkenauer u250", ReadSet("falkenauer-u250.txt", 0), seconds);
+    Report("Falkenauer u500", ReadSet("falkenauer-u500.txt", 0), seconds);
+    Report("Falkenauer u1000", ReadSet("falkenauer-u1000.txt", 0), seconds);
     Report("Falkenauer t60", ReadSet("falkenauer-t60.txt", 1), seconds);
+    Report("Scholl set 3 (HARD)", ReadSet("scholl-3.txt", 0), seconds);
     std::printf("Drawn by the published rules (fixed seeds):\n");
     Report("triplets t120", Triplets(120, 20), seconds);
     Report("triplets t249", Triplets(249, 20), seconds);
     Report("triplets t501", Triplets(501, 20), seconds);
-    Report("uniform u250 (20-100/150)", UniformSizes("u250", 250, 150, 20, 100, 20), seconds);
-    Report("uniform u500 (20-100/150)", UniformSizes("u500", 500, 150, 20, 100, 20), seconds);
-    Report("uniform u1000 (20-100/150)", UniformSizes("u1000", 1000, 150, 20, 100, 20), seconds);
     for (int items : {50, 100, 200, 500})
         for (Millimetres capacity : {100, 120, 150})
             for (Millimetres low : {1, 20, 30})
