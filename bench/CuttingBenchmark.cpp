@@ -54,16 +54,24 @@ Millimetres Units(const std::string& text, int decimals)
     return value;
 }
 
-// A data file of bench/data: one instance a line, name, capacity, optimum, sizes.
+// A data file of bench/data: one instance a line, name, capacity, optimum, sizes; a line
+// that starts with a blank goes on with the sizes of the line before (so that no line is long).
 std::vector<Instance> ReadSet(const std::string& file, int decimals)
 {
     std::ifstream in(std::string(GIBOMER_BENCH_DATA) + "/" + file);
-    std::vector<Instance> set;
+    std::vector<std::string> lines;
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#')
             continue;
-        std::istringstream words(line);
+        if (line[0] == ' ' && !lines.empty())
+            lines.back() += line;
+        else
+            lines.push_back(line);
+    }
+    std::vector<Instance> set;
+    for (const std::string& text : lines) {
+        std::istringstream words(text);
         Instance instance;
         std::string capacity, size;
         int optimum = 0;

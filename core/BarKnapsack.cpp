@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <limits>
 
 namespace gibomer::cutting {
@@ -50,6 +51,10 @@ Millimetres UsefulCapacity(const std::vector<Part>& parts, Millimetres capacity)
     return std::max<Millimetres>(0, std::min(total, capacity));
 }
 
+constexpr int MostFewPieces = 6;
+constexpr long MostFewPiecesNodes = 200'000;
+constexpr long MostQuickFillNodes = 4'000;
+
 } // namespace
 
 std::int64_t BestFillValue(std::span<const KnapsackItem> items, std::span<const std::int64_t> values,
@@ -71,11 +76,99 @@ std::int64_t BestFillValue(std::span<const KnapsackItem> items, std::span<const 
     return best[size];
 }
 
+namespace {
+
+// A bar that holds only a few pieces (the long parts of a short bar, or a bin of items of a
+// fifth of it and more) is searched by branch and bound instead: the items by value per
+// millimetre, each count from the most that fits down to none, a branch cut off once even
+// filling what is left at the best rate still to come would not beat the best pattern found
+// (Horowitz and Sahni's method). Over a wide bar this visits a few thousand patterns where
+// the dynamic programming would fill every millimetre for every item. None when no pattern
+// reaches the least width, or when the search grows past its limit (the caller then fills
+// the table after all).
+struct Searched {
+    std::optional<Fill> fill;
+    bool complete = true;
+};
+
+Searched FewPiecesFill(std::span<const KnapsackItem> items, std::span<const double> values, Millimetres capacity,
+                       Millimetres leastWidth, long mostNodes)
+{
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].bound > 0 && items[i].width > 0 && items[i].width <= capacity &&
+            (values[i] > 0 || (values[i] == 0 && leastWidth > 0)))
+            order.push_back(i);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return values[a] * static_cast<double>(items[b].width) > values[b] * static_cast<double>(items[a].width);
+    });
+    std::vector<int> counts(items.size(), 0);
+    Searched searched;
+    double bestValue = 0;
+    long nodes = 0;
+    // The most the items from `from` on could add in `room`, taking fractions of a piece.
+    const auto rest = [&](std::size_t from, Millimetres room) {
+        double value = 0;
+        for (std::size_t n = from; n < order.size() && room > 0; ++n) {
+            const KnapsackItem& item = items[order[n]];
+            const Millimetres whole = std::min<Millimetres>(item.bound, room / item.width);
+            value += values[order[n]] * static_cast<double>(whole);
+            room -= whole * item.width;
+            if (whole < item.bound && room > 0) {
+                value += values[order[n]] * static_cast<double>(room) / static_cast<double>(item.width);
+                break;
+            }
+        }
+        return value;
+    };
+    const std::function<void(std::size_t, Millimetres, double)> branch = [&](std::size_t at, Millimetres room,
+                                                                             double value) {
+        if (++nodes > mostNodes) {
+            searched.complete = false;
+            return;
+        }
+        if (capacity - room >= leastWidth && (!searched.fill || value > bestValue)) {
+            searched.fill = Fill{counts, value};
+            bestValue = value;
+        }
+        if (at == order.size() || (searched.fill && value + rest(at, room) <= bestValue))
+            return;
+        const std::size_t i = order[at];
+        const int most = static_cast<int>(std::min<Millimetres>(items[i].bound, room / items[i].width));
+        for (int count = most; count >= 0 && searched.complete; --count) {
+            counts[i] = count;
+            branch(at + 1, room - count * items[i].width, value + values[i] * count);
+        }
+        counts[i] = 0;
+    };
+    branch(0, capacity, 0);
+    return searched;
+}
+
+// The table would be wide and the bar holds few pieces: the search is the faster.
+bool FewPieces(std::span<const KnapsackItem> items, std::span<const double> values, Millimetres capacity,
+               std::size_t parts)
+{
+    if (static_cast<double>(capacity) * static_cast<double>(parts) < 1e6)
+        return false;
+    Millimetres narrowest = capacity + 1;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (values[i] > 0 && items[i].bound > 0 && items[i].width > 0)
+            narrowest = std::min(narrowest, items[i].width);
+    return capacity / narrowest <= MostFewPieces;
+}
+
+} // namespace
+
 std::optional<Fill> BestFill(std::span<const KnapsackItem> items, std::span<const double> values, Millimetres capacity,
                              Millimetres leastWidth)
 {
     const bool least = leastWidth > 0;
     const std::vector<Part> parts = Parts(items, values, capacity, least);
+    if (FewPieces(items, values, capacity, parts.size()))
+        if (Searched searched = FewPiecesFill(items, values, capacity, leastWidth, MostFewPiecesNodes);
+            searched.complete)
+            return searched.fill;
     const auto size = static_cast<std::size_t>(UsefulCapacity(parts, capacity));
     if (least && static_cast<Millimetres>(size) < leastWidth)
         return std::nullopt;
@@ -121,6 +214,15 @@ std::optional<Fill> BestFill(std::span<const KnapsackItem> items, std::span<cons
         }
     }
     return fill;
+}
+
+std::optional<Fill> QuickFill(std::span<const KnapsackItem> items, std::span<const double> values, Millimetres capacity,
+                              Millimetres leastWidth)
+{
+    const std::vector<Part> parts = Parts(items, values, capacity, leastWidth > 0);
+    if (!FewPieces(items, values, capacity, parts.size()))
+        return std::nullopt;
+    return FewPiecesFill(items, values, capacity, leastWidth, MostQuickFillNodes).fill;
 }
 
 } // namespace gibomer::cutting

@@ -32,4 +32,11 @@ struct Fill {
 std::optional<Fill> BestFill(std::span<const KnapsackItem> items, std::span<const double> values, Millimetres capacity,
                              Millimetres leastWidth = 0);
 
+// A good pattern quickly, not always the best, where the bar holds only a few pieces and its
+// table would be wide (the search for the best one stopped after a few thousand patterns);
+// none elsewhere, or when it found none. Column generation takes any pattern that lowers the
+// cost, and needs the best one only to prove that none is left.
+std::optional<Fill> QuickFill(std::span<const KnapsackItem> items, std::span<const double> values, Millimetres capacity,
+                              Millimetres leastWidth = 0);
+
 } // namespace gibomer::cutting

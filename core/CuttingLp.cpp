@@ -38,6 +38,7 @@ public:
                 itemRow_.push_back(npos);
             }
         itemRows_ = rows_.size();
+        closed_.assign(itemRows_, false);
         for (std::size_t k = 0; k < onHand.size(); ++k) {
             if (onHand[k] > 0) {
                 stockRow_.push_back(rows_.size());
@@ -70,8 +71,10 @@ public:
     {
         for (std::size_t i = 0; i < demand.size(); ++i) {
             knapsack_[i].bound = itemRow_[i] == npos ? 0 : demand[i];
-            if (itemRow_[i] != npos)
+            if (itemRow_[i] != npos) {
                 rows_[itemRow_[i]] = demand[i];
+                closed_[itemRow_[i]] = demand[i] == 0;
+            }
         }
         usable_.clear();
         for (std::size_t k = 0; k < onHand.size(); ++k) {
@@ -96,9 +99,9 @@ public:
             wasteBudget_ = limits.wasteBudget;
             withinBudget_.clear();
         }
-        if (reduced_ && !DualSimplex(limits))
+        if (forget_ || (reduced_ && !DualSimplex(limits)))
             Restart();
-        reduced_ = false;
+        reduced_ = forget_ = false;
         LpSolution solution;
         const std::size_t m = rows_.size();
         std::vector<double> duals(m), column(m);
@@ -118,6 +121,8 @@ public:
                 fresh = true;
                 entering = CheapEntering(duals);
             }
+            if (!entering)
+                entering = QuickEntering(duals);
             if (!entering) {
                 const double bound = EstimatedLagrangian(duals);
                 entering = GeneratedEntering(duals);
@@ -168,6 +173,8 @@ public:
         }
         return solution;
     }
+
+    void Forget() { forget_ = true; }
 
 private:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
@@ -225,7 +232,7 @@ private:
                 consider({Kind::Slack, r}, row[r], -duals[r]);
             for (std::size_t p = 0; p < pool_.patterns.size(); ++p) {
                 const Pattern& pattern = pool_.patterns[p];
-                if (onHandZero(pattern.stock) || !WithinBudget(p))
+                if (onHandZero(pattern.stock) || !WithinBudget(p) || CutsClosedItem(p))
                     continue;
                 double alpha = stockRow_[pattern.stock] != npos ? row[stockRow_[pattern.stock]] : 0.0;
                 for (const auto& [item, count] : pool_.pieces[p])
@@ -341,7 +348,7 @@ private:
                 best = Variable{Kind::Slack, r};
             }
         for (std::size_t p = 0; p < pool_.patterns.size(); ++p) {
-            if (onHandZero(pool_.patterns[p].stock) || !WithinBudget(p))
+            if (onHandZero(pool_.patterns[p].stock) || !WithinBudget(p) || CutsClosedItem(p))
                 continue;
             const double cost = ReducedCost(p, duals);
             if (cost < bestCost && !InBasis({Kind::Column, p})) {
@@ -368,6 +375,14 @@ private:
     Millimetres LeastWidth(std::size_t stock) const
     {
         return wasteBudget_ < 0 ? 0 : std::max<Millimetres>(0, instance_.stock[stock].capacity - wasteBudget_);
+    }
+
+    bool CutsClosedItem(std::size_t p) const
+    {
+        return std::any_of(pool_.pieces[p].begin(), pool_.pieces[p].end(),
+                           [&](const std::pair<std::size_t, int>& piece) {
+                               return itemRow_[piece.first] != npos && closed_[itemRow_[piece.first]];
+                           });
     }
 
     bool onHandZero(std::size_t stock) const
@@ -430,6 +445,27 @@ private:
 
     // The best new pattern of each stock (found by EstimatedLagrangian) goes into the pool
     // when it lowers the cost; the one that lowers it most enters.
+    // A pattern found quickly (not always the best of its stock) that lowers the cost.
+    std::optional<Variable> QuickEntering(const std::vector<double>& duals)
+    {
+        const std::vector<double> values = ItemDuals(duals);
+        std::optional<Variable> best;
+        double bestCost = -tolerance_;
+        for (std::size_t k : usable_) {
+            std::optional<Fill> fill = QuickFill(knapsack_, values, instance_.stock[k].capacity, LeastWidth(k));
+            if (!fill)
+                continue;
+            Pattern pattern{k, std::move(fill->counts)};
+            const double cost = ReducedCost(pattern, duals);
+            if (cost < bestCost) {
+                pool_.Add(std::move(pattern));
+                bestCost = cost;
+                best = Variable{Kind::Column, pool_.patterns.size() - 1};
+            }
+        }
+        return best;
+    }
+
     std::optional<Variable> GeneratedEntering(const std::vector<double>& duals)
     {
         std::optional<Variable> best;
@@ -564,11 +600,16 @@ private:
     std::vector<std::size_t> stockRow_; // per stock, its row or npos when not limited
     std::vector<std::size_t> usable_;   // the stocks that may be taken
     std::size_t itemRows_ = 0;
+    // Per item row, whether all of it has been cut since the start: the row stays (so does
+    // the basis), but a pattern that cuts such an item no longer enters, since its dual may
+    // still value pieces nobody asks for.
+    std::vector<bool> closed_;
     std::vector<KnapsackItem> knapsack_;
     std::vector<std::pair<std::size_t, Fill>> fills_; // per stock that has a pattern allowed
     Millimetres wasteBudget_ = -1;
     mutable std::vector<bool> withinBudget_; // per pattern of the pool, as far as it was asked
-    bool reduced_ = false;                   // asked for less since the last solve
+    bool forget_ = false;
+    bool reduced_ = false; // asked for less since the last solve
     std::vector<Variable> basis_;
     std::array<std::vector<bool>, 4> basic_; // per kind, per index: in the basis
     std::vector<double> inverse_;            // dense, row-major
@@ -612,6 +653,11 @@ LpSolution CuttingLp::Solve(const LpLimits& limits)
 void CuttingLp::Reduce(const std::vector<int>& demand, const std::vector<int>& onHand)
 {
     simplex_->Reduce(demand, onHand);
+}
+
+void CuttingLp::Forget()
+{
+    simplex_->Forget();
 }
 
 } // namespace gibomer::cutting

@@ -70,6 +70,8 @@ public:
     // Less asked for, fewer on hand (never more); an item or stock that was not asked for at
     // the start stays out.
     void Reduce(const std::vector<int>& demand, const std::vector<int>& onHand);
+    // The next solve starts from nothing, as a problem of its own would.
+    void Forget();
 
 private:
     class Simplex;

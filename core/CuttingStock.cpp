@@ -3,6 +3,7 @@
 #include "CuttingBound.h"
 #include "CuttingInstance.h"
 #include "CuttingLp.h"
+#include "FullestBars.h"
 
 #include <algorithm>
 #include <cmath>
@@ -274,6 +275,8 @@ public:
     {
         if (std::optional<Bars> first = FirstFit(instance_))
             Offer(std::move(*first));
+        if (std::optional<Bars> fullest = cutting::FullestBars(instance_))
+            Offer(std::move(*fullest));
         std::vector<std::int64_t> widths;
         for (const cutting::Item& item : instance_.items)
             widths.push_back(item.width);
@@ -302,7 +305,11 @@ public:
             for (int dive = 0; dive < DivesWithinCounts && within.covered && !Proven() && !Cancelled(control_); ++dive)
                 Dive(withinLp, within, dive, countedBars_);
         }
-        for (int dive = 0; dive < maxDives_ && !Proven() && !Cancelled(control_); ++dive)
+        // Then, while the dives so far were short (a short list, or one whose dives end early),
+        // more of them, each a little more random: the same work as a few long dives.
+        for (int dive = 0; !Proven() && !Cancelled(control_) &&
+                           (dive < maxDives_ || (dive < MostDives && diveRounds_ < MostDiveRounds));
+             ++dive)
             Dive(rootLp, root, dive, onHand_);
         return Finish();
     }
@@ -550,7 +557,7 @@ private:
                 // From the fourth dive on, every other one leaves one bar of each pattern to the
                 // rounds after, so that the pieces left over have more ways to combine (slower,
                 // so not before the cheap dives have had their turn).
-                const bool leaveOne = variant >= 3 && variant % 2 == 1;
+                const bool leaveOne = (variant >= 3 && variant % 2 == 1) || variant >= maxDives_;
                 const int whole = static_cast<int>(std::floor(lp.amounts[c] + 1e-6)) - (leaveOne ? 1 : 0);
                 for (int copy = 0; copy < whole; ++copy)
                     any |= Fix(lp.columns[c], residual, left, fixed, fixedLength, fixedWaste);
@@ -563,6 +570,9 @@ private:
                     std::uint64_t mix = (static_cast<std::uint64_t>(variant) << 32 | ++round) * 0x9E3779B97F4A7C15ULL;
                     mix ^= mix >> 29;
                     pick = (mix * 0xBF58476D1CE4E5B9ULL >> 62) == 0 ? 1 : 0;
+                    // The dives after the first ones: one of the first three, half the time.
+                    if (variant >= maxDives_)
+                        pick = (mix >> 17 & 1) == 0 ? 0 : std::min<std::size_t>(order.size() - 1, 1 + (mix >> 18 & 1));
                 }
                 std::size_t n = pick;
                 for (; n < order.size() && !any; ++n)
@@ -571,7 +581,12 @@ private:
                     return;
             }
             CompleteByFirstFit(fixed, residual, left);
+            ++diveRounds_;
             state.Reduce(residual, left);
+            // The later dives solve each round afresh: from the last basis the rounds of all
+            // dives tend to the same solutions, and the later dives are there to differ.
+            if (variant >= maxDives_)
+                state.Forget();
             lp = SolveLp(state, fixedLength, false, fixedWaste);
         }
     }
@@ -649,6 +664,9 @@ private:
     // A fixed number of dives rather than a time limit, so that the plan depends on the job
     // alone; the caller's cancel flag is the only clock.
     int maxDives_ = 64;
+    static constexpr int MostDives = 4096;
+    static constexpr long MostDiveRounds = 20'000;
+    long diveRounds_ = 0; // the linear problems the dives have solved so far
     static constexpr int DivesWithinCounts = 16;
 };
 

@@ -246,14 +246,16 @@ TEST(CuttingProgress, ReportsEachBetterPlanAndEndsOnTheBest)
     EXPECT_TRUE(plan.Optimal());
 }
 
-TEST(CuttingCancel, BeforeTheSearchGivesTheFirstFitWithItsBound)
+// Cancelled at once, the search still gives the better of its two first plans (first fit
+// decreasing, and each bar filled as full as the pieces left allow), with the length bound.
+TEST(CuttingCancel, BeforeTheSearchGivesAFirstPlanWithItsBound)
 {
     std::atomic<bool> cancel{true};
     CuttingControl control;
     control.cancel = &cancel;
     const CuttingPlan plan = PlanCutting(NeedsTheSearch, control);
     EXPECT_EQ(test::PlanFault(NeedsTheSearch, plan), "");
-    EXPECT_EQ(plan.stockUsed, FirstFitDecreasing(NeedsTheSearch).stockUsed);
+    EXPECT_LE(plan.stockUsed, FirstFitDecreasing(NeedsTheSearch).stockUsed);
     EXPECT_EQ(plan.bound, 20 * 1510);
     EXPECT_FALSE(plan.Optimal());
 }
