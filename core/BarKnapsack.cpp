@@ -53,7 +53,7 @@ Millimetres UsefulCapacity(const std::vector<Part>& parts, Millimetres capacity)
 
 constexpr int MostFewPieces = 6;
 constexpr long MostFewPiecesNodes = 200'000;
-constexpr long MostQuickFillNodes = 4'000;
+constexpr long MostQuickFillNodes = 50'000;
 
 } // namespace
 
