@@ -160,11 +160,11 @@ std::vector<Instance> UniformSizes(const std::string& prefix, int items, Millime
 
 // A shop's list: 5 to 40 lengths of 150 to 5 500 mm, counts up to 200 (most small), a saw of
 // 2 to 5 mm, trims of 0 to 20 mm, bars of 6 and 12 m and a few remnants on hand.
-std::vector<Instance> ShopLists(int count)
+std::vector<Instance> ShopLists(int count, std::uint64_t seed)
 {
     std::vector<Instance> set;
     for (int n = 0; n < count; ++n) {
-        Draw draw(static_cast<std::uint64_t>(n) + 777);
+        Draw draw(static_cast<std::uint64_t>(n) + seed);
         CuttingJob job;
         job.kerf = draw.Between(2, 5);
         job.trim = draw.Between(0, 4) * 5;
@@ -179,7 +179,7 @@ std::vector<Instance> ShopLists(int count)
             const int parts = static_cast<int>(big == 0 ? draw.Between(20, 200) : draw.Between(1, 20));
             job.parts.push_back({draw.Between(30, 1100) * 5, parts});
         }
-        set.push_back({"shop_" + std::to_string(n), job, std::nullopt});
+        set.push_back({"shop_" + std::to_string(seed) + "_" + std::to_string(n), job, std::nullopt});
     }
     return set;
 }
@@ -314,6 +314,8 @@ int main(int argc, char** argv)
                 Report("set-1 rule N" + std::to_string(items) + " C" + std::to_string(capacity) + " W" +
                            std::to_string(low),
                        UniformSizes("n", items, capacity, low, 100, 10), seconds);
-    Report("shop lists", ShopLists(200), seconds);
+    // The second draw was not looked at while the search was tuned on the first.
+    Report("shop lists", ShopLists(200, 777), seconds);
+    Report("shop lists, second draw", ShopLists(200, 50777), seconds);
     return 0;
 }

@@ -302,8 +302,14 @@ public:
         if (!countedBars_.empty() && !Proven() && !Cancelled(control_)) {
             cutting::CuttingLp withinLp(instance_, demand_, countedBars_, pool_);
             const cutting::LpSolution within = SolveLp(withinLp, 0, false);
-            for (int dive = 0; dive < DivesWithinCounts && within.covered && !Proven() && !Cancelled(control_); ++dive)
-                Dive(withinLp, within, dive, countedBars_);
+            // A plan found within these counts is the best there is: worth more dives than one
+            // that is only better than the plan in hand.
+            const long rounds = diveRounds_;
+            for (int dive = 0;
+                 within.covered && !Proven() && !Cancelled(control_) &&
+                 (dive < DivesWithinCounts || (dive < maxDives_ && diveRounds_ - rounds < MostDiveRounds / 4));
+                 ++dive)
+                Dive(withinLp, within, dive < DivesWithinCounts ? dive : maxDives_ + dive, countedBars_);
         }
         // Then, while the dives so far were short (a short list, or one whose dives end early),
         // more of them, each a little more random: the same work as a few long dives.
