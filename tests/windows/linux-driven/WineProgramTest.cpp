@@ -11,15 +11,18 @@
 #include "support/ui/DifferingPixels.h"
 #include "support/ui/UiTest.h"
 #include "support/ui/UserActions.h"
+#include "pages/CuttingPage.h"
 #include "pages/DecimalSeparator.h"
 #include "pages/DevelopmentPage.h"
 #include "pages/MiscPage.h"
 #include "pages/ProfilePage.h"
 #include "pages/WeightPage.h"
 #include "widgets/Controls.h"
+#include "widgets/CutListTable.h"
 #include "windows/Teh.h"
 #include "windows/TermsWindow.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -29,9 +32,11 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTabBar>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace gibomer;
@@ -208,6 +213,7 @@ class WineProgramTest : public QObject {
     void Type(const QString& text) const
     {
         Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
+        QTest::qWait(200);
     }
     void Key(const QString& key) const
     {
@@ -408,6 +414,142 @@ private slots:
             QVERIFY2(box, qPrintable(name));
             CompareWithLinux(QStringLiteral("section-%1").arg(name),
                              QRect(box->mapTo(linux_.get(), QPoint(0, 0)), box->size()));
+        }
+        Click(OnScreen(*linux_->Button2));
+        ExpectEnd();
+    }
+
+    // A cell of a table of the main window, on the screen.
+    QPoint CellOnScreen(const QTableWidget& table, int row, int column) const
+    {
+        const QRect cell = table.visualRect(table.model()->index(row, column));
+        return client_.topLeft() + table.viewport()->mapTo(linux_.get(), cell.center()) * Scale();
+    }
+
+    // The rows typed into a table as a user types them: the first cell clicked, each cell
+    // ended by Enter, Right to the count, Down on the last row for a new one.
+    void TypeRows(const QTableWidget& table, const std::vector<std::pair<QString, QString>>& rows, bool click = true)
+    {
+        if (click) {
+            Click(CellOnScreen(table, 0, 0));
+            // A click on the current cell opens its editor after the double-click time.
+            QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 300);
+        }
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            if (row > 0)
+                Key(QStringLiteral("Down"));
+            Type(rows[row].first);
+            Key(QStringLiteral("Return"));
+            if (!rows[row].second.isEmpty()) {
+                Key(QStringLiteral("Right"));
+                Type(rows[row].second);
+                Key(QStringLiteral("Return"));
+            }
+        }
+    }
+
+    // Tab from one control to another, as many times as the Linux window's focus chain says
+    // (at other scales the places of small controls are not the Linux ones scaled, the order is).
+    void TabTo(const QWidget& from, const QWidget& to)
+    {
+        int tabs = 0;
+        for (const QWidget* widget = &from; widget != &to && tabs < 100;) {
+            widget = widget->nextInFocusChain();
+            if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisible() && widget->isEnabled())
+                ++tabs;
+        }
+        QVERIFY(tabs < 100);
+        for (int tab = 0; tab < tabs; ++tab)
+            Key(QStringLiteral("Tab"));
+    }
+
+    // An entry of a list chosen with the keyboard: a click opens the list, Home goes to its
+    // first entry, Down steps to the one of this text and Enter takes it.
+    void ChooseByKeys(const QComboBox& box, const QString& text)
+    {
+        Click(OnScreen(box));
+        Key(QStringLiteral("Home"));
+        const int steps = box.findText(text);
+        QVERIFY2(steps >= 0, qPrintable(text));
+        if (steps > 0)
+            Xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("--repeat"),
+                     QString::number(steps), QStringLiteral("Down")});
+        Key(QStringLiteral("Return"));
+    }
+
+    // The shop's list of angle parts, typed and planned as a user does it; the page with its
+    // plan, drawn bars and all, is the Linux program's page with the same list and plan.
+    void cutListPlanLooksAsOnLinux()
+    {
+        linux_->BuildAllPages();
+        auto* page = linux_->findChild<CuttingPage*>();
+        QVERIFY(page);
+        Click(TabOnScreen(linux_->PageControl1->indexOf(page)));
+        linux_->PageControl1->setCurrentWidget(page);
+        const QString kind = QStringLiteral("Уголок равнополочный"), size = QStringLiteral("50×50×5");
+        ChooseByKeys(*page->kindBox, kind);
+        page->kindBox->setCurrentIndex(page->kindBox->findText(kind));
+        ChooseByKeys(*page->sizeBox, size);
+        page->sizeBox->setCurrentIndex(page->sizeBox->findText(size));
+        const std::vector<std::pair<QString, QString>> stock = {{"6000", ""}, {"12000", ""}, {"2500", "2"}};
+        const std::vector<std::pair<QString, QString>> parts = {{"1230", "14"}, {"870", "9"}, {"415", "22"}};
+        TypeRows(*page->stockTable, stock);
+        TabTo(*page->stockTable, *page->stockPriceField);
+        Type(QStringLiteral("95000"));
+        TabTo(*page->stockPriceField, *page->partsTable);
+        TypeRows(*page->partsTable, parts, false);
+        std::vector<std::pair<std::string, std::string>> stockRows, partRows;
+        for (const auto& [length, count] : stock)
+            stockRows.emplace_back(length.toStdString(), count.toStdString());
+        for (const auto& [length, count] : parts)
+            partRows.emplace_back(length.toStdString(), count.toStdString());
+        page->stockTable->SetRows(stockRows);
+        page->partsTable->SetRows(partRows);
+        page->stockPriceField->setText(QStringLiteral("95000"));
+        Click(OnScreen(*page->planButton));
+        page->planButton->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!page->Searching(), Answer);
+        QVERIFY(page->optimalityLabel->text().contains(QStringLiteral("оптимально")));
+        QTest::qWait(2000); // the program under Wine has ended its search too
+        SaveSideBySide(QStringLiteral("cutting-page"), Photograph(client_), linux_->grab().toImage());
+        // The whole plan as "Копировать" gives it for a work order, through the clipboard
+        // that Wine shares with the X server: word for word the Linux program's.
+        QGuiApplication::clipboard()->clear();
+        Click(OnScreen(*page->planCopyButton));
+        QString copied;
+        QTRY_VERIFY_WITH_TIMEOUT(!(copied = QGuiApplication::clipboard()->text()).isEmpty(), Answer);
+        copied.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        page->planCopyButton->click();
+        const QString linuxPlan = QGuiApplication::clipboard()->text();
+        QVERIFY(linuxPlan.contains(QStringLiteral("6000")));
+        QCOMPARE(copied.trimmed(), linuxPlan.trimmed());
+        // The drawings are compared where the Linux one is drawn at the same scale.
+        if (qFuzzyCompare(Scale(), 1.0)) {
+            // The plan: its summary and its bars, drawn to scale. (The lists beside it differ in
+            // which cell is current, and the buttons in which has the focus.)
+            const QWidget& scroll = *page->findChild<QWidget*>(QStringLiteral("planScroll"));
+            const QRect plan(page->summaryLabel->mapTo(linux_.get(), QPoint(0, 0)),
+                             scroll.mapTo(linux_.get(), QPoint(scroll.width(), scroll.height())));
+            CompareWithLinux(QStringLiteral("cutting-plan"), plan);
+            // Its claim read from the photograph: something is written there, and it resembles the
+            // Linux drawing of "оптимально" more than that of a plan not proven. (Wine's bold face
+            // is heavier than Linux's, so the words are told apart, not matched.)
+            QLabel& claim = *page->optimalityLabel;
+            const QRect caption(claim.mapTo(linux_.get(), QPoint(0, 0)), claim.size());
+            const QImage photo = Photograph(caption.translated(client_.topLeft()));
+            const QString proven = claim.text();
+            const auto differenceFrom = [&](const QString& text) {
+                claim.setText(text);
+                return DifferingShare(photo, linux_->grab(caption).toImage());
+            };
+            const double fromProven = differenceFrom(proven);
+            const double fromNotProven =
+                differenceFrom(QStringLiteral("не хуже оптимума на 1 шт. (нижняя граница 6 шт.)"));
+            const double fromNothing = differenceFrom(QString());
+            claim.setText(proven);
+            QVERIFY2(fromNothing > 0.005, qPrintable(QString::number(fromNothing)));
+            QVERIFY2(fromProven < fromNotProven,
+                     qPrintable(QStringLiteral("%1 against %2").arg(fromProven).arg(fromNotProven)));
         }
         Click(OnScreen(*linux_->Button2));
         ExpectEnd();
