@@ -76,7 +76,7 @@ std::vector<std::string> CutListLines(const CuttingJob& job, const CuttingPlan& 
                         " мм: " + PiecesText(pattern) + "; остаток " + std::to_string(pattern.leftover) + " мм");
     lines.push_back("Детали " + std::to_string(plan.partsLength) + " мм, заготовки " + std::to_string(plan.stockUsed) +
                     " мм, отходы " + std::to_string(plan.Waste()) + " мм (" + WastePercentText(plan, separator) +
-                    " %)");
+                    "\u00a0%)"); // a line is never broken between the number and its sign
     if (prices.metreMass) {
         const CutListWeights weights = WeighCutList(plan, *prices.metreMass, prices.pricePerTonne);
         // To the gram and the kopeck, each rounded once from the exact value, as "Сортамент" shows them.

@@ -193,7 +193,7 @@ private slots:
         QVERIFY(boxes_.errors.isEmpty());
         QCOMPARE(page.optimalityLabel->text(), QStringLiteral("оптимально"));
         QVERIFY(page.summaryLabel->text().contains(QStringLiteral("Заготовки: 12000 мм × 3 шт.")));
-        QVERIFY(page.summaryLabel->text().contains(QStringLiteral("отходы 1820 мм (5,06 %)")));
+        QVERIFY(page.summaryLabel->text().contains(QStringLiteral("отходы 1820 мм (5,06\u00a0%)")));
         QVERIFY(page.summaryLabel->text().contains(QStringLiteral("Масса заготовок 135,677 кг")));
         QVERIFY(page.planDrawing->height() >= 3 * 2 * page.planDrawing->fontMetrics().height());
         ClickButton(page.planCopyButton);

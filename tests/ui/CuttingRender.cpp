@@ -48,7 +48,7 @@ int main(int argc, char** argv)
 
     // Triplets of 1000 in bars of 1000 without kerf: a search that runs long enough to cancel.
     std::vector<std::pair<std::string, std::string>> rows;
-    for (int n = 0; n < 90; ++n) {
+    for (int n = 0; n < 167; ++n) {
         const int first = 380 + (n * 37) % 110, second = 250 + (n * 53) % ((1000 - first) / 2 - 249);
         rows.push_back({std::to_string(first), "1"});
         rows.push_back({std::to_string(second), "1"});
@@ -59,7 +59,7 @@ int main(int argc, char** argv)
     page->kerfField->setText(QStringLiteral("0"));
     page->partsTable->SetRows(rows);
     page->planButton->click();
-    QTimer::singleShot(300, page->cancelButton, &QPushButton::click);
+    QTimer::singleShot(100, page->cancelButton, &QPushButton::click);
     WaitForTheSearch(*page);
     ok &= gibomer::render::SavePng(form, directory, QStringLiteral("Form1-cutting-cancelled"));
     return ok ? 0 : 1;
