@@ -1,6 +1,7 @@
 // The cut list on the one-dimensional bin-packing sets with known optima, and on shop-like
 // lists, against first fit decreasing. One core, one instance at a time:
-//   build/default/bench/cutting_benchmark [seconds per instance, 0 for no limit] [text in set titles]
+//   build/default/bench/cutting_benchmark [seconds per instance, 0 for no limit] [text in set titles] [--each]
+// (--each: every instance's stock and bound, the same on every build of the same code)
 // The published sets are read from bench/data (Falkenauer's u120 … u1000 and t60, Scholl, Klein
 // and Jürgens' third set). Falkenauer's t120 … t501 and Scholl, Klein and Jürgens' first and
 // second sets were not found as stored copies: t120 … t501 and the first set's classes are drawn
@@ -225,6 +226,8 @@ Outcome Run(const Instance& instance, double seconds)
 
 // The sets whose title contains this text; empty: every set.
 std::string onlySets;
+// Every instance's stock and bound on a line of its own, to compare two builds' plans.
+bool eachInstance = false;
 
 void Report(const std::string& title, const std::vector<Instance>& set, double seconds)
 {
@@ -238,6 +241,9 @@ void Report(const std::string& title, const std::vector<Instance>& set, double s
     for (const Instance& instance : set) {
         const Outcome outcome = Run(instance, seconds);
         const gibomer::CuttingPlan ffd = gibomer::FirstFitDecreasing(instance.job);
+        if (eachInstance)
+            std::printf("  = %s %lld %lld\n", instance.name.c_str(), static_cast<long long>(outcome.stock),
+                        static_cast<long long>(outcome.bound));
         times.push_back(outcome.milliseconds);
         proven += outcome.proven;
         within1s += outcome.proven && outcome.milliseconds <= 1000;
@@ -297,6 +303,7 @@ int main(int argc, char** argv)
 {
     const double seconds = argc > 1 ? std::stod(argv[1]) : 10;
     onlySets = argc > 2 ? argv[2] : "";
+    eachInstance = argc > 3 && std::string(argv[3]) == "--each";
     std::printf("Published sets (bench/data):\n");
     Report("Falkenauer u120", ReadSet("falkenauer-u120.txt", 0), seconds);
     Report("Falkenauer u250", ReadSet("falkenauer-u250.txt", 0), seconds);
