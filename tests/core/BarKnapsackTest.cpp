@@ -113,5 +113,45 @@ TEST(BarKnapsack, AgreesWithTryingEveryCountWithAndWithoutALeastWidth)
     }
 }
 
+// A bar of 100 000 mm and items of a fifth to a third of it, as in the hardest bin-packing
+// lists: the table would be wide, so the best pattern is searched by branch and bound, and a
+// quick one taken first in column generation; both against trying every count.
+TEST(BarKnapsack, AWideBarOfFewPiecesAgreesWithTryingEveryCount)
+{
+    std::uint64_t state = 4242;
+    const auto draw = [&](int low, int high) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return low + static_cast<int>((state >> 33) % static_cast<std::uint64_t>(high - low + 1));
+    };
+    for (int round = 0; round < 20; ++round) {
+        std::vector<KnapsackItem> items;
+        std::vector<double> values;
+        for (int i = 0; i < 30; ++i) {
+            const int width = draw(20000, 35000);
+            items.push_back({width, draw(1, 2)});
+            values.push_back(width / 1000 + draw(0, 12) / 4.0); // nearly proportional, as duals are
+        }
+        const Millimetres capacity = 100000;
+        const Millimetres leastWidth = round % 2 == 0 ? 0 : 95000;
+        SCOPED_TRACE("round " + std::to_string(round));
+        const Tried tried = TryEveryCount(items, values, capacity, leastWidth);
+        const std::optional<Fill> best = BestFill(items, values, capacity, leastWidth);
+        ASSERT_EQ(best.has_value(), tried.value.has_value());
+        if (best) {
+            EXPECT_EQ(best->value, *tried.value);
+            EXPECT_LE(WidthOf(items, best->counts), capacity);
+            EXPECT_GE(WidthOf(items, best->counts), leastWidth);
+        }
+        if (const std::optional<Fill> quick = QuickFill(items, values, capacity, leastWidth)) {
+            EXPECT_EQ(ValueOf(values, quick->counts), quick->value);
+            EXPECT_LE(quick->value, *tried.value);
+            EXPECT_LE(WidthOf(items, quick->counts), capacity);
+            EXPECT_GE(WidthOf(items, quick->counts), leastWidth);
+        } else {
+            EXPECT_FALSE(tried.value) << "a quick pattern where one exists";
+        }
+    }
+}
+
 } // namespace
 } // namespace gibomer::cutting
