@@ -2,6 +2,7 @@
 
 #include "CuttingBound.h"
 #include "CuttingInstance.h"
+#include "BinCompletion.h"
 #include "CuttingLp.h"
 #include "FullestBars.h"
 
@@ -313,15 +314,43 @@ public:
         }
         // Then, while the dives so far were short (a short list, or one whose dives end early),
         // more of them, each a little more random: the same work as a few long dives.
-        for (int dive = 0; !Proven() && !Cancelled(control_) &&
-                           (dive < maxDives_ || (dive < MostDives && diveRounds_ < MostDiveRounds));
-             ++dive)
+        int dive = 0;
+        for (; dive < maxDives_ && !Proven() && !Cancelled(control_); ++dive)
+            Dive(rootLp, root, dive, onHand_);
+        CompleteToTheBound();
+        for (; !Proven() && !Cancelled(control_) && dive < MostDives && diveRounds_ < MostDiveRounds; ++dive)
             Dive(rootLp, root, dive, onHand_);
         return Finish();
     }
 
 private:
     static CuttingJobError Shortage() { return CuttingJobError("Заготовок на складе не хватает на эти детали"); }
+
+    // With one stock length, as many as needed, and the best plan a bar over the bound: a plan
+    // of the bound's bars searched bar by bar, each filled within the waste such a plan may have.
+    void CompleteToTheBound()
+    {
+        if (Proven() || Cancelled(control_) || !best_)
+            return;
+        std::optional<std::size_t> only;
+        for (std::size_t k = 0; k < instance_.stock.size(); ++k)
+            if (onHand_[k] != 0) {
+                if (only || onHand_[k] > 0)
+                    return;
+                only = k;
+            }
+        if (!only)
+            return;
+        const Millimetres length = instance_.stock[*only].length;
+        const long bars = (bound_ + length - 1) / length;
+        if (bestLength_ != (bars + 1) * length)
+            return;
+        if (std::optional<Bars> plan =
+                cutting::CompleteBars(instance_, *only, bars, MostCompletionSteps, control_.cancel))
+            Offer(std::move(*plan));
+    }
+
+    static constexpr long MostCompletionSteps = 4'000'000;
 
     // A short list that is not proven yet is tried every way; a plan found is then the best
     // there is. Without a plan, the words say whether the stock on hand is proven too little.
