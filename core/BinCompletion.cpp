@@ -28,7 +28,7 @@ std::optional<Bars> CompleteBars(const Instance& instance, std::size_t stock, lo
     // most first), into `room`; then the next bar with what the plan may still waste.
     std::function<bool(Millimetres)> nextBar;
     const std::function<bool(std::size_t, Millimetres, Millimetres)> fill = [&](std::size_t from, Millimetres room,
-                                                                               Millimetres waste) -> bool {
+                                                                                Millimetres waste) -> bool {
         if (++steps > mostSteps || (steps % 4096 == 0 && cancel && cancel->load(std::memory_order_relaxed))) {
             stopped = true;
             return false;

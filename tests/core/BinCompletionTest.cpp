@@ -22,7 +22,8 @@ Instance Triplets(Millimetres capacity, int bars, std::uint64_t seed)
         const Millimetres first = capacity * 38 / 100 + static_cast<Millimetres>((seed >> 33) % (capacity / 10));
         seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
         const Millimetres room = capacity - first;
-        const Millimetres second = capacity / 4 + static_cast<Millimetres>((seed >> 33) % (room / 2 - capacity / 4 + 1));
+        const Millimetres second =
+            capacity / 4 + static_cast<Millimetres>((seed >> 33) % (room / 2 - capacity / 4 + 1));
         ++pieces[first];
         ++pieces[second];
         ++pieces[room - second];
