@@ -2,12 +2,15 @@
 // run-in-weston.sh, which also fails the run on anything written to stderr): every window is
 // a fixed dialog with a title bar of its own that has the close box only, and one size; a
 // request to take the whole screen, maximised or full screen, leaves each window as it was;
-// the weight example computes, the terms window opens and closes by its close box, and
+// the weight example computes, the cut list plans in its worker and shows the plan, the terms
+// window opens and closes by its close box, and
 // "Закрыть" or the close box ends the program's loop with status 0.
 #include "support/ui/ProgramWindows.h"
 #include "support/ui/UiTest.h"
 #include "windows/Unit2.h"
+#include "pages/CuttingPage.h"
 #include "pages/WeightPage.h"
+#include "widgets/CutListTable.h"
 #include "platform/TitleBar.h"
 
 #include <QAbstractButton>
@@ -140,6 +143,24 @@ private slots:
         page.Edit3->setText(QStringLiteral("2000"));
         ClickButton(page.Button1);
         QCOMPARE(page.Label6->text(), QStringLiteral("31,4"));
+    }
+
+    // The search runs in a thread of its own and reports to the window through the event
+    // loop: here the loop is the compositor's client's.
+    void cutListPlansTheShopsList()
+    {
+        windows_.form1->BuildAllPages();
+        auto* page = windows_.form1->findChild<CuttingPage*>();
+        QVERIFY(page);
+        windows_.form1->PageControl1->setCurrentWidget(page);
+        page->stockTable->SetRows({{"6000", ""}, {"12000", ""}, {"2500", "2"}});
+        page->partsTable->SetRows({{"1230", "14"}, {"870", "9"}, {"415", "22"}});
+        ClickButton(page->planButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->Searching(), 10000);
+        QCOMPARE(page->optimalityLabel->text(), QStringLiteral("оптимально"));
+        QVERIFY2(page->summaryLabel->text().startsWith(QStringLiteral("Заготовки: 6000 мм × 5 шт.; 2500 мм × 2 шт.")),
+                 qPrintable(page->summaryLabel->text()));
+        QVERIFY(page->planButton->isEnabled());
     }
 
     void mainWindowRefusesTheWholeScreen_data() { Requests(); }
