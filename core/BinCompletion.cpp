@@ -6,7 +6,7 @@
 
 namespace gibomer::cutting {
 
-std::optional<Bars> CompleteBars(const Instance& instance, std::size_t stock, long bars, long mostSteps,
+std::optional<Bars> CompleteBars(const Instance& instance, std::size_t stock, Millimetres bars, long mostSteps,
                                  const std::atomic<bool>* cancel)
 {
     const Millimetres capacity = instance.stock[stock].capacity;
@@ -65,7 +65,7 @@ std::optional<Bars> CompleteBars(const Instance& instance, std::size_t stock, lo
             ++longest;
         if (longest == items)
             return true; // every piece placed
-        if (static_cast<long>(filled.size()) == bars)
+        if (static_cast<Millimetres>(filled.size()) == bars)
             return false;
         // The longest piece left goes into this bar: some bar must take it, and the bars are alike.
         std::vector<int> saved = bar;

@@ -14,7 +14,7 @@
 namespace gibomer::cutting {
 
 // None when no such plan was found within mostSteps (or the search was cancelled).
-std::optional<Bars> CompleteBars(const Instance& instance, std::size_t stock, long bars, long mostSteps,
+std::optional<Bars> CompleteBars(const Instance& instance, std::size_t stock, Millimetres bars, long mostSteps,
                                  const std::atomic<bool>* cancel);
 
 } // namespace gibomer::cutting

@@ -342,7 +342,7 @@ private:
         if (!only)
             return;
         const Millimetres length = instance_.stock[*only].length;
-        const long bars = (bound_ + length - 1) / length;
+        const Millimetres bars = (bound_ + length - 1) / length;
         if (bestLength_ != (bars + 1) * length)
             return;
         if (std::optional<Bars> plan =
