@@ -6,6 +6,7 @@
 #include "CuttingStock.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace gibomer::cutting {
@@ -44,5 +45,12 @@ struct Bars {
 };
 
 Millimetres StockLength(const Instance& instance, const Bars& bars);
+
+// One more bar cut by this pattern: a copy of the last one when it repeats it.
+void AddBar(Bars& bars, Pattern pattern);
+
+// The longest stock still on hand (onHand per stock, −1: as many as needed) that holds a piece
+// of this width; none when no bar left holds it.
+std::optional<std::size_t> LongestStockFor(const Instance& instance, const std::vector<int>& onHand, Millimetres width);
 
 } // namespace gibomer::cutting

@@ -134,10 +134,7 @@ public:
                     break;
             }
             Column(*entering, column);
-            double reduced = Cost(*entering);
-            for (std::size_t j = 0; j < m; ++j)
-                if (column[j] != 0)
-                    reduced -= duals[j] * column[j];
+            const double reduced = ReducedCost(*entering, column, duals);
             Direction(column);
             const std::optional<std::size_t> leaving = Leaving(column);
             if (!leaving)
@@ -151,9 +148,7 @@ public:
                 Duals(duals);
                 fresh = true;
             } else {
-                const double* row = &inverse_[*leaving * m];
-                for (std::size_t j = 0; j < m; ++j)
-                    duals[j] += reduced * row[j];
+                UpdateDuals(duals, *leaving, reduced);
                 fresh = false;
             }
         }
@@ -178,6 +173,27 @@ public:
 
 private:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+    // The reduced cost of a variable, from its column (before B⁻¹ is applied to it).
+    double ReducedCost(const Variable& variable, const std::vector<double>& column,
+                       const std::vector<double>& duals) const
+    {
+        double reduced = Cost(variable);
+        for (std::size_t j = 0; j < column.size(); ++j)
+            if (column[j] != 0)
+                reduced -= duals[j] * column[j];
+        return reduced;
+    }
+
+    // The duals after a pivot, from the entering variable's reduced cost and the leaving row
+    // of the new inverse (a row of it, not the whole product).
+    void UpdateDuals(std::vector<double>& duals, std::size_t leaving, double reduced) const
+    {
+        const std::size_t m = rows_.size();
+        const double* row = &inverse_[leaving * m];
+        for (std::size_t j = 0; j < m; ++j)
+            duals[j] += reduced * row[j];
+    }
 
     // Back to the basis of the artificial pieces and the slacks, as at the start.
     void Restart()
@@ -244,15 +260,10 @@ private:
             if (!entering)
                 return false;
             Column(*entering, column);
-            double reduced = Cost(*entering);
-            for (std::size_t j = 0; j < m; ++j)
-                if (column[j] != 0)
-                    reduced -= duals[j] * column[j];
+            const double reduced = ReducedCost(*entering, column, duals);
             Direction(column);
             Pivot(*leaving, *entering, column);
-            const double* pivotRow = &inverse_[*leaving * m];
-            for (std::size_t j = 0; j < m; ++j)
-                duals[j] += reduced * pivotRow[j];
+            UpdateDuals(duals, *leaving, reduced);
         }
         return false;
     }

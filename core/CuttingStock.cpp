@@ -55,6 +55,25 @@ Millimetres StockLength(const Instance& instance, const Bars& bars)
     return length;
 }
 
+void AddBar(Bars& bars, Pattern pattern)
+{
+    if (!bars.patterns.empty() && bars.patterns.back().stock == pattern.stock &&
+        bars.patterns.back().counts == pattern.counts) {
+        ++bars.copies.back();
+        return;
+    }
+    bars.patterns.push_back(std::move(pattern));
+    bars.copies.push_back(1);
+}
+
+std::optional<std::size_t> LongestStockFor(const Instance& instance, const std::vector<int>& onHand, Millimetres width)
+{
+    for (std::size_t k = 0; k < instance.stock.size(); ++k) // longest first
+        if (onHand[k] != 0 && instance.stock[k].capacity >= width)
+            return k;
+    return std::nullopt;
+}
+
 } // namespace cutting
 
 namespace {
@@ -170,14 +189,7 @@ bool ShortestStock(const Instance& instance, Bars& bars)
                 return false;
             if (left[*chosen] > 0)
                 --left[*chosen];
-            Pattern pattern{*chosen, bars.patterns[p].counts};
-            if (!result.patterns.empty() && result.patterns.back().stock == pattern.stock &&
-                result.patterns.back().counts == pattern.counts) {
-                ++result.copies.back();
-            } else {
-                result.patterns.push_back(std::move(pattern));
-                result.copies.push_back(1);
-            }
+            cutting::AddBar(result, {*chosen, bars.patterns[p].counts});
         }
     }
     bars = std::move(result);
@@ -197,10 +209,7 @@ std::optional<Bars> FirstFit(const Instance& instance)
             while (bar < open.size() && room[bar] < width)
                 ++bar;
             if (bar == open.size()) {
-                std::optional<std::size_t> stock;
-                for (std::size_t k = 0; k < instance.stock.size() && !stock; ++k)
-                    if (left[k] != 0 && instance.stock[k].capacity >= width)
-                        stock = k;
+                const std::optional<std::size_t> stock = cutting::LongestStockFor(instance, left, width);
                 if (!stock)
                     return std::nullopt;
                 if (left[*stock] > 0)

@@ -65,10 +65,7 @@ std::optional<Bars> FullestBars(const Instance& instance)
         if (narrowest == 0)
             return bars;
         // The longest stock on hand that holds the narrowest piece left.
-        std::optional<std::size_t> stock;
-        for (std::size_t k = 0; k < instance.stock.size() && !stock; ++k)
-            if (left[k] != 0 && instance.stock[k].capacity >= narrowest)
-                stock = k;
+        const std::optional<std::size_t> stock = LongestStockFor(instance, left, narrowest);
         if (!stock)
             return std::nullopt;
         const Millimetres capacity = instance.stock[*stock].capacity;
@@ -105,13 +102,7 @@ std::optional<Bars> FullestBars(const Instance& instance)
             residual[i] -= pattern.counts[i];
         if (left[*stock] > 0)
             --left[*stock];
-        if (!bars.patterns.empty() && bars.patterns.back().counts == pattern.counts &&
-            bars.patterns.back().stock == pattern.stock) {
-            ++bars.copies.back();
-        } else {
-            bars.patterns.push_back(std::move(pattern));
-            bars.copies.push_back(1);
-        }
+        AddBar(bars, std::move(pattern));
     }
 }
 

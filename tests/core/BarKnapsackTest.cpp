@@ -3,6 +3,8 @@
 // waste no more than a budget), the most value of the patterns that reach it.
 #include "BarKnapsack.h"
 
+#include "support/core/SeededDraw.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -83,20 +85,16 @@ TEST(BarKnapsack, NoPatternWhenNoPiecesReachTheLeastWidth)
 
 TEST(BarKnapsack, AgreesWithTryingEveryCountWithAndWithoutALeastWidth)
 {
-    std::uint64_t state = 12345;
-    const auto draw = [&](int low, int high) {
-        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return low + static_cast<int>((state >> 33) % static_cast<std::uint64_t>(high - low + 1));
-    };
+    test::SeededDraw random(12345);
     for (int round = 0; round < 400; ++round) {
         std::vector<KnapsackItem> items;
         std::vector<double> values;
-        for (int i = draw(1, 4); i > 0; --i) {
-            items.push_back({draw(5, 60), draw(1, 4)});
-            values.push_back(draw(0, 3) == 0 ? 0 : draw(1, 50) / 4.0); // quarters add up exactly
+        for (int i = random.Between(1, 4); i > 0; --i) {
+            items.push_back({random.Between(5, 60), random.Between(1, 4)});
+            values.push_back(random.Between(0, 3) == 0 ? 0 : random.Between(1, 50) / 4.0); // quarters add up exactly
         }
-        const Millimetres capacity = draw(20, 150);
-        const Millimetres leastWidth = round % 2 == 0 ? 0 : draw(1, static_cast<int>(capacity));
+        const Millimetres capacity = random.Between(20, 150);
+        const Millimetres leastWidth = round % 2 == 0 ? 0 : random.Between(1, static_cast<int>(capacity));
         const Tried tried = TryEveryCount(items, values, capacity, leastWidth);
         const std::optional<Fill> fill = BestFill(items, values, capacity, leastWidth);
         SCOPED_TRACE("round " + std::to_string(round));
@@ -118,18 +116,14 @@ TEST(BarKnapsack, AgreesWithTryingEveryCountWithAndWithoutALeastWidth)
 // quick one taken first in column generation; both against trying every count.
 TEST(BarKnapsack, AWideBarOfFewPiecesAgreesWithTryingEveryCount)
 {
-    std::uint64_t state = 4242;
-    const auto draw = [&](int low, int high) {
-        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return low + static_cast<int>((state >> 33) % static_cast<std::uint64_t>(high - low + 1));
-    };
+    test::SeededDraw random(4242);
     for (int round = 0; round < 20; ++round) {
         std::vector<KnapsackItem> items;
         std::vector<double> values;
         for (int i = 0; i < 30; ++i) {
-            const int width = draw(20000, 35000);
-            items.push_back({width, draw(1, 2)});
-            values.push_back(width / 1000 + draw(0, 12) / 4.0); // nearly proportional, as duals are
+            const int width = random.Between(20000, 35000);
+            items.push_back({width, random.Between(1, 2)});
+            values.push_back(width / 1000 + random.Between(0, 12) / 4.0); // nearly proportional, as duals are
         }
         const Millimetres capacity = 100000;
         const Millimetres leastWidth = round % 2 == 0 ? 0 : 95000;

@@ -7,6 +7,8 @@
 // longer asked for, which the kept problem leaves out).
 #include "CuttingLp.h"
 
+#include "support/core/SeededDraw.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,22 +20,18 @@ namespace {
 
 TEST(CuttingLp, AfterFewerPiecesTheLastBasisReachesTheValueSolvedAfresh)
 {
-    std::uint64_t state = 777;
-    const auto draw = [&](int low, int high) {
-        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return low + static_cast<int>((state >> 33) % static_cast<std::uint64_t>(high - low + 1));
-    };
+    test::SeededDraw random(777);
     int warmRounds = 0;
     for (int round = 0; round < 60; ++round) {
         Instance instance;
-        const Millimetres capacity = draw(800, 1500);
-        for (int i = draw(3, 15); i > 0; --i) {
-            const Millimetres width = draw(50, static_cast<int>(capacity) / 2);
-            instance.items.push_back({width, width, draw(1, 25)});
+        const Millimetres capacity = random.Between(800, 1500);
+        for (int i = random.Between(3, 15); i > 0; --i) {
+            const Millimetres width = random.Between(50, static_cast<int>(capacity) / 2);
+            instance.items.push_back({width, width, random.Between(1, 25)});
         }
         instance.stock = {{0, capacity, capacity, -1}};
         if (round % 3 == 0) // a shorter stock, a few bars of it on hand
-            instance.stock.push_back({1, capacity * 2 / 3, capacity * 2 / 3, draw(1, 6)});
+            instance.stock.push_back({1, capacity * 2 / 3, capacity * 2 / 3, random.Between(1, 6)});
         std::vector<int> demand, onHand;
         for (const Item& item : instance.items)
             demand.push_back(item.demand);
@@ -46,7 +44,7 @@ TEST(CuttingLp, AfterFewerPiecesTheLastBasisReachesTheValueSolvedAfresh)
         for (int step = 0; step < 4; ++step) {
             // Some pieces cut, some items done with, a bar of the short stock used.
             for (int& asked : demand)
-                asked = std::max(0, asked - draw(0, 6));
+                asked = std::max(0, asked - random.Between(0, 6));
             if (onHand.size() > 1 && onHand[1] > 0)
                 --onHand[1];
             if (std::all_of(demand.begin(), demand.end(), [](int asked) { return asked == 0; }))

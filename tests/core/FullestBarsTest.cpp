@@ -3,6 +3,8 @@
 // exactly as often as asked, within each bar's capacity and the stock on hand.
 #include "FullestBars.h"
 
+#include "support/core/SeededDraw.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -65,19 +67,15 @@ TEST(FullestBars, NoPlanWhenTheBarsOnHandRunOut)
 
 TEST(FullestBars, RandomListsAreCutWhole)
 {
-    std::uint64_t state = 99;
-    const auto draw = [&](int low, int high) {
-        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return low + static_cast<int>((state >> 33) % static_cast<std::uint64_t>(high - low + 1));
-    };
+    test::SeededDraw random(99);
     for (int round = 0; round < 200; ++round) {
         Instance instance;
-        const Millimetres capacity = draw(50, 3000);
-        for (int i = draw(1, 12); i > 0; --i) {
-            const Millimetres width = draw(1, static_cast<int>(capacity));
-            instance.items.push_back({width, width, draw(1, 30)});
+        const Millimetres capacity = random.Between(50, 3000);
+        for (int i = random.Between(1, 12); i > 0; --i) {
+            const Millimetres width = random.Between(1, static_cast<int>(capacity));
+            instance.items.push_back({width, width, random.Between(1, 30)});
         }
-        instance.stock = {{0, capacity, capacity, -1}, {1, capacity / 2, capacity / 2, draw(0, 5)}};
+        instance.stock = {{0, capacity, capacity, -1}, {1, capacity / 2, capacity / 2, random.Between(0, 5)}};
         SCOPED_TRACE("round " + std::to_string(round));
         const std::optional<Bars> bars = FullestBars(instance);
         ASSERT_TRUE(bars);
