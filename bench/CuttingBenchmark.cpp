@@ -20,6 +20,7 @@
 #include <mutex>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -229,10 +230,22 @@ std::string onlySets;
 // Every instance's stock and bound on a line of its own, to compare two builds' plans.
 bool eachInstance = false;
 
-void Report(const std::string& title, const std::vector<Instance>& set, double seconds)
+// What a set adds to the bin-packing sets' total.
+struct Tally {
+    int instances = 0, within1s = 0, worstGap = 0;
+
+    void Add(const Tally& set)
+    {
+        instances += set.instances;
+        within1s += set.within1s;
+        worstGap = std::max(worstGap, set.worstGap);
+    }
+};
+
+Tally Report(const std::string& title, const std::vector<Instance>& set, double seconds)
 {
     if (title.find(onlySets) == std::string::npos || set.empty())
-        return;
+        return {};
     std::vector<double> times;
     int proven = 0, knownMet = 0, known = 0, worstGap = 0, ffdOptimal = 0, ffdWorstGap = 0, within1s = 0,
         within100ms = 0;
@@ -295,32 +308,46 @@ void Report(const std::string& title, const std::vector<Instance>& set, double s
     std::printf("  time median %.1f ms worst %.1f ms  | FFD bars %lld vs %lld, optimal %d, worst gap %d\n", median,
                 worst, ffdBars, bars, ffdOptimal, ffdWorstGap);
     std::fflush(stdout);
+    return {static_cast<int>(set.size()), within1s, worstGap};
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const double seconds = argc > 1 ? std::stod(argv[1]) : 10;
+    double seconds = 10;
+    try {
+        if (argc > 1)
+            seconds = std::stod(argv[1]);
+    } catch (const std::exception&) {
+        std::fprintf(stderr, "usage: %s [seconds per instance, 0 for no limit] [text in set titles] [--each]\n",
+                     argv[0]);
+        return 2;
+    }
     onlySets = argc > 2 ? argv[2] : "";
     eachInstance = argc > 3 && std::string(argv[3]) == "--each";
+    Tally binPacking;
     std::printf("Published sets (bench/data):\n");
-    Report("Falkenauer u120", ReadSet("falkenauer-u120.txt", 0), seconds);
-    Report("Falkenauer u250", ReadSet("falkenauer-u250.txt", 0), seconds);
-    Report("Falkenauer u500", ReadSet("falkenauer-u500.txt", 0), seconds);
-    Report("Falkenauer u1000", ReadSet("falkenauer-u1000.txt", 0), seconds);
-    Report("Falkenauer t60", ReadSet("falkenauer-t60.txt", 1), seconds);
-    Report("Scholl set 3 (HARD)", ReadSet("scholl-3.txt", 0), seconds);
+    binPacking.Add(Report("Falkenauer u120", ReadSet("falkenauer-u120.txt", 0), seconds));
+    binPacking.Add(Report("Falkenauer u250", ReadSet("falkenauer-u250.txt", 0), seconds));
+    binPacking.Add(Report("Falkenauer u500", ReadSet("falkenauer-u500.txt", 0), seconds));
+    binPacking.Add(Report("Falkenauer u1000", ReadSet("falkenauer-u1000.txt", 0), seconds));
+    binPacking.Add(Report("Falkenauer t60", ReadSet("falkenauer-t60.txt", 1), seconds));
+    binPacking.Add(Report("Scholl set 3 (HARD)", ReadSet("scholl-3.txt", 0), seconds));
     std::printf("Drawn by the published rules (fixed seeds):\n");
-    Report("triplets t120", Triplets(120, 20), seconds);
-    Report("triplets t249", Triplets(249, 20), seconds);
-    Report("triplets t501", Triplets(501, 20), seconds);
+    binPacking.Add(Report("triplets t120", Triplets(120, 20), seconds));
+    binPacking.Add(Report("triplets t249", Triplets(249, 20), seconds));
+    binPacking.Add(Report("triplets t501", Triplets(501, 20), seconds));
     for (int items : {50, 100, 200, 500})
         for (Millimetres capacity : {100, 120, 150})
             for (Millimetres low : {1, 20, 30})
-                Report("set-1 rule N" + std::to_string(items) + " C" + std::to_string(capacity) + " W" +
-                           std::to_string(low),
-                       UniformSizes("n", items, capacity, low, 100, 10), seconds);
+                binPacking.Add(Report("set-1 rule N" + std::to_string(items) + " C" + std::to_string(capacity) + " W" +
+                                          std::to_string(low),
+                                      UniformSizes("n", items, capacity, low, 100, 10), seconds));
+    if (binPacking.instances > 0)
+        std::printf("%-28s %4d  proven within 1 s %d (%.1f %%), worst gap %d\n", "bin packing, the sets above",
+                    binPacking.instances, binPacking.within1s,
+                    100.0 * binPacking.within1s / static_cast<double>(binPacking.instances), binPacking.worstGap);
     // The second draw was not looked at while the search was tuned on the first.
     Report("shop lists", ShopLists(200, 777), seconds);
     Report("shop lists, second draw", ShopLists(200, 50777), seconds);

@@ -1,8 +1,8 @@
 #include "BarKnapsack.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
-#include <functional>
 #include <limits>
 
 namespace gibomer::cutting {
@@ -79,70 +79,124 @@ std::int64_t BestFillValue(std::span<const KnapsackItem> items, std::span<const 
 namespace {
 
 // A bar that holds only a few pieces (the long parts of a short bar, or a bin of items of a
-// fifth of it and more) is searched by branch and bound instead: the items by value per
-// millimetre, each count from the most that fits down to none, a branch cut off once even
-// filling what is left at the best rate still to come would not beat the best pattern found
-// (Horowitz and Sahni's method). Over a wide bar this visits a few thousand patterns where
-// the dynamic programming would fill every millimetre for every item. None when no pattern
-// reaches the least width, or when the search grows past its limit (the caller then fills
-// the table after all).
+// fifth of it and more) is searched by branch and bound instead: each item's count from the
+// most that fits down to none, the items by value per millimetre so that good patterns come
+// first (Horowitz and Sahni's order). A branch is cut off once even the best the items still
+// to come could add would not beat the best pattern found. That bound is a coarse table: the
+// same dynamic programming over the bar measured in steps of a thousandth or so of it, each
+// piece rounded down to whole steps (so every pattern that fits the bar fits the coarse one,
+// and the table never says less than a pattern can be worth). Over a wide bar this visits a
+// few hundred patterns where the full table fills every millimetre for every item. None when
+// no pattern reaches the least width, or when the search grows past its limit (the caller then
+// fills the full table after all).
 struct Searched {
     std::optional<Fill> fill;
     bool complete = true;
 };
 
+class FewPiecesSearch {
+public:
+    FewPiecesSearch(std::span<const KnapsackItem> items, std::span<const double> values, Millimetres capacity,
+                    Millimetres leastWidth, long mostNodes)
+        : items_(items),
+          values_(values),
+          capacity_(capacity),
+          leastWidth_(leastWidth),
+          mostNodes_(mostNodes),
+          step_(std::max<Millimetres>(1, capacity / CoarseSteps)),
+          counts_(items.size(), 0)
+    {
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (items[i].bound > 0 && items[i].width > 0 && items[i].width <= capacity &&
+                (values[i] > 0 || (values[i] == 0 && leastWidth > 0)))
+                order_.push_back(i);
+        std::stable_sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
+            return values[a] * static_cast<double>(items[b].width) > values[b] * static_cast<double>(items[a].width);
+        });
+        FillCoarseTable();
+    }
+
+    Searched Run()
+    {
+        Branch(0, capacity_, 0);
+        return std::move(searched_);
+    }
+
+private:
+    static constexpr Millimetres CoarseSteps = 1024;
+
+    // rest_[n·(cells)+r]: the most the items from order_[n] on can add within r coarse steps.
+    // Filled from the last item back; a little over the sums, so that rounding in another
+    // order of addition never cuts off a pattern worth as much as the table says.
+    void FillCoarseTable()
+    {
+        cells_ = static_cast<std::size_t>(capacity_ / step_) + 1;
+        rest_.assign((order_.size() + 1) * cells_, 0.0);
+        for (std::size_t n = order_.size(); n-- > 0;) {
+            const std::size_t i = order_[n];
+            const auto width = static_cast<std::size_t>(items_[i].width / step_);
+            const double* after = &rest_[(n + 1) * cells_];
+            double* here = &rest_[n * cells_];
+            std::copy(after, after + cells_, here);
+            for (std::size_t count = 1; count <= static_cast<std::size_t>(items_[i].bound); ++count) {
+                const std::size_t used = count * width;
+                if (used >= cells_)
+                    break;
+                TakeCopies(here + used, after, values_[i] * static_cast<double>(count), cells_ - used);
+            }
+        }
+        for (double& value : rest_)
+            value += std::abs(value) * 1e-12;
+    }
+
+    // here[r] = max(here[r], after[r] + worth): a count of the item taken in every width.
+    static void TakeCopies(double* __restrict here, const double* __restrict after, double worth, std::size_t n)
+    {
+        for (std::size_t r = 0; r < n; ++r)
+            here[r] = std::max(here[r], after[r] + worth);
+    }
+
+    double Rest(std::size_t at, Millimetres room) const
+    {
+        return rest_[at * cells_ + static_cast<std::size_t>(room / step_)];
+    }
+
+    void Branch(std::size_t at, Millimetres room, double value)
+    {
+        if (++nodes_ > mostNodes_) {
+            searched_.complete = false;
+            return;
+        }
+        if (capacity_ - room >= leastWidth_ && (!searched_.fill || value > searched_.fill->value))
+            searched_.fill = Fill{counts_, value};
+        if (at == order_.size() || (searched_.fill && value + Rest(at, room) <= searched_.fill->value))
+            return;
+        const std::size_t i = order_[at];
+        const int most = static_cast<int>(std::min<Millimetres>(items_[i].bound, room / items_[i].width));
+        for (int count = most; count >= 0 && searched_.complete; --count) {
+            counts_[i] = count;
+            Branch(at + 1, room - count * items_[i].width, value + values_[i] * count);
+        }
+        counts_[i] = 0;
+    }
+
+    std::span<const KnapsackItem> items_;
+    std::span<const double> values_;
+    Millimetres capacity_, leastWidth_;
+    long mostNodes_;
+    Millimetres step_;
+    std::vector<std::size_t> order_;
+    std::vector<int> counts_;
+    std::size_t cells_ = 0;
+    std::vector<double> rest_;
+    long nodes_ = 0;
+    Searched searched_;
+};
+
 Searched FewPiecesFill(std::span<const KnapsackItem> items, std::span<const double> values, Millimetres capacity,
                        Millimetres leastWidth, long mostNodes)
 {
-    std::vector<std::size_t> order;
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i].bound > 0 && items[i].width > 0 && items[i].width <= capacity &&
-            (values[i] > 0 || (values[i] == 0 && leastWidth > 0)))
-            order.push_back(i);
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return values[a] * static_cast<double>(items[b].width) > values[b] * static_cast<double>(items[a].width);
-    });
-    std::vector<int> counts(items.size(), 0);
-    Searched searched;
-    double bestValue = 0;
-    long nodes = 0;
-    // The most the items from `from` on could add in `room`, taking fractions of a piece.
-    const auto rest = [&](std::size_t from, Millimetres room) {
-        double value = 0;
-        for (std::size_t n = from; n < order.size() && room > 0; ++n) {
-            const KnapsackItem& item = items[order[n]];
-            const Millimetres whole = std::min<Millimetres>(item.bound, room / item.width);
-            value += values[order[n]] * static_cast<double>(whole);
-            room -= whole * item.width;
-            if (whole < item.bound && room > 0) {
-                value += values[order[n]] * static_cast<double>(room) / static_cast<double>(item.width);
-                break;
-            }
-        }
-        return value;
-    };
-    const std::function<void(std::size_t, Millimetres, double)> branch = [&](std::size_t at, Millimetres room,
-                                                                             double value) {
-        if (++nodes > mostNodes) {
-            searched.complete = false;
-            return;
-        }
-        if (capacity - room >= leastWidth && (!searched.fill || value > bestValue)) {
-            searched.fill = Fill{counts, value};
-            bestValue = value;
-        }
-        if (at == order.size() || (searched.fill && value + rest(at, room) <= bestValue))
-            return;
-        const std::size_t i = order[at];
-        const int most = static_cast<int>(std::min<Millimetres>(items[i].bound, room / items[i].width));
-        for (int count = most; count >= 0 && searched.complete; --count) {
-            counts[i] = count;
-            branch(at + 1, room - count * items[i].width, value + values[i] * count);
-        }
-        counts[i] = 0;
-    };
-    branch(0, capacity, 0);
-    return searched;
+    return FewPiecesSearch(items, values, capacity, leastWidth, mostNodes).Run();
 }
 
 // The table would be wide and the bar holds few pieces: the search is the faster.

@@ -69,6 +69,7 @@ public:
 
     void Reduce(const std::vector<int>& demand, const std::vector<int>& onHand)
     {
+        pruneEntering_ = true; // items closed or stock used up: fewer patterns may enter
         for (std::size_t i = 0; i < demand.size(); ++i) {
             knapsack_[i].bound = itemRow_[i] == npos ? 0 : demand[i];
             if (itemRow_[i] != npos) {
@@ -96,8 +97,15 @@ public:
     LpSolution Solve(const LpLimits& limits)
     {
         if (wasteBudget_ != limits.wasteBudget) {
+            const bool narrower = wasteBudget_ >= 0 && limits.wasteBudget >= 0 && limits.wasteBudget < wasteBudget_;
             wasteBudget_ = limits.wasteBudget;
             withinBudget_.clear();
+            if (narrower) {
+                pruneEntering_ = true;
+            } else {
+                mayEnter_.clear();
+                poolSeen_ = 0;
+            }
         }
         if (forget_ || (reduced_ && !DualSimplex(limits)))
             Restart();
@@ -246,10 +254,8 @@ private:
             }
             for (std::size_t r = itemRows_; r < m; ++r)
                 consider({Kind::Slack, r}, row[r], -duals[r]);
-            for (std::size_t p = 0; p < pool_.patterns.size(); ++p) {
+            for (const std::size_t p : MayEnter()) {
                 const Pattern& pattern = pool_.patterns[p];
-                if (onHandZero(pattern.stock) || !WithinBudget(p) || CutsClosedItem(p))
-                    continue;
                 double alpha = stockRow_[pattern.stock] != npos ? row[stockRow_[pattern.stock]] : 0.0;
                 for (const auto& [item, count] : pool_.pieces[p])
                     if (itemRow_[item] != npos)
@@ -358,9 +364,7 @@ private:
                 bestCost = -duals[r];
                 best = Variable{Kind::Slack, r};
             }
-        for (std::size_t p = 0; p < pool_.patterns.size(); ++p) {
-            if (onHandZero(pool_.patterns[p].stock) || !WithinBudget(p) || CutsClosedItem(p))
-                continue;
+        for (const std::size_t p : MayEnter()) {
             const double cost = ReducedCost(p, duals);
             if (cost < bestCost && !InBasis({Kind::Column, p})) {
                 bestCost = cost;
@@ -368,6 +372,27 @@ private:
             }
         }
         return best;
+    }
+
+    // The patterns of the pool that may enter, in the pool's order: of a stock still on hand,
+    // within the waste budget, cutting no item that is closed. As a dive goes on, each of
+    // these only narrows (fewer items asked for, fewer bars, a smaller budget), so the list
+    // is only pruned, and patterns new to the pool are added; a wider budget starts it afresh.
+    const std::vector<std::size_t>& MayEnter() const
+    {
+        if (pruneEntering_) {
+            std::erase_if(mayEnter_, [&](std::size_t p) { return !Allowed(p); });
+            pruneEntering_ = false;
+        }
+        for (; poolSeen_ < pool_.patterns.size(); ++poolSeen_)
+            if (Allowed(poolSeen_))
+                mayEnter_.push_back(poolSeen_);
+        return mayEnter_;
+    }
+
+    bool Allowed(std::size_t p) const
+    {
+        return !onHandZero(pool_.patterns[p].stock) && WithinBudget(p) && !CutsClosedItem(p);
     }
 
     // Whether a pattern of the pool leaves no more of its bar unused than the budget allows.
@@ -525,6 +550,14 @@ private:
         return leaving;
     }
 
+    // row −= factor·from, element by element (the rows never overlap, so the loop runs two
+    // elements at a time; each element is still one multiplication and one subtraction).
+    static void SubtractMultiple(double* __restrict row, const double* __restrict from, double factor, std::size_t m)
+    {
+        for (std::size_t j = 0; j < m; ++j)
+            row[j] -= factor * from[j];
+    }
+
     void Pivot(std::size_t leaving, const Variable& entering, const std::vector<double>& direction)
     {
         const std::size_t m = rows_.size();
@@ -537,9 +570,7 @@ private:
             if (r == leaving || direction[r] == 0)
                 continue;
             const double factor = direction[r];
-            double* row = &inverse_[r * m];
-            for (std::size_t j = 0; j < m; ++j)
-                row[j] -= factor * pivotRow[j];
+            SubtractMultiple(&inverse_[r * m], pivotRow, factor, m);
             values_[r] -= factor * values_[leaving];
         }
         Enter(leaving, entering);
@@ -618,7 +649,10 @@ private:
     std::vector<KnapsackItem> knapsack_;
     std::vector<std::pair<std::size_t, Fill>> fills_; // per stock that has a pattern allowed
     Millimetres wasteBudget_ = -1;
-    mutable std::vector<bool> withinBudget_; // per pattern of the pool, as far as it was asked
+    mutable std::vector<bool> withinBudget_;    // per pattern of the pool, as far as it was asked
+    mutable std::vector<std::size_t> mayEnter_; // see MayEnter
+    mutable std::size_t poolSeen_ = 0;          // the pool's patterns looked at for it
+    mutable bool pruneEntering_ = false;
     bool forget_ = false;
     bool reduced_ = false; // asked for less since the last solve
     std::vector<Variable> basis_;

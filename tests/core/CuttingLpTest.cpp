@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -39,7 +40,9 @@ TEST(CuttingLp, AfterFewerPiecesTheLastBasisReachesTheValueSolvedAfresh)
             onHand.push_back(stock.onHand);
         PatternPool pool;
         CuttingLp lp(instance, demand, onHand, pool);
-        ASSERT_TRUE(lp.Solve({}).finished);
+        const LpSolution first = lp.Solve({});
+        ASSERT_TRUE(first.finished);
+        std::vector<std::size_t> inUse = first.columns;
         SCOPED_TRACE("round " + std::to_string(round));
         for (int step = 0; step < 4; ++step) {
             // Some pieces cut, some items done with, a bar of the short stock used.
@@ -67,10 +70,73 @@ TEST(CuttingLp, AfterFewerPiecesTheLastBasisReachesTheValueSolvedAfresh)
                     cut[i] += warm.amounts[c] * pool.patterns[warm.columns[c]].counts[i];
             for (std::size_t i = 0; i < demand.size() && warm.covered; ++i)
                 EXPECT_GE(cut[i], demand[i] - 1e-6) << "item " << i;
+            // … and no pattern in use that was not in use before cuts an item no longer asked
+            // for (one in the basis may stay there, at what it was worth before).
+            for (const std::size_t column : warm.columns) {
+                if (std::find(inUse.begin(), inUse.end(), column) != inUse.end())
+                    continue;
+                for (std::size_t i = 0; i < demand.size(); ++i)
+                    if (demand[i] == 0) {
+                        EXPECT_EQ(pool.patterns[column].counts[i], 0) << "item " << i << " is done with";
+                    }
+            }
+            inUse = warm.columns;
             ++warmRounds;
         }
     }
     EXPECT_GT(warmRounds, 100);
+}
+
+// A dive's budget narrows round by round (the bars it fixed waste some of it): the kept problem
+// must then leave out the pool's patterns that waste more, though they were allowed before,
+// and reach the least length again once the budget is lifted.
+TEST(CuttingLp, ANarrowerWasteBudgetLeavesOutThePatternsThatWasteMore)
+{
+    test::SeededDraw random(4711);
+    for (int round = 0; round < 40; ++round) {
+        Instance instance;
+        const Millimetres capacity = random.Between(800, 1500);
+        for (int i = random.Between(3, 12); i > 0; --i) {
+            const Millimetres width = random.Between(50, static_cast<int>(capacity) / 2);
+            instance.items.push_back({width, width, random.Between(1, 25)});
+        }
+        instance.stock = {{0, capacity, capacity, -1}};
+        std::vector<int> demand;
+        for (const Item& item : instance.items)
+            demand.push_back(item.demand);
+        const std::vector<int> onHand = {-1};
+        PatternPool pool;
+        CuttingLp lp(instance, demand, onHand, pool);
+        const LpSolution loose = lp.Solve({});
+        ASSERT_TRUE(loose.finished);
+        std::vector<std::size_t> inUse = loose.columns;
+        SCOPED_TRACE("round " + std::to_string(round));
+        for (const Millimetres budget : {capacity / 4, capacity / 10, capacity / 40}) {
+            for (int& asked : demand) // a round of the dive: some pieces cut
+                asked = std::max(1, asked - random.Between(0, 4));
+            lp.Reduce(demand, onHand);
+            LpLimits limits;
+            limits.wasteBudget = budget;
+            const LpSolution within = lp.Solve(limits);
+            ASSERT_TRUE(within.finished);
+            // A pattern that was in use may stay in the basis; one that enters keeps to the budget.
+            for (const std::size_t column : within.columns)
+                if (std::find(inUse.begin(), inUse.end(), column) == inUse.end()) {
+                    EXPECT_LE(capacity - PatternWidth(instance, pool.patterns[column]), budget)
+                        << "a pattern over the budget of " << budget;
+                }
+            inUse = within.columns;
+        }
+        // Lifted: between the problem solved afresh over a copy of the pool and on its own.
+        PatternPool keptPool = pool;
+        const LpSolution overKept = SolveCuttingLp(instance, demand, onHand, keptPool, {});
+        const LpSolution again = lp.Solve({});
+        PatternPool freshPool;
+        const LpSolution fresh = SolveCuttingLp(instance, demand, onHand, freshPool, {});
+        const double slack = 1e-6 * fresh.value;
+        EXPECT_LE(again.value, fresh.value + slack);
+        EXPECT_GE(again.value, overKept.value - slack);
+    }
 }
 
 } // namespace
