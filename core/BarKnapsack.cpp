@@ -138,6 +138,10 @@ private:
             const double* after = &rest_[(n + 1) * cells_];
             double* here = &rest_[n * cells_];
             std::copy(after, after + cells_, here);
+            if (width == 0) { // narrower than a step: all of it fits in no room at all
+                TakeCopies(here, after, values_[i] * items_[i].bound, cells_);
+                continue;
+            }
             for (std::size_t count = 1; count <= static_cast<std::size_t>(items_[i].bound); ++count) {
                 const std::size_t used = count * width;
                 if (used >= cells_)
