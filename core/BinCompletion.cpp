@@ -80,10 +80,8 @@ std::optional<Bars> CompleteBars(const Instance& instance, std::size_t stock, Mi
     if (!nextBar(budget))
         return std::nullopt;
     Bars plan;
-    for (std::vector<int>& counts : filled) {
-        plan.patterns.push_back({stock, std::move(counts)});
-        plan.copies.push_back(1);
-    }
+    for (std::vector<int>& counts : filled)
+        AddBar(plan, {stock, std::move(counts)});
     return plan;
 }
 

@@ -19,23 +19,64 @@
 namespace gibomer::cutting {
 namespace {
 
+// A list of 3 to mostItems lengths of up to half a bar of 800 to 1 500 mm, as many bars as needed.
+Instance DrawnList(test::SeededDraw& random, int mostItems)
+{
+    Instance instance;
+    const Millimetres capacity = random.Between(800, 1500);
+    for (int i = random.Between(3, mostItems); i > 0; --i) {
+        const Millimetres width = random.Between(50, static_cast<int>(capacity) / 2);
+        instance.items.push_back({width, width, random.Between(1, 25)});
+    }
+    instance.stock = {{0, capacity, capacity, -1}};
+    return instance;
+}
+
+std::vector<int> Asked(const Instance& instance)
+{
+    std::vector<int> demand;
+    for (const Item& item : instance.items)
+        demand.push_back(item.demand);
+    return demand;
+}
+
+bool WasInUse(const std::vector<std::size_t>& inUse, std::size_t column)
+{
+    return std::find(inUse.begin(), inUse.end(), column) != inUse.end();
+}
+
+// The kept problem's value after a round lies between the same problem solved from the start
+// over a copy of the kept pool (taken before the round's solve) and on its own.
+struct SolvedAfresh {
+    LpSolution overKept, fresh;
+
+    SolvedAfresh(const Instance& instance, const std::vector<int>& demand, const std::vector<int>& onHand,
+                 const PatternPool& pool)
+    {
+        PatternPool keptPool = pool, freshPool;
+        overKept = SolveCuttingLp(instance, demand, onHand, keptPool, {});
+        fresh = SolveCuttingLp(instance, demand, onHand, freshPool, {});
+    }
+
+    void ExpectBetween(const LpSolution& kept) const
+    {
+        ASSERT_TRUE(fresh.finished && overKept.finished);
+        const double slack = 1e-6 * std::max(1.0, fresh.value);
+        EXPECT_LE(kept.value, fresh.value + slack);
+        EXPECT_GE(kept.value, overKept.value - slack);
+    }
+};
+
 TEST(CuttingLp, AfterFewerPiecesTheLastBasisReachesTheValueSolvedAfresh)
 {
     test::SeededDraw random(777);
     int warmRounds = 0;
     for (int round = 0; round < 60; ++round) {
-        Instance instance;
-        const Millimetres capacity = random.Between(800, 1500);
-        for (int i = random.Between(3, 15); i > 0; --i) {
-            const Millimetres width = random.Between(50, static_cast<int>(capacity) / 2);
-            instance.items.push_back({width, width, random.Between(1, 25)});
-        }
-        instance.stock = {{0, capacity, capacity, -1}};
+        Instance instance = DrawnList(random, 15);
+        const Millimetres capacity = instance.stock.front().capacity;
         if (round % 3 == 0) // a shorter stock, a few bars of it on hand
             instance.stock.push_back({1, capacity * 2 / 3, capacity * 2 / 3, random.Between(1, 6)});
-        std::vector<int> demand, onHand;
-        for (const Item& item : instance.items)
-            demand.push_back(item.demand);
+        std::vector<int> demand = Asked(instance), onHand;
         for (const Stock& stock : instance.stock)
             onHand.push_back(stock.onHand);
         PatternPool pool;
@@ -52,17 +93,12 @@ TEST(CuttingLp, AfterFewerPiecesTheLastBasisReachesTheValueSolvedAfresh)
                 --onHand[1];
             if (std::all_of(demand.begin(), demand.end(), [](int asked) { return asked == 0; }))
                 break;
-            PatternPool keptPool = pool;
-            const LpSolution overKept = SolveCuttingLp(instance, demand, onHand, keptPool, {});
+            const SolvedAfresh afresh(instance, demand, onHand, pool);
             lp.Reduce(demand, onHand);
             const LpSolution warm = lp.Solve({});
-            PatternPool freshPool;
-            const LpSolution fresh = SolveCuttingLp(instance, demand, onHand, freshPool, {});
-            ASSERT_TRUE(warm.finished && fresh.finished && overKept.finished);
-            EXPECT_EQ(warm.covered, fresh.covered);
-            const double slack = 1e-6 * std::max(1.0, fresh.value);
-            EXPECT_LE(warm.value, fresh.value + slack);
-            EXPECT_GE(warm.value, overKept.value - slack);
+            ASSERT_TRUE(warm.finished);
+            EXPECT_EQ(warm.covered, afresh.fresh.covered);
+            afresh.ExpectBetween(warm);
             // The warm solution covers what is asked, bar for bar of its patterns.
             std::vector<double> cut(demand.size(), 0);
             for (std::size_t c = 0; c < warm.columns.size(); ++c)
@@ -73,7 +109,7 @@ TEST(CuttingLp, AfterFewerPiecesTheLastBasisReachesTheValueSolvedAfresh)
             // … and no pattern in use that was not in use before cuts an item no longer asked
             // for (one in the basis may stay there, at what it was worth before).
             for (const std::size_t column : warm.columns) {
-                if (std::find(inUse.begin(), inUse.end(), column) != inUse.end())
+                if (WasInUse(inUse, column))
                     continue;
                 for (std::size_t i = 0; i < demand.size(); ++i)
                     if (demand[i] == 0) {
@@ -94,16 +130,9 @@ TEST(CuttingLp, ANarrowerWasteBudgetLeavesOutThePatternsThatWasteMore)
 {
     test::SeededDraw random(4711);
     for (int round = 0; round < 40; ++round) {
-        Instance instance;
-        const Millimetres capacity = random.Between(800, 1500);
-        for (int i = random.Between(3, 12); i > 0; --i) {
-            const Millimetres width = random.Between(50, static_cast<int>(capacity) / 2);
-            instance.items.push_back({width, width, random.Between(1, 25)});
-        }
-        instance.stock = {{0, capacity, capacity, -1}};
-        std::vector<int> demand;
-        for (const Item& item : instance.items)
-            demand.push_back(item.demand);
+        const Instance instance = DrawnList(random, 12);
+        const Millimetres capacity = instance.stock.front().capacity;
+        std::vector<int> demand = Asked(instance);
         const std::vector<int> onHand = {-1};
         PatternPool pool;
         CuttingLp lp(instance, demand, onHand, pool);
@@ -121,21 +150,15 @@ TEST(CuttingLp, ANarrowerWasteBudgetLeavesOutThePatternsThatWasteMore)
             ASSERT_TRUE(within.finished);
             // A pattern that was in use may stay in the basis; one that enters keeps to the budget.
             for (const std::size_t column : within.columns)
-                if (std::find(inUse.begin(), inUse.end(), column) == inUse.end()) {
+                if (!WasInUse(inUse, column)) {
                     EXPECT_LE(capacity - PatternWidth(instance, pool.patterns[column]), budget)
                         << "a pattern over the budget of " << budget;
                 }
             inUse = within.columns;
         }
         // Lifted: between the problem solved afresh over a copy of the pool and on its own.
-        PatternPool keptPool = pool;
-        const LpSolution overKept = SolveCuttingLp(instance, demand, onHand, keptPool, {});
-        const LpSolution again = lp.Solve({});
-        PatternPool freshPool;
-        const LpSolution fresh = SolveCuttingLp(instance, demand, onHand, freshPool, {});
-        const double slack = 1e-6 * fresh.value;
-        EXPECT_LE(again.value, fresh.value + slack);
-        EXPECT_GE(again.value, overKept.value - slack);
+        const SolvedAfresh afresh(instance, demand, onHand, pool);
+        afresh.ExpectBetween(lp.Solve({}));
     }
 }
 
